@@ -1,0 +1,46 @@
+#ifndef BAZEDAT_H
+#define BAZEDAT_H
+
+// The data base: the board's dimensions, its boxes, the digits ("colours")
+// a field may take, and the working board through which a puzzle reaches
+// the solver. Data only; nothing here computes anything.
+
+#include <array>
+#include <string_view>
+
+namespace BazeDat {
+
+constexpr int NUMBER_OF_TILES = 81;
+constexpr int WIDTH_OF_PLAY_BOARD = 9;
+constexpr int HEIGHT_OF_PLAY_BOARD = 9;
+constexpr int NUMBER_OF_COLORS = 9;
+
+#ifdef SUDOKU_FULL_EDITION
+// Range of a number read from a puzzle text file.
+constexpr int INPUT_MINIMUM = 0;
+constexpr int INPUT_MAXIMUM = 9;
+#endif
+
+using Board = std::array<int, NUMBER_OF_TILES>;
+using Box = std::array<int, WIDTH_OF_PLAY_BOARD>;
+
+// The nine 3x3 boxes, box 0 top-left to box 8 bottom-right, each listing its
+// field indices in ascending order.
+extern const std::array<Box, 9> grids;
+
+// Column letters, column 0 first.
+constexpr std::string_view alphabet = "ABCDEFGHI";
+static_assert(alphabet.size() == WIDTH_OF_PLAY_BOARD);
+
+extern const std::array<int, NUMBER_OF_COLORS> all_colors;
+
+// The working board: whoever uses it writes all 81 places first.
+extern Board sudoku;
+
+#ifdef SUDOKU_FULL_EDITION
+extern const Board default_sudoku;
+#endif
+
+} // namespace BazeDat
+
+#endif // BAZEDAT_H

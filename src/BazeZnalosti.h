@@ -1,0 +1,211 @@
+#ifndef BAZEZNALOSTI_H
+#define BAZEZNALOSTI_H
+
+// The knowledge base models the board as a graph: one node per field and an
+// edge between every two fields that may not hold the same digit (same row,
+// column or box). Solving the sudoku means colouring that graph with the
+// colours 1-9.
+//
+// Every node lists its 20 neighbours in a fixed order that the explanations
+// rely on: the 8 other fields of its row by ascending column, the 8 other
+// fields of its column by ascending row, then the 4 fields of its box that
+// share neither, by ascending index.
+//
+// The search is a depth-first colouring that always fills the field with the
+// fewest candidates (lowest index on a tie) with its smallest candidate and
+// keeps a stack of step records; that stack is the only record of how the
+// solution was reached. Two of its rules look odd but shape the stack and
+// are kept on purpose: the dead-end test runs only after a forward
+// assignment, never after a replacement digit chosen while backtracking; and
+// when no field has candidates on a board that is not full, it backtracks
+// instead of failing.
+//
+// The plain search can spend billions of steps in branches without any
+// solution. By default the solver therefore asks a fast exact completion
+// test, at each dead end, how far back the last state that still extends to a
+// solution lies, and jumps there; since only branches without a solution are
+// skipped and the order of fields and digits stays the same, the stack it
+// leaves is the one the plain search would leave.
+
+#include "BazeDat.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace BazeZnalosti {
+
+// A candidate list: distinct digits 1-9, always read in ascending order.
+// Kept as a 9-bit set so that the search never allocates.
+class CandidateList
+{
+public:
+    constexpr CandidateList() = default;
+    static constexpr CandidateList fromMask(std::uint16_t mask) { return CandidateList(mask); }
+    static CandidateList fromDigits(const std::vector<int> &digits);
+
+    constexpr std::uint16_t mask() const { return bits; }
+    constexpr bool empty() const { return bits == 0; }
+    int size() const;
+    int front() const; // the smallest digit; 0 when empty
+    bool contains(int digit) const { return digit >= 1 && digit <= 9 && (bits >> (digit - 1)) & 1U; }
+    // The smallest member greater than digit, 0 when there is none.
+    int next_after(int digit) const;
+    std::vector<int> to_vector() const;
+
+    bool operator==(const CandidateList &other) const { return bits == other.bits; }
+    bool operator!=(const CandidateList &other) const { return bits != other.bits; }
+
+private:
+    constexpr explicit CandidateList(std::uint16_t mask) : bits(mask) {}
+    std::uint16_t bits = 0;
+};
+
+struct Node
+{
+    std::vector<int> neighbours;
+    int value = 0;
+    bool defined = false;
+    std::vector<int> grid;
+};
+
+class Graph
+{
+public:
+    std::vector<Node> nodes;
+
+    void add_node(const Node &node);
+    void add_edge(int node1, int node2);
+    bool has_edge(int node1, int node2) const;
+};
+
+// One assignment of the search: the field, its digit, and the field's
+// candidate list at that moment, kept unchanged for the record's life.
+struct Step
+{
+    int field = 0;
+    int value = 0;
+    CandidateList possible_colors;
+
+    bool operator==(const Step &other) const
+    {
+        return field == other.field && value == other.value && possible_colors == other.possible_colors;
+    }
+};
+
+using Stack = std::vector<Step>;
+
+// What a board snapshot shows in each field: a digit or a marker text.
+using DisplayBoard = std::array<QString, BazeDat::NUMBER_OF_TILES>;
+
+// Renders a board of display entries in the layout of Sudoku::toStr().
+QString toStr(const DisplayBoard &board);
+
+// Figures of the last search, for tests and benchmarks.
+struct SearchStatistics
+{
+    std::uint64_t forward_assignments = 0;
+    std::uint64_t records_undone = 0;
+    std::uint64_t completion_tests = 0;
+    bool aborted = false;
+};
+
+// Exact test whether a partial board extends to a full, valid solution.
+// Forced moves first (a field with one candidate, a digit with one place in
+// a row, column or box), then it branches on whichever field or
+// row/column/box digit has the fewest choices.
+class CompletionTest
+{
+public:
+    // A full valid board that keeps every digit of partial, or nothing when
+    // there is none (also when the given digits already clash).
+    static std::optional<BazeDat::Board> find(const BazeDat::Board &partial);
+    static bool exists(const BazeDat::Board &partial) { return find(partial).has_value(); }
+};
+
+class Sudoku
+{
+public:
+    Graph graph;
+    int number_of_filled_fields = 0;
+    std::vector<CandidateList> possible_colors;
+    Stack stack;
+
+    // With the completion test the search skips branches without solutions.
+    // Turned off, it is the plain exhaustive search, kept for tests.
+    bool use_completion_test = true;
+    // Plain search only: give up (return false, aborted set) after this many
+    // forward assignments; 0 means no limit. For tests that compare searches.
+    std::uint64_t assignment_limit = 0;
+    // Called after every change of the search state; for tests.
+    std::function<void(const Sudoku &)> observer;
+
+    SearchStatistics statistics;
+
+    Sudoku();
+
+    void fill_graph_with_given_information();
+    bool control_input_data() const;
+    bool find_solution_of_sudoku();
+    void reset_sudoku();
+    QString toStr() const;
+
+    CandidateList find_possible_colors(int node) const;
+
+private:
+    void graph_init();
+    void add_grid_to_nodes();
+
+    void find_all_possible_colors_for_all_fields();
+    void add_value_to_node(int node, int value, CandidateList possible_colors_for_field);
+    void update_possible_colors(int node);
+    void reverse_possible_colors(int node);
+    bool control_solution_exists() const;
+    bool backtracking();
+    bool guarded_backtracking();
+
+    int select_field() const;
+    void set_list(int node, CandidateList list);
+    void place_digit(int node, int value);
+    void remove_digit(int node);
+    CandidateList free_colors(int node) const;
+    BazeDat::Board board_at_depth(std::size_t depth) const;
+    std::optional<BazeDat::Board> completion_at_depth(std::size_t depth);
+    void notify() const
+    {
+        if (observer)
+            observer(*this);
+    }
+
+    // A set of field indices, for finding the field to fill in O(1).
+    struct FieldSet
+    {
+        std::array<std::uint64_t, 2> words{};
+        void insert(int field) { words[field >> 6] |= std::uint64_t{1} << (field & 63); }
+        void erase(int field) { words[field >> 6] &= ~(std::uint64_t{1} << (field & 63)); }
+        bool empty() const { return (words[0] | words[1]) == 0; }
+        int lowest() const;
+    };
+
+    // Search state derived from the nodes, kept in step with them.
+    // Units 0-8 are rows, 9-17 columns, 18-26 boxes.
+    std::array<std::array<std::uint8_t, 20>, BazeDat::NUMBER_OF_TILES> peers{};
+    std::array<std::uint8_t, BazeDat::NUMBER_OF_TILES> values{};
+    std::array<std::array<std::uint8_t, 10>, 27> unit_digit_count{};
+    std::array<std::uint16_t, 27> unit_colors{};
+    // Empty fields by the length of their candidate list; [0] holds the
+    // empty fields without candidates, the dead ends.
+    std::array<FieldSet, 10> fields_by_size{};
+
+    // Deepest stack depth known to extend to known_solution, or -1.
+    int known_good_depth = -1;
+    BazeDat::Board known_solution{};
+};
+
+} // namespace BazeZnalosti
+
+#endif // BAZEZNALOSTI_H

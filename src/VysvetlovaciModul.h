@@ -1,0 +1,9 @@
+#ifndef VYSVETLOVACIMODUL_H
+#define VYSVETLOVACIMODUL_H
+
+#include "BazeZnalosti.h"
+
+namespace VysvetlovaciModul {
+} // namespace VysvetlovaciModul
+
+#endif // VYSVETLOVACIMODUL_H

@@ -1,0 +1,224 @@
+#include "boards.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <numeric>
+
+namespace Boards {
+
+using BazeZnalosti::CompletionTest;
+
+Board parse(const char *text)
+{
+    Board board{};
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES && text[i]; ++i)
+        board[i] = (text[i] >= '1' && text[i] <= '9') ? text[i] - '0' : 0;
+    return board;
+}
+
+QString format(const Board &board)
+{
+    QString text;
+    for (int value : board)
+        text += QString::number(value);
+    return text;
+}
+
+Board sample()
+{
+    return parse("530070000600195000098000060800060003400803001700020006060000280000419005000080079");
+}
+
+Board empty() { return Board{}; }
+
+Board solved_sample()
+{
+    return parse("534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+}
+
+Board solved_empty()
+{
+    return parse("123456789456789123789123456231674895875912364694538217317265948542897631968341572");
+}
+
+Board no_place_for_one()
+{
+    Board board{};
+    for (int field : {0, 12, 33, 70})
+        board[field] = 1;
+    board[26] = 5;
+    return board;
+}
+
+Board field_zero_blocked()
+{
+    Board board{};
+    for (int field = 1; field <= 8; ++field)
+        board[field] = field;
+    board[9] = 9;
+    return board;
+}
+
+Board four_in_field_zero()
+{
+    Board board{};
+    board[0] = 4;
+    return board;
+}
+
+Board blocked_solution(bool with_six_emptied)
+{
+    Board board = solved_empty();
+    board[0] = 0;
+    board[15] = 0;
+    board[9] = 1;
+    if (with_six_emptied)
+        board[6] = 0;
+    return board;
+}
+
+Board nineteen_digits()
+{
+    return parse("009000080"
+                 "100800070"
+                 "300000000"
+                 "000001039"
+                 "010000050"
+                 "080075000"
+                 "000200000"
+                 "900400502"
+                 "000000000");
+}
+
+std::vector<NamedBoard> famous()
+{
+    std::vector<NamedBoard> boards;
+    QFile file(QStringLiteral(SUDOKU_PUZZLES_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return boards;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1Char('#')) || line.size() < 81)
+            continue;
+        const QByteArray digits = line.left(81).toLatin1();
+        boards.push_back({line.mid(82).trimmed(), parse(digits.constData())});
+    }
+    return boards;
+}
+
+bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board)
+{
+    BazeDat::sudoku = board;
+    sudoku.fill_graph_with_given_information();
+    if (!sudoku.control_input_data())
+        return false;
+    return sudoku.find_solution_of_sudoku();
+}
+
+Board random_solution(std::mt19937 &random)
+{
+    // Relabel the digits, permute rows within bands, bands, columns within
+    // stacks and stacks of a known solution, and maybe transpose it.
+    const Board base = solved_sample();
+    std::array<int, 10> digit{};
+    std::iota(digit.begin(), digit.end(), 0);
+    std::shuffle(digit.begin() + 1, digit.end(), random);
+
+    auto permutation = [&random]() {
+        std::array<int, 3> bands = {0, 1, 2};
+        std::shuffle(bands.begin(), bands.end(), random);
+        std::array<int, 9> order{};
+        for (int band = 0; band < 3; ++band) {
+            std::array<int, 3> inner = {0, 1, 2};
+            std::shuffle(inner.begin(), inner.end(), random);
+            for (int i = 0; i < 3; ++i)
+                order[band * 3 + i] = bands[band] * 3 + inner[i];
+        }
+        return order;
+    };
+    const auto rows = permutation();
+    const auto columns = permutation();
+    const bool transpose = random() % 2;
+
+    Board board{};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const int source = transpose ? columns[c] * 9 + rows[r] : rows[r] * 9 + columns[c];
+            board[r * 9 + c] = digit[base[source]];
+        }
+    return board;
+}
+
+Board random_consistent_board(std::mt19937 &random, int digits)
+{
+    // Digits dropped one by one into random fields where they break no rule;
+    // such a board may or may not have a solution.
+    Board board{};
+    int placed = 0;
+    int attempts = 0;
+    while (placed < digits && attempts < 10000) {
+        ++attempts;
+        const int field = static_cast<int>(random() % 81);
+        const int value = static_cast<int>(random() % 9) + 1;
+        if (board[field] != 0)
+            continue;
+        bool clash = false;
+        for (int other = 0; other < 81 && !clash; ++other) {
+            const bool related = other / 9 == field / 9 || other % 9 == field % 9
+                || (other / 27 == field / 27 && (other % 9) / 3 == (field % 9) / 3);
+            clash = related && board[other] == value;
+        }
+        if (clash)
+            continue;
+        board[field] = value;
+        ++placed;
+    }
+    return board;
+}
+
+bool has_unique_solution(const Board &board)
+{
+    const auto solution = CompletionTest::find(board);
+    if (!solution)
+        return false;
+    for (int field = 0; field < 81; ++field) {
+        if (board[field] != 0)
+            continue;
+        for (int value = 1; value <= 9; ++value) {
+            if (value == (*solution)[field])
+                continue;
+            Board other = board;
+            other[field] = value;
+            if (CompletionTest::exists(other))
+                return false;
+        }
+    }
+    return true;
+}
+
+Board random_unique_puzzle(std::mt19937 &random)
+{
+    Board board = random_solution(random);
+    std::array<int, 81> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    // The board stays unique after emptying a field exactly when no other
+    // digit in that field leads to a solution.
+    for (int field : order) {
+        const int value = board[field];
+        bool unique = true;
+        for (int other = 1; other <= 9 && unique; ++other) {
+            if (other == value)
+                continue;
+            board[field] = other;
+            unique = !CompletionTest::exists(board);
+        }
+        board[field] = unique ? 0 : value;
+    }
+    return board;
+}
+
+} // namespace Boards

@@ -1,0 +1,60 @@
+#ifndef TESTS_BOARDS_H
+#define TESTS_BOARDS_H
+
+// Boards shared by the tests and the benchmark.
+
+#include "BazeDat.h"
+#include "BazeZnalosti.h"
+
+#include <QString>
+
+#include <random>
+#include <vector>
+
+namespace Boards {
+
+using BazeDat::Board;
+
+// 81 characters row by row, '0' or '.' for an empty field.
+Board parse(const char *text);
+QString format(const Board &board);
+
+Board sample();
+Board empty();
+// The sample's solved board, and the empty board's.
+Board solved_sample();
+Board solved_empty();
+// Digit 1 in fields 0, 12, 33, 70 and 5 in field 26: box 2 has no place for a 1.
+Board no_place_for_one();
+// 1-8 in fields 1-8 and 9 in field 9: field 0 has no candidate.
+Board field_zero_blocked();
+Board four_in_field_zero();
+// The empty board's solution with fields 0 and 15 emptied and field 9 set to
+// 1; with_six_emptied empties field 6 as well.
+Board blocked_solution(bool with_six_emptied);
+// 19 digits, no rule broken, no solution.
+Board nineteen_digits();
+
+struct NamedBoard
+{
+    QString name;
+    Board board;
+};
+// The well-known puzzles of tests/data/famous.txt.
+std::vector<NamedBoard> famous();
+
+// Loads the board into the working board and runs fill, check and search.
+// Returns the search's result; false also when the check refuses the board.
+bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board);
+
+// Random boards for property tests.
+Board random_solution(std::mt19937 &random);
+Board random_consistent_board(std::mt19937 &random, int digits);
+// A puzzle with exactly one solution, made by emptying fields of a random
+// solution for as long as the solution stays unique.
+Board random_unique_puzzle(std::mt19937 &random);
+bool has_unique_solution(const Board &board);
+
+} // namespace Boards
+
+#endif // TESTS_BOARDS_H

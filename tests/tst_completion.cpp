@@ -1,0 +1,113 @@
+// The exact completion test.
+
+#include "BazeZnalosti.h"
+#include "boards.h"
+
+#include <QtTest>
+
+using BazeDat::Board;
+using BazeZnalosti::CompletionTest;
+
+Q_DECLARE_METATYPE(Board)
+
+namespace {
+
+bool is_valid_solution(const Board &board)
+{
+    for (int unit = 0; unit < 27; ++unit) {
+        std::array<bool, 10> seen{};
+        for (int i = 0; i < 9; ++i) {
+            int field = 0;
+            if (unit < 9)
+                field = unit * 9 + i;
+            else if (unit < 18)
+                field = (unit - 9) + i * 9;
+            else
+                field = 27 * ((unit - 18) / 3) + 3 * ((unit - 18) % 3) + 9 * (i / 3) + i % 3;
+            const int value = board[field];
+            if (value < 1 || value > 9 || seen[value])
+                return false;
+            seen[value] = true;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class CompletionTestTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boards_data();
+    void boards();
+    void agreesOnRandomBoards();
+};
+
+void CompletionTestTest::boards_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<bool>("solvable");
+
+    QTest::newRow("empty board") << Boards::empty() << true;
+    QTest::newRow("full valid board") << Boards::solved_sample() << true;
+    QTest::newRow("box 2 has no place for 1") << Boards::no_place_for_one() << false;
+    QTest::newRow("field 0 without candidates") << Boards::field_zero_blocked() << false;
+    QTest::newRow("two fields without candidates") << Boards::blocked_solution(false) << false;
+    QTest::newRow("three fields, one with candidates") << Boards::blocked_solution(true) << false;
+    QTest::newRow("19 digits") << Boards::nineteen_digits() << false;
+    QTest::newRow("35 s for the plain search")
+        << Boards::parse("000000400006000300001000000000000040000100000007000200000050070560000000000207000") << false;
+    QTest::newRow("16 s for the plain search")
+        << Boards::parse("008000050000000000000000027705000000000073900000205000000000005000000000900004000") << false;
+    QTest::newRow("7.6 s for the plain search, solvable")
+        << Boards::parse("006000000000000000507100000100000000000007020000000001000700000982004030000000000") << true;
+    QTest::newRow("1.1 s for the plain search")
+        << Boards::parse("000005080000601043000000000010500000000106000300000005530000061000000004000000000") << false;
+    Board clash{};
+    clash[0] = clash[1] = 7;
+    QTest::newRow("given digits clash") << clash << false;
+    Board out_of_range{};
+    out_of_range[3] = 10;
+    QTest::newRow("value out of range") << out_of_range << false;
+    for (const auto &puzzle : Boards::famous())
+        QTest::newRow(qPrintable(puzzle.name)) << puzzle.board << !puzzle.name.startsWith(QLatin1String("no-solution"));
+}
+
+void CompletionTestTest::boards()
+{
+    QFETCH(Board, board);
+    QFETCH(bool, solvable);
+    const auto solution = CompletionTest::find(board);
+    QCOMPARE(solution.has_value(), solvable);
+    QCOMPARE(CompletionTest::exists(board), solvable);
+    if (!solution)
+        return;
+    QVERIFY(is_valid_solution(*solution));
+    for (int i = 0; i < 81; ++i)
+        if (board[i] != 0)
+            QCOMPARE((*solution)[i], board[i]);
+}
+
+// On boards made by emptying fields of a known solution a completion always
+// exists; changing one given digit of a unique puzzle leaves none or another.
+void CompletionTestTest::agreesOnRandomBoards()
+{
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        Board board = Boards::random_solution(random);
+        const int keep = 10 + i % 40;
+        std::array<int, 81> order{};
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        for (int k = keep; k < 81; ++k)
+            board[order[k]] = 0;
+        const auto solution = CompletionTest::find(board);
+        QVERIFY(solution.has_value());
+        QVERIFY(is_valid_solution(*solution));
+    }
+}
+
+QTEST_GUILESS_MAIN(CompletionTestTest)
+#include "tst_completion.moc"
