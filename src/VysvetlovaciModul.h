@@ -4,18 +4,65 @@
 // The explanation module: turns the solver's stack of step records and its
 // graph into Czech explanations. It keeps no state and never changes the
 // solver it reads.
+//
+// A field explanation shows the board as it stood just before the field was
+// filled. That snapshot is a separate board of display entries (a digit, the
+// blank marker for fields filled later, "x" for the explained field), so the
+// solver is only read; the scans below read the snapshot in place of the
+// solver's node values.
 
 #include "BazeZnalosti.h"
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace VysvetlovaciModul {
 
-// The whole procedure, one sentence per step record.
+// The whole procedure, one sentence per step record; "Bylo zadáno vyřešené
+// sudoku." (without a line feed) for an empty stack.
 QString explain_solution_procedure(const BazeZnalosti::Stack &stack);
 
-// Why the field with the given coordinate ("C0") holds its digit.
+// "1, 2, 5" for [1, 2, 5]; empty for an empty array.
+QString get_array_string(const std::vector<int> &array);
+// The elements before the first one equal to number, as get_array_string
+// writes them; all of them when number does not occur.
+QString get_numbers_before(const std::vector<int> &array, int number);
+
+// Why the field with the given coordinate ("C0") holds its digit. Empty when
+// the coordinate names no field, or names a field that was neither given nor
+// filled by the search.
 QString explain_tile_value_choice(const QString &coordinates, const BazeZnalosti::Sudoku &sudoku);
+
+// "G6" gives 60; the column letter may be lower case and only the first two
+// characters are read. -1 when they name no field.
+int coordinates_to_index(const QString &coordinates);
+
+// The records after the first record of the field number; empty when it has
+// none.
+BazeZnalosti::Stack get_array_after(const BazeZnalosti::Stack &array, int number);
+// The 1-based position of the first record of the field number; 0 when it
+// has none.
+int get_step(const BazeZnalosti::Stack &array, int number);
+
+// The reasoning after the snapshot: what the row, the column and the box held,
+// which digits that leaves, and which of them the search took.
+QString explain_values(const BazeZnalosti::Sudoku &sudoku, const BazeZnalosti::DisplayBoard &snapshot, int index,
+                       int index_value);
+
+// One scan over the neighbour positions [index_range.first, index_range.second)
+// of the snapshot; removes the digits it finds from all_possible_colors and
+// says what it found, prefixed by where.
+QString colors_in_row_or_column(const std::vector<int> &neighbours, const BazeZnalosti::DisplayBoard &sudoku,
+                                std::vector<int> &all_possible_colors, const QString &where,
+                                std::pair<int, int> index_range);
+// The same over the fields of the box (grid, the explained field included).
+QString colors_in_grid(const std::vector<int> &grid, const BazeZnalosti::DisplayBoard &sudoku,
+                       std::vector<int> &all_possible_colors);
+
+// Removes every element of colors from array.
+void add_colors(std::vector<int> &array, const std::vector<int> &colors);
 
 } // namespace VysvetlovaciModul
 
