@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace BazeZnalosti {
 
 using BazeDat::Board;
@@ -15,14 +19,17 @@ constexpr std::uint16_t ALL_COLORS_MASK = 0x1FF;
 
 constexpr std::uint16_t bit_of(int digit) { return static_cast<std::uint16_t>(1U << (digit - 1)); }
 
-constexpr std::array<std::uint8_t, 512> make_size_table()
+const auto &size_of_mask = detail::mask_sizes;
+
+// The selection key of a list: its length, or 0xFF when it is empty.
+constexpr std::array<std::uint8_t, 512> make_key_table()
 {
-    std::array<std::uint8_t, 512> table{};
-    for (unsigned mask = 1; mask < 512; ++mask)
-        table[mask] = static_cast<std::uint8_t>(table[mask & (mask - 1)] + 1);
-    return table;
+    std::array<std::uint8_t, 512> keys{};
+    for (unsigned mask = 0; mask < 512; ++mask)
+        keys[mask] = mask == 0 ? 0xFF : detail::mask_sizes[mask];
+    return keys;
 }
-constexpr std::array<std::uint8_t, 512> size_of_mask = make_size_table();
+constexpr std::array<std::uint8_t, 512> key_of_mask = make_key_table();
 
 int lowest_digit(std::uint16_t mask) { return mask ? __builtin_ctz(mask) + 1 : 0; }
 
@@ -43,7 +50,6 @@ CandidateList CandidateList::fromDigits(const std::vector<int> &digits)
     return CandidateList(mask);
 }
 
-int CandidateList::size() const { return size_of_mask[bits]; }
 
 int CandidateList::front() const { return lowest_digit(bits); }
 
@@ -136,8 +142,9 @@ void Sudoku::graph_init()
 
     add_grid_to_nodes();
 
-    for (int i = 0; i < NUMBER_OF_TILES; ++i)
+    for (int i = 0; i < NUMBER_OF_TILES; ++i) {
         std::copy(graph.nodes[i].neighbours.begin(), graph.nodes[i].neighbours.end(), peers[i].begin());
+    }
 }
 
 void Sudoku::add_grid_to_nodes()
@@ -197,63 +204,53 @@ CandidateList Sudoku::find_possible_colors(int node) const
     return CandidateList::fromMask(mask);
 }
 
-// For an empty field the digits of its three units are exactly the digits of
-// its neighbours, so its candidates follow from three masks.
-CandidateList Sudoku::free_colors(int node) const
-{
-    const auto used = unit_colors[row_unit(node)] | unit_colors[column_unit(node)] | unit_colors[box_unit(node)];
-    return CandidateList::fromMask(static_cast<std::uint16_t>(~used & ALL_COLORS_MASK));
-}
-
-void Sudoku::set_list(int node, CandidateList list)
-{
-    CandidateList &current = possible_colors[node];
-    if (values[node] == 0)
-        fields_by_size[current.size()].erase(node);
-    current = list;
-    if (values[node] == 0)
-        fields_by_size[list.size()].insert(node);
-}
-
 void Sudoku::place_digit(int node, int value)
 {
-    if (values[node] == 0)
-        fields_by_size[possible_colors[node].size()].erase(node);
+    if (values[node] == 0 && possible_colors[node].empty())
+        --dead_ends;
     graph.nodes[node].value = value;
     values[node] = static_cast<std::uint8_t>(value);
-    for (int unit : {row_unit(node), column_unit(node), box_unit(node)})
-        if (unit_digit_count[unit][value]++ == 0)
-            unit_colors[unit] |= bit_of(value);
+    selection_keys[node] = 0xFF;
 }
 
 void Sudoku::remove_digit(int node)
 {
-    const int value = values[node];
+    if (values[node] == 0)
+        return;
     graph.nodes[node].value = 0;
     values[node] = 0;
-    if (value != 0) {
-        for (int unit : {row_unit(node), column_unit(node), box_unit(node)})
-            if (--unit_digit_count[unit][value] == 0)
-                unit_colors[unit] &= static_cast<std::uint16_t>(~bit_of(value));
-    }
-    fields_by_size[possible_colors[node].size()].insert(node);
+    possible_colors[node] = CandidateList();
+    selection_keys[node] = 0xFF;
+    ++dead_ends;
 }
 
 void Sudoku::find_all_possible_colors_for_all_fields()
 {
-    unit_digit_count = {};
-    unit_colors = {};
-    fields_by_size = {};
-    possible_colors.assign(NUMBER_OF_TILES, CandidateList());
+    // For an empty field the digits of its row, column and box are exactly
+    // the digits of its neighbours.
+    std::array<std::uint16_t, 27> unit_colors{};
+    board_breaks_rules = false;
     for (int i = 0; i < NUMBER_OF_TILES; ++i) {
         const int value = graph.nodes[i].value;
-        values[i] = 0;
-        if (value >= 1 && value <= 9)
-            place_digit(i, value);
-    }
-    for (int i = 0; i < NUMBER_OF_TILES; ++i)
+        values[i] = static_cast<std::uint8_t>(value >= 1 && value <= 9 ? value : 0);
         if (values[i] == 0)
-            set_list(i, free_colors(i));
+            continue;
+        for (int unit : {row_unit(i), column_unit(i), box_unit(i)}) {
+            board_breaks_rules |= (unit_colors[unit] & bit_of(value)) != 0;
+            unit_colors[unit] |= bit_of(value);
+        }
+    }
+    possible_colors.assign(NUMBER_OF_TILES, CandidateList());
+    selection_keys.fill(0xFF);
+    dead_ends = static_cast<int>(std::count(values.begin(), values.end(), 0));
+    for (int i = 0; i < NUMBER_OF_TILES; ++i) {
+        if (values[i] != 0)
+            continue;
+        const auto used = unit_colors[row_unit(i)] | unit_colors[column_unit(i)] | unit_colors[box_unit(i)];
+        set_list(i, CandidateList::fromMask(static_cast<std::uint16_t>(~used & ALL_COLORS_MASK)));
+    }
+    undo_log = {};
+    first_logged = stack.size();
 }
 
 void Sudoku::add_value_to_node(int node, int value, CandidateList possible_colors_for_field)
@@ -266,39 +263,94 @@ void Sudoku::update_possible_colors(int node)
 {
     possible_colors[node] = CandidateList();
     const auto bit = bit_of(values[node]);
-    for (int neighbour : peers[node]) {
-        const CandidateList list = possible_colors[neighbour];
-        if (list.mask() & bit)
-            set_list(neighbour, CandidateList::fromMask(static_cast<std::uint16_t>(list.mask() & ~bit)));
+    // Without branches: a filled neighbour has an empty list and keeps it.
+    // Locals, because the byte-sized stores below may alias any member.
+    CandidateList *const lists = possible_colors.data();
+    std::uint8_t *const keys = selection_keys.data();
+    const std::uint8_t *const neighbours = peers[node].data();
+    std::uint32_t taken = 0;
+    int emptied = 0;
+    for (int i = 0; i < 20; ++i) {
+        const int neighbour = neighbours[i];
+        const auto mask = lists[neighbour].mask();
+        const auto next = static_cast<std::uint16_t>(mask & ~bit);
+        const std::uint32_t lost = mask != next;
+        lists[neighbour] = CandidateList::fromMask(next);
+        keys[neighbour] = key_of_mask[next];
+        emptied += static_cast<int>(lost & (next == 0));
+        taken |= lost << i;
     }
+    dead_ends += emptied;
+    const std::size_t depth = stack.size() - 1;
+    if (!stack.empty() && stack.back().field == node && depth >= first_logged)
+        undo_log[depth - first_logged] = {node, taken, stack.back().possible_colors};
 }
 
 void Sudoku::reverse_possible_colors(int node)
 {
+    // The record of node was just popped. Undone in stack order, the board
+    // is back in the state of its assignment: the field gets the list it had
+    // then and every neighbour the digit it lost.
+    const std::size_t depth = stack.size();
+    if (depth >= first_logged && depth - first_logged < undo_log.size() && values[node] != 0
+        && undo_log[depth - first_logged].field == node) {
+        UndoEntry &entry = undo_log[depth - first_logged];
+        const auto bit = bit_of(values[node]);
+        remove_digit(node);
+        set_list(node, entry.list);
+        CandidateList *const lists = possible_colors.data();
+        std::uint8_t *const keys = selection_keys.data();
+        const std::uint8_t *const neighbours = peers[node].data();
+        int revived = 0;
+        for (std::uint32_t taken = entry.taken; taken != 0; taken &= taken - 1) {
+            const int neighbour = neighbours[__builtin_ctz(taken)];
+            const auto mask = lists[neighbour].mask();
+            revived += mask == 0;
+            const auto next = static_cast<std::uint16_t>(mask | bit);
+            lists[neighbour] = CandidateList::fromMask(next);
+            keys[neighbour] = key_of_mask[next];
+        }
+        dead_ends -= revived;
+        entry.field = -1;
+        return;
+    }
+    // A record this search did not make: recompute from the graph.
     remove_digit(node);
-    set_list(node, free_colors(node));
+    set_list(node, find_possible_colors(node));
     for (int neighbour : peers[node])
         if (values[neighbour] == 0)
-            set_list(neighbour, free_colors(neighbour));
+            set_list(neighbour, find_possible_colors(neighbour));
 }
 
-bool Sudoku::control_solution_exists() const { return fields_by_size[0].empty(); }
+bool Sudoku::control_solution_exists() const { return dead_ends == 0; }
 
-int Sudoku::FieldSet::lowest() const
-{
-    if (words[0])
-        return __builtin_ctzll(words[0]);
-    if (words[1])
-        return 64 + __builtin_ctzll(words[1]);
-    return -1;
-}
-
+// The empty field with the shortest non-empty list, lowest index first.
 int Sudoku::select_field() const
 {
-    for (int size = 1; size <= 9; ++size)
-        if (!fields_by_size[size].empty())
-            return fields_by_size[size].lowest();
+#ifdef __SSE2__
+    const auto *blocks = reinterpret_cast<const __m128i *>(selection_keys.data());
+    __m128i keys[6];
+    __m128i minimum = _mm_load_si128(blocks);
+    for (int k = 0; k < 6; ++k) {
+        keys[k] = _mm_load_si128(blocks + k);
+        minimum = _mm_min_epu8(minimum, keys[k]);
+    }
+    minimum = _mm_min_epu8(minimum, _mm_srli_si128(minimum, 8));
+    minimum = _mm_min_epu8(minimum, _mm_srli_si128(minimum, 4));
+    minimum = _mm_min_epu8(minimum, _mm_srli_si128(minimum, 2));
+    minimum = _mm_min_epu8(minimum, _mm_srli_si128(minimum, 1));
+    const int shortest = _mm_cvtsi128_si32(minimum) & 0xFF;
+    if (shortest == 0xFF)
+        return -1;
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(shortest));
+    for (int k = 0; k < 6; ++k)
+        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(keys[k], wanted)))
+            return 16 * k + __builtin_ctz(static_cast<unsigned>(hits));
     return -1;
+#else
+    const auto shortest = std::min_element(selection_keys.begin(), selection_keys.end());
+    return *shortest == 0xFF ? -1 : static_cast<int>(shortest - selection_keys.begin());
+#endif
 }
 
 // --- The search ----------------------------------------------------------
@@ -307,11 +359,10 @@ bool Sudoku::find_solution_of_sudoku()
 {
     statistics = SearchStatistics();
     known_good_depth = -1;
+    find_all_possible_colors_for_all_fields();
     // The completion test assumes that the filled fields agree with each
     // other; a board that breaks a rule gets the plain search.
-    const bool guarded = use_completion_test && control_input_data();
-
-    find_all_possible_colors_for_all_fields();
+    const bool guarded = use_completion_test && !board_breaks_rules;
     notify();
     while (number_of_filled_fields != NUMBER_OF_TILES) {
         const int field = select_field();

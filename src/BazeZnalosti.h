@@ -39,6 +39,17 @@
 
 namespace BazeZnalosti {
 
+namespace detail {
+constexpr std::array<std::uint8_t, 512> make_mask_sizes()
+{
+    std::array<std::uint8_t, 512> sizes{};
+    for (unsigned mask = 1; mask < 512; ++mask)
+        sizes[mask] = static_cast<std::uint8_t>(sizes[mask & (mask - 1)] + 1);
+    return sizes;
+}
+inline constexpr std::array<std::uint8_t, 512> mask_sizes = make_mask_sizes();
+} // namespace detail
+
 // A candidate list: distinct digits 1-9, always read in ascending order.
 // Kept as a 9-bit set so that the search never allocates.
 class CandidateList
@@ -50,7 +61,7 @@ public:
 
     constexpr std::uint16_t mask() const { return bits; }
     constexpr bool empty() const { return bits == 0; }
-    int size() const;
+    int size() const { return detail::mask_sizes[bits]; }
     int front() const; // the smallest digit; 0 when empty
     bool contains(int digit) const { return digit >= 1 && digit <= 9 && (bits >> (digit - 1)) & 1U; }
     // The smallest member greater than digit, 0 when there is none.
@@ -169,10 +180,20 @@ private:
     bool guarded_backtracking();
 
     int select_field() const;
-    void set_list(int node, CandidateList list);
+    // For an empty field: replace its list, keeping the selection keys and
+    // the dead-end count in step.
+    void set_list(int node, CandidateList list)
+    {
+        dead_ends += int(list.empty()) - int(possible_colors[node].empty());
+        possible_colors[node] = list;
+        selection_keys[node] = selection_key(list);
+    }
+    static std::uint8_t selection_key(CandidateList list)
+    {
+        return list.empty() ? 0xFF : static_cast<std::uint8_t>(list.size());
+    }
     void place_digit(int node, int value);
     void remove_digit(int node);
-    CandidateList free_colors(int node) const;
     BazeDat::Board board_at_depth(std::size_t depth) const;
     std::optional<BazeDat::Board> completion_at_depth(std::size_t depth);
     void notify() const
@@ -181,25 +202,29 @@ private:
             observer(*this);
     }
 
-    // A set of field indices, for finding the field to fill in O(1).
-    struct FieldSet
-    {
-        std::array<std::uint64_t, 2> words{};
-        void insert(int field) { words[field >> 6] |= std::uint64_t{1} << (field & 63); }
-        void erase(int field) { words[field >> 6] &= ~(std::uint64_t{1} << (field & 63)); }
-        bool empty() const { return (words[0] | words[1]) == 0; }
-        int lowest() const;
-    };
-
-    // Search state derived from the nodes, kept in step with them.
-    // Units 0-8 are rows, 9-17 columns, 18-26 boxes.
+    // Search state kept in step with the nodes: their digits, their
+    // neighbours as a fixed table, and what the selection and the dead-end
+    // test read.
     std::array<std::array<std::uint8_t, 20>, BazeDat::NUMBER_OF_TILES> peers{};
     std::array<std::uint8_t, BazeDat::NUMBER_OF_TILES> values{};
-    std::array<std::array<std::uint8_t, 10>, 27> unit_digit_count{};
-    std::array<std::uint16_t, 27> unit_colors{};
-    // Empty fields by the length of their candidate list; [0] holds the
-    // empty fields without candidates, the dead ends.
-    std::array<FieldSet, 10> fields_by_size{};
+    // Per field the length of its list when it is empty and has candidates,
+    // 0xFF otherwise; padded to whole 16-byte blocks for the selection scan.
+    alignas(16) std::array<std::uint8_t, 96> selection_keys{};
+    // Empty fields without candidates.
+    int dead_ends = 0;
+    bool board_breaks_rules = false;
+
+    // What each assignment of this search took from its neighbours (bit i:
+    // neighbour i lost the digit), so that undoing it gives back exactly that.
+    // Entry k belongs to the record at stack index first_logged + k.
+    struct UndoEntry
+    {
+        int field = -1;
+        std::uint32_t taken = 0;
+        CandidateList list;
+    };
+    std::array<UndoEntry, BazeDat::NUMBER_OF_TILES> undo_log{};
+    std::size_t first_logged = 0;
 
     // Deepest stack depth known to extend to known_solution, or -1.
     int known_good_depth = -1;
