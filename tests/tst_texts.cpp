@@ -1,0 +1,151 @@
+// Every fixed text, field coordinates and the sentence templates, compared
+// as whole texts. Needs no widget.
+
+#include "KomunikacniModul.h"
+
+#include <QtTest>
+
+namespace K = KomunikacniModul;
+
+class TextsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixedTexts_data();
+    void fixedTexts();
+    void sourceIsReadAsUtf8();
+    void fieldCoordinate_data();
+    void fieldCoordinate();
+    void templates_data();
+    void templates();
+};
+
+void TextsTest::fixedTexts_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("main_window_title") << K::main_window_title << QStringLiteral("Řešitel sudoku");
+    QTest::newRow("solve_button_text") << K::solve_button_text << QStringLiteral("ŘEŠIT");
+    QTest::newRow("reset_button_text") << K::reset_button_text << QStringLiteral("RESET");
+    QTest::newRow("explanation_button_text") << K::explanation_button_text << QStringLiteral("VYSVĚTLIT");
+    QTest::newRow("print_process") << K::print_process << QStringLiteral("Postup");
+    QTest::newRow("print_explanation_of_field_solution")
+        << K::print_explanation_of_field_solution << QStringLiteral("Vysvětli řešení pole");
+    QTest::newRow("error_no_solution") << K::error_no_solution << QStringLiteral("Toto sudoku nemá řešení.");
+    QTest::newRow("error_bad_input")
+        << K::error_bad_input
+        << QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku.");
+    QTest::newRow("main_window_icon") << K::main_window_icon << QStringLiteral("Data/sudoku_icon.png");
+    QTest::newRow("error_message_box_icon") << K::error_message_box_icon << QStringLiteral("Data/error_icon.png");
+    QTest::newRow("actual_position") << K::actual_position << QStringLiteral("x");
+    QTest::newRow("blank_field is one EN SPACE") << K::blank_field << QString(QChar(0x2002));
+    QTest::newRow("load") << K::load << QStringLiteral("Nahrát");
+    QTest::newRow("form_device") << K::form_device << QStringLiteral("Ze zařízení");
+    QTest::newRow("default_sudoku (menu text)") << K::default_sudoku << QStringLiteral("Ukázkové sudoku");
+    QTest::newRow("invalid_file_format") << K::invalid_file_format
+                                         << QStringLiteral("Nevalidní formát vstupního souboru!");
+}
+
+void TextsTest::fixedTexts()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, expected);
+    QCOMPARE(actual, expected);
+}
+
+// The rows above would agree even if the compiler misread the source
+// encoding for both sides; these bytes are spelled out.
+void TextsTest::sourceIsReadAsUtf8()
+{
+    QCOMPARE(K::main_window_title.toUtf8(), QByteArray("\xC5\x98" "e\xC5\xA1itel sudoku"));
+    QCOMPARE(K::explanation_button_text.toUtf8(), QByteArray("VYSV\xC4\x9ATLIT"));
+    QCOMPARE(K::blank_field.toUtf8(), QByteArray("\xE2\x80\x82"));
+    QCOMPARE(K::one_possible_color(4).toUtf8(),
+             QByteArray("Z p\xC5\x99" "edchoz\xC3\xAD" "ch informac\xC3\xAD vypl\xC3\xBDv\xC3\xA1, \xC5\xBE"
+                        "e do zvolen\xC3\xA9ho pole m\xC5\xAF\xC5\xBE"
+                        "e b\xC3\xBDt dosazeno pouze \xC4\x8D\xC3\xADslo 4.\n"));
+}
+
+void TextsTest::fieldCoordinate_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("coordinate");
+    QTest::newRow("top-left") << 0 << QStringLiteral("A0");
+    QTest::newRow("end of row 0") << 8 << QStringLiteral("I0");
+    QTest::newRow("start of row 1") << 9 << QStringLiteral("A1");
+    QTest::newRow("centre") << 40 << QStringLiteral("E4");
+    QTest::newRow("G6") << 60 << QStringLiteral("G6");
+    QTest::newRow("bottom-right") << 80 << QStringLiteral("I8");
+}
+
+void TextsTest::fieldCoordinate()
+{
+    QFETCH(int, index);
+    QFETCH(QString, coordinate);
+    QCOMPARE(K::get_field_coordinate(index), coordinate);
+}
+
+void TextsTest::templates_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one number, step 1: two spaces after Krok")
+        << K::possible_only_one_number(1, 40, 5)
+        << QStringLiteral("Krok  1: Do pole E4 lze doplnit pouze číslo 5. Doplníme tedy číslici 5.\n");
+    QTest::newRow("one number, step 51")
+        << K::possible_only_one_number(51, 78, 1)
+        << QStringLiteral("Krok 51: Do pole G8 lze doplnit pouze číslo 1. Doplníme tedy číslici 1.\n");
+    QTest::newRow("one number, step 9 vs 10")
+        << K::possible_only_one_number(9, 0, 3) + K::possible_only_one_number(10, 80, 7)
+        << QStringLiteral("Krok  9: Do pole A0 lze doplnit pouze číslo 3. Doplníme tedy číslici 3.\n"
+                          "Krok 10: Do pole I8 lze doplnit pouze číslo 7. Doplníme tedy číslici 7.\n");
+    QTest::newRow("more numbers")
+        << K::possible_more_numbers(1, 0, QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9"), 1)
+        << QStringLiteral("Krok  1: Do pole A0 lze doplnit jedno z následujících číslic: 1, 2, 3, 4, 5, 6, 7, 8, 9. "
+                          "Doplníme první zmíněnou číslici 1.\n");
+    QTest::newRow("more numbers, some tested")
+        << K::possible_more_numbers_some_tested(44, 40, QStringLiteral("3, 9"), QStringLiteral("3"), 9)
+        << QStringLiteral("Krok 44: Do pole E4 lze doplnit jedno z následujících číslic: 3, 9. Algoritmus se pokusil "
+                          "projít číslice 3 a zjistil, že zvolil špatně. Doplníme tedy číslici 9.\n");
+    QTest::newRow("list texts holding place markers stay as they are")
+        << K::possible_more_numbers_some_tested(2, 1, QStringLiteral("%1"), QStringLiteral("%2"), 5)
+        << QStringLiteral("Krok  2: Do pole B0 lze doplnit jedno z následujících číslic: %1. Algoritmus se pokusil "
+                          "projít číslice %2 a zjistil, že zvolil špatně. Doplníme tedy číslici 5.\n");
+    QTest::newRow("entered by user")
+        << K::value_entered_by_user(QStringLiteral("A0"), 5)
+        << QStringLiteral("Hodnota pole A0 byla definována uživatelem číslem 5.\n");
+    QTest::newRow("before solution, step unpadded")
+        << K::sudoku_before_solution(QStringLiteral("C0"), 31) + K::sudoku_before_solution(QStringLiteral("E4"), 1)
+        << QStringLiteral("Sudoku před řešením pole C0 (Krok 31):\nSudoku před řešením pole E4 (Krok 1):\n");
+    QTest::newRow("no color") << K::get_explanation_for_no_color(QStringLiteral("V řádku"))
+                              << QStringLiteral("V řádku není žádné číslo.\n");
+    QTest::newRow("one color") << K::get_explanation_for_one_color(QStringLiteral("Ve čtverci 3x3"), 1)
+                               << QStringLiteral("Ve čtverci 3x3 je číslo 1.\n");
+    QTest::newRow("more colors") << K::get_explanation_for_more_colors(QStringLiteral("Ve sloupci"),
+                                                                       QStringLiteral("3, 6, 8, 9"))
+                                 << QStringLiteral("Ve sloupci jsou čísla 3, 6, 8, 9.\n");
+    QTest::newRow("one possible color")
+        << K::one_possible_color(4)
+        << QStringLiteral("Z předchozích informací vyplývá, že do zvoleného pole může být dosazeno pouze číslo 4.\n");
+    QTest::newRow("more possible colors")
+        << K::more_possible_colors(QStringLiteral("3, 9"))
+        << QStringLiteral("Z předchozích informací vyplývá, že do zvoleného pole mohou být dosazena čísla 3, 9.\n");
+    QTest::newRow("assigned simple") << K::what_algorithm_assigned_simple(4)
+                                     << QStringLiteral("Algoritmus doplnil do sudoku číslici 4.\n");
+    QTest::newRow("assigned complicated")
+        << K::what_algorithm_assigned_complicated(9, QStringLiteral("3"))
+        << QStringLiteral("Algoritmus doplnil do sudoku číslici 9, protože při dosazení číslic 3 nenašel řešení.\n");
+}
+
+void TextsTest::templates()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, expected);
+    QCOMPARE(actual, expected);
+}
+
+QTEST_GUILESS_MAIN(TextsTest)
+#include "tst_texts.moc"
