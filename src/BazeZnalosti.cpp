@@ -115,6 +115,13 @@ QString Sudoku::toStr() const
     return BazeZnalosti::toStr(board);
 }
 
+const std::array<Sudoku::FieldBits, NUMBER_OF_TILES> Sudoku::single_field = [] {
+    std::array<FieldBits, NUMBER_OF_TILES> fields;
+    for (int i = 0; i < NUMBER_OF_TILES; ++i)
+        fields[i] = FieldBits::of(i);
+    return fields;
+}();
+
 // --- Graph construction --------------------------------------------------
 
 Sudoku::Sudoku() { graph_init(); }
@@ -143,7 +150,8 @@ void Sudoku::graph_init()
     add_grid_to_nodes();
 
     for (int i = 0; i < NUMBER_OF_TILES; ++i) {
-        std::copy(graph.nodes[i].neighbours.begin(), graph.nodes[i].neighbours.end(), peers[i].begin());
+        for (int neighbour : graph.nodes[i].neighbours)
+            neighbour_bits[i] = neighbour_bits[i] | single_field[neighbour];
     }
 }
 
@@ -204,27 +212,52 @@ CandidateList Sudoku::find_possible_colors(int node) const
     return CandidateList::fromMask(mask);
 }
 
-void Sudoku::place_digit(int node, int value)
+CandidateList Sudoku::live_list(int field) const
 {
-    if (values[node] == 0 && possible_colors[node].empty())
-        --dead_ends;
-    graph.nodes[node].value = value;
-    values[node] = static_cast<std::uint8_t>(value);
-    selection_keys[node] = 0xFF;
+    const int word = field >> 6;
+    const int shift = field & 63;
+    std::uint32_t mask = 0;
+    for (int color = 0; color < 9; ++color)
+        mask |= static_cast<std::uint32_t>((fields_with_color[color].words[word] >> shift) & 1U) << color;
+    return CandidateList::fromMask(static_cast<std::uint16_t>(mask));
 }
 
-void Sudoku::remove_digit(int node)
+// Every field of fields loses one candidate: a bit-parallel decrement.
+void Sudoku::shorten_lists(FieldBits fields)
 {
-    if (values[node] == 0)
-        return;
-    graph.nodes[node].value = 0;
-    values[node] = 0;
-    possible_colors[node] = CandidateList();
-    selection_keys[node] = 0xFF;
-    ++dead_ends;
+    FieldBits borrow = fields;
+    for (FieldBits &bits : length_bits) {
+        const FieldBits old = bits;
+        bits = old ^ borrow;
+        borrow = borrow.without(old);
+    }
 }
 
-void Sudoku::find_all_possible_colors_for_all_fields()
+void Sudoku::lengthen_lists(FieldBits fields)
+{
+    FieldBits carry = fields;
+    for (FieldBits &bits : length_bits) {
+        const FieldBits old = bits;
+        bits = old ^ carry;
+        carry = carry & old;
+    }
+}
+
+void Sudoku::set_length(int field, int length)
+{
+    const FieldBits bit = single_field[field];
+    for (int k = 0; k < 4; ++k)
+        length_bits[k] = (length >> k) & 1 ? length_bits[k] | bit : length_bits[k].without(bit);
+}
+
+void Sudoku::publish_lists()
+{
+    for (int i = 0; i < NUMBER_OF_TILES; ++i)
+        possible_colors[i] = values[i] != 0 ? CandidateList() : live_list(i);
+}
+
+// Rebuilds the search state from the nodes' digits.
+void Sudoku::reload_from_nodes()
 {
     // For an empty field the digits of its row, column and box are exactly
     // the digits of its neighbours.
@@ -240,122 +273,129 @@ void Sudoku::find_all_possible_colors_for_all_fields()
             unit_colors[unit] |= bit_of(value);
         }
     }
-    possible_colors.assign(NUMBER_OF_TILES, CandidateList());
-    selection_keys.fill(0xFF);
-    dead_ends = static_cast<int>(std::count(values.begin(), values.end(), 0));
+    fields_with_color = {};
+    empty_fields = {};
+    length_bits = {};
     for (int i = 0; i < NUMBER_OF_TILES; ++i) {
         if (values[i] != 0)
             continue;
-        const auto used = unit_colors[row_unit(i)] | unit_colors[column_unit(i)] | unit_colors[box_unit(i)];
-        set_list(i, CandidateList::fromMask(static_cast<std::uint16_t>(~used & ALL_COLORS_MASK)));
+        empty_fields = empty_fields | single_field[i];
+        const auto free = static_cast<std::uint16_t>(
+            ~(unit_colors[row_unit(i)] | unit_colors[column_unit(i)] | unit_colors[box_unit(i)]) & ALL_COLORS_MASK);
+        for (int color = 0; color < 9; ++color)
+            if (free & (1U << color))
+                fields_with_color[color] = fields_with_color[color] | single_field[i];
+        set_length(i, size_of_mask[free]);
     }
+}
+
+void Sudoku::find_all_possible_colors_for_all_fields()
+{
+    reload_from_nodes();
+    possible_colors.assign(NUMBER_OF_TILES, CandidateList());
+    publish_lists();
     undo_log = {};
     first_logged = stack.size();
 }
 
 void Sudoku::add_value_to_node(int node, int value, CandidateList possible_colors_for_field)
 {
-    place_digit(node, value);
+    graph.nodes[node].value = value;
+    values[node] = static_cast<std::uint8_t>(value);
     stack.push_back({node, value, possible_colors_for_field});
 }
 
 void Sudoku::update_possible_colors(int node)
 {
-    possible_colors[node] = CandidateList();
-    const auto bit = bit_of(values[node]);
-    // Without branches: a filled neighbour has an empty list and keeps it.
-    // Locals, because the byte-sized stores below may alias any member.
-    CandidateList *const lists = possible_colors.data();
-    std::uint8_t *const keys = selection_keys.data();
-    const std::uint8_t *const neighbours = peers[node].data();
-    std::uint32_t taken = 0;
-    int emptied = 0;
-    for (int i = 0; i < 20; ++i) {
-        const int neighbour = neighbours[i];
-        const auto mask = lists[neighbour].mask();
-        const auto next = static_cast<std::uint16_t>(mask & ~bit);
-        const std::uint32_t lost = mask != next;
-        lists[neighbour] = CandidateList::fromMask(next);
-        keys[neighbour] = key_of_mask[next];
-        emptied += static_cast<int>(lost & (next == 0));
-        taken |= lost << i;
-    }
-    dead_ends += emptied;
+    const int color = values[node] - 1;
+    const bool own_record = !stack.empty() && stack.back().field == node;
+    // The field's own list is the one its record keeps.
+    const std::uint16_t colors = own_record ? stack.back().possible_colors.mask() : ALL_COLORS_MASK;
+    const FieldBits field = single_field[node];
+    empty_fields = empty_fields.without(field);
+    for (std::uint16_t rest = colors; rest != 0; rest &= rest - 1)
+        fields_with_color[__builtin_ctz(rest)] = fields_with_color[__builtin_ctz(rest)].without(field);
+    for (FieldBits &bits : length_bits)
+        bits = bits.without(field);
+    const FieldBits taken = fields_with_color[color] & neighbour_bits[node];
+    fields_with_color[color] = fields_with_color[color].without(neighbour_bits[node]);
+    shorten_lists(taken);
+
     const std::size_t depth = stack.size() - 1;
-    if (!stack.empty() && stack.back().field == node && depth >= first_logged)
-        undo_log[depth - first_logged] = {node, taken, stack.back().possible_colors};
+    if (own_record && depth >= first_logged) {
+        // Member by member: a temporary entry would be written narrow and
+        // read back wide.
+        UndoEntry &entry = undo_log[depth - first_logged];
+        entry.field = node;
+        entry.taken = taken;
+        entry.list = stack.back().possible_colors;
+    }
 }
 
-void Sudoku::reverse_possible_colors(int node)
+bool Sudoku::reverse_possible_colors(int node)
 {
     // The record of node was just popped. Undone in stack order, the board
     // is back in the state of its assignment: the field gets the list it had
     // then and every neighbour the digit it lost.
     const std::size_t depth = stack.size();
-    if (depth >= first_logged && depth - first_logged < undo_log.size() && values[node] != 0
+    const int value = values[node];
+    graph.nodes[node].value = 0;
+    values[node] = 0;
+    if (value != 0 && depth >= first_logged && depth - first_logged < undo_log.size()
         && undo_log[depth - first_logged].field == node) {
         UndoEntry &entry = undo_log[depth - first_logged];
-        const auto bit = bit_of(values[node]);
-        remove_digit(node);
-        set_list(node, entry.list);
-        CandidateList *const lists = possible_colors.data();
-        std::uint8_t *const keys = selection_keys.data();
-        const std::uint8_t *const neighbours = peers[node].data();
-        int revived = 0;
-        for (std::uint32_t taken = entry.taken; taken != 0; taken &= taken - 1) {
-            const int neighbour = neighbours[__builtin_ctz(taken)];
-            const auto mask = lists[neighbour].mask();
-            revived += mask == 0;
-            const auto next = static_cast<std::uint16_t>(mask | bit);
-            lists[neighbour] = CandidateList::fromMask(next);
-            keys[neighbour] = key_of_mask[next];
-        }
-        dead_ends -= revived;
+        fields_with_color[value - 1] = fields_with_color[value - 1] | entry.taken;
+        lengthen_lists(entry.taken);
+        const FieldBits field = single_field[node];
+        empty_fields = empty_fields | field;
+        for (std::uint16_t colors = entry.list.mask(); colors != 0; colors &= colors - 1)
+            fields_with_color[__builtin_ctz(colors)] = fields_with_color[__builtin_ctz(colors)] | field;
+        set_length(node, entry.list.size());
         entry.field = -1;
-        return;
+        return true;
     }
-    // A record this search did not make: recompute from the graph.
-    remove_digit(node);
-    set_list(node, find_possible_colors(node));
-    for (int neighbour : peers[node])
-        if (values[neighbour] == 0)
-            set_list(neighbour, find_possible_colors(neighbour));
+    // A record this search did not make: rebuild from the nodes.
+    reload_from_nodes();
+    return false;
 }
 
-bool Sudoku::control_solution_exists() const { return dead_ends == 0; }
+bool Sudoku::control_solution_exists() const
+{
+    const FieldBits with_candidates = length_bits[0] | length_bits[1] | length_bits[2] | length_bits[3];
+    return !empty_fields.without(with_candidates).any();
+}
 
 // The empty field with the shortest non-empty list, lowest index first.
 int Sudoku::select_field() const
 {
-#ifdef __SSE2__
-    const auto *blocks = reinterpret_cast<const __m128i *>(selection_keys.data());
-    __m128i keys[6];
-    __m128i minimum = _mm_load_si128(blocks);
-    for (int k = 0; k < 6; ++k) {
-        keys[k] = _mm_load_si128(blocks + k);
-        minimum = _mm_min_epu8(minimum, keys[k]);
+    const auto &[ones, twos, fours, eights] = length_bits;
+    const FieldBits longer = twos | fours | eights;
+    const FieldBits single = ones.without(longer);
+    if (single.any())
+        return single.lowest();
+    const FieldBits any_length = ones | longer;
+    for (int length = 2; length <= 9; ++length) {
+        FieldBits match = any_length;
+        match = (length & 1) ? match & ones : match.without(ones);
+        match = (length & 2) ? match & twos : match.without(twos);
+        match = (length & 4) ? match & fours : match.without(fours);
+        match = (length & 8) ? match & eights : match.without(eights);
+        if (match.any())
+            return match.lowest();
     }
-    minimum = _mm_min_epu8(minimum, _mm_srli_si128(minimum, 8));
-    minimum = _mm_min_epu8(minimum, _mm_srli_si128(minimum, 4));
-    minimum = _mm_min_epu8(minimum, _mm_srli_si128(minimum, 2));
-    minimum = _mm_min_epu8(minimum, _mm_srli_si128(minimum, 1));
-    const int shortest = _mm_cvtsi128_si32(minimum) & 0xFF;
-    if (shortest == 0xFF)
-        return -1;
-    const __m128i wanted = _mm_set1_epi8(static_cast<char>(shortest));
-    for (int k = 0; k < 6; ++k)
-        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(keys[k], wanted)))
-            return 16 * k + __builtin_ctz(static_cast<unsigned>(hits));
     return -1;
-#else
-    const auto shortest = std::min_element(selection_keys.begin(), selection_keys.end());
-    return *shortest == 0xFF ? -1 : static_cast<int>(shortest - selection_keys.begin());
-#endif
 }
 
 // --- The search ----------------------------------------------------------
 
 bool Sudoku::find_solution_of_sudoku()
+{
+    const bool solved = search();
+    publish_lists();
+    return solved;
+}
+
+bool Sudoku::search()
 {
     statistics = SearchStatistics();
     known_good_depth = -1;
@@ -375,7 +415,7 @@ bool Sudoku::find_solution_of_sudoku()
             statistics.aborted = true;
             return false;
         }
-        const CandidateList list = possible_colors[field];
+        const CandidateList list = live_list(field);
         add_value_to_node(field, list.front(), list);
         ++number_of_filled_fields;
         ++statistics.forward_assignments;
@@ -397,11 +437,12 @@ bool Sudoku::backtracking()
         const Step step = stack.back();
         stack.pop_back();
         ++statistics.records_undone;
-        reverse_possible_colors(step.field);
+        const bool restored = reverse_possible_colors(step.field);
         --number_of_filled_fields;
         notify();
 
-        const CandidateList list = possible_colors[step.field];
+        // Back in the state of its assignment, the field has its record's list.
+        const CandidateList list = restored ? step.possible_colors : live_list(step.field);
         const int next = list.contains(step.value) ? list.next_after(step.value) : 0;
         if (next != 0) {
             add_value_to_node(step.field, next, list);
@@ -487,7 +528,7 @@ bool Sudoku::guarded_backtracking()
     --number_of_filled_fields;
     notify();
 
-    const CandidateList list = possible_colors[wrong.field];
+    const CandidateList list = live_list(wrong.field);
     for (int digit = list.next_after(wrong.value); digit != 0; digit = list.next_after(digit)) {
         if (digit != known_solution[wrong.field]) {
             Board board = board_at_depth(stack.size());

@@ -174,53 +174,74 @@ private:
     void find_all_possible_colors_for_all_fields();
     void add_value_to_node(int node, int value, CandidateList possible_colors_for_field);
     void update_possible_colors(int node);
-    void reverse_possible_colors(int node);
+    // True when the state was restored from the undo log, so that the field
+    // has its record's list again.
+    bool reverse_possible_colors(int node);
     bool control_solution_exists() const;
+    bool search();
     bool backtracking();
     bool guarded_backtracking();
 
+    // An 81-bit set of fields, word 0 for fields 0-63, word 1 for the rest.
+    // Kept in one 16-byte vector and always read and written whole, so that
+    // the processor never has to join two narrow stores into a wide load.
+    using FieldWords = std::uint64_t __attribute__((vector_size(16)));
+    struct FieldBits
+    {
+        FieldWords words = {0, 0};
+
+        FieldBits operator&(FieldBits o) const { return {words & o.words}; }
+        FieldBits operator|(FieldBits o) const { return {words | o.words}; }
+        FieldBits operator^(FieldBits o) const { return {words ^ o.words}; }
+        FieldBits without(FieldBits o) const { return {words & ~o.words}; }
+        bool any() const { return (words[0] | words[1]) != 0; }
+        int lowest() const { return words[0] ? __builtin_ctzll(words[0]) : 64 + __builtin_ctzll(words[1]); }
+        static FieldBits of(int field)
+        {
+            FieldBits bits;
+            bits.words[field >> 6] = std::uint64_t{1} << (field & 63);
+            return bits;
+        }
+    };
+    static const std::array<FieldBits, BazeDat::NUMBER_OF_TILES> single_field;
+
     int select_field() const;
-    // For an empty field: replace its list, keeping the selection keys and
-    // the dead-end count in step.
-    void set_list(int node, CandidateList list)
-    {
-        dead_ends += int(list.empty()) - int(possible_colors[node].empty());
-        possible_colors[node] = list;
-        selection_keys[node] = selection_key(list);
-    }
-    static std::uint8_t selection_key(CandidateList list)
-    {
-        return list.empty() ? 0xFF : static_cast<std::uint8_t>(list.size());
-    }
-    void place_digit(int node, int value);
-    void remove_digit(int node);
+    CandidateList live_list(int field) const;
+    void shorten_lists(FieldBits fields);
+    void lengthen_lists(FieldBits fields);
+    void set_length(int field, int length);
+    void publish_lists();
+    void reload_from_nodes();
     BazeDat::Board board_at_depth(std::size_t depth) const;
     std::optional<BazeDat::Board> completion_at_depth(std::size_t depth);
-    void notify() const
+    void notify()
     {
-        if (observer)
+        if (observer) {
+            publish_lists();
             observer(*this);
+        }
     }
 
-    // Search state kept in step with the nodes: their digits, their
-    // neighbours as a fixed table, and what the selection and the dead-end
-    // test read.
-    std::array<std::array<std::uint8_t, 20>, BazeDat::NUMBER_OF_TILES> peers{};
+    // The search works on sets of fields per digit; possible_colors, the
+    // per-field view of the same lists, is written out from them whenever the
+    // search ends or reports to the observer.
+    std::array<FieldBits, BazeDat::NUMBER_OF_TILES> neighbour_bits{};
     std::array<std::uint8_t, BazeDat::NUMBER_OF_TILES> values{};
-    // Per field the length of its list when it is empty and has candidates,
-    // 0xFF otherwise; padded to whole 16-byte blocks for the selection scan.
-    alignas(16) std::array<std::uint8_t, 96> selection_keys{};
-    // Empty fields without candidates.
-    int dead_ends = 0;
+    // fields_with_color[d - 1]: the empty fields whose list holds d.
+    std::array<FieldBits, 9> fields_with_color{};
+    FieldBits empty_fields{};
+    // length_bits[k]: the empty fields whose list length has bit k set, so
+    // that the lengths of all lists change by whole-set operations.
+    std::array<FieldBits, 4> length_bits{};
     bool board_breaks_rules = false;
 
-    // What each assignment of this search took from its neighbours (bit i:
-    // neighbour i lost the digit), so that undoing it gives back exactly that.
-    // Entry k belongs to the record at stack index first_logged + k.
+    // What each assignment of this search took from its neighbours, so that
+    // undoing it gives back exactly that. Entry k belongs to the record at
+    // stack index first_logged + k.
     struct UndoEntry
     {
         int field = -1;
-        std::uint32_t taken = 0;
+        FieldBits taken;
         CandidateList list;
     };
     std::array<UndoEntry, BazeDat::NUMBER_OF_TILES> undo_log{};
