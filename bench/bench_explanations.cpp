@@ -1,0 +1,85 @@
+// The two explanations the user can ask for after a solve: the whole
+// procedure and one field. The board is solved once, outside the timing.
+
+#include "BazeZnalosti.h"
+#include "KomunikacniModul.h"
+#include "VysvetlovaciModul.h"
+#include "boards.h"
+
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using BazeDat::Board;
+using BazeZnalosti::Sudoku;
+
+namespace {
+
+std::unique_ptr<Sudoku> solved(const Board &board)
+{
+    auto sudoku = std::make_unique<Sudoku>();
+    if (!Boards::solve(*sudoku, board))
+        return nullptr;
+    return sudoku;
+}
+
+const Board golden_nugget =
+    Boards::parse("000000039000001005003050800008090006070002000100400000009080050020000600400700000");
+
+void explain_procedure(benchmark::State &state, const Board &board)
+{
+    const auto sudoku = solved(board);
+    if (!sudoku) {
+        state.SkipWithError("board not solved");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VysvetlovaciModul::explain_solution_procedure(sudoku->stack));
+    state.counters["steps"] = double(sudoku->stack.size());
+}
+
+void explain_field(benchmark::State &state, const Board &board, const char *coordinates)
+{
+    const auto sudoku = solved(board);
+    if (!sudoku) {
+        state.SkipWithError("board not solved");
+        return;
+    }
+    const QString field = QString::fromLatin1(coordinates);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VysvetlovaciModul::explain_tile_value_choice(field, *sudoku));
+}
+
+// All 81 fields one after another; the time per field is the figure to read.
+void explain_every_field(benchmark::State &state, const Board &board)
+{
+    const auto sudoku = solved(board);
+    if (!sudoku) {
+        state.SkipWithError("board not solved");
+        return;
+    }
+    QStringList coordinates;
+    for (int field = 0; field < BazeDat::NUMBER_OF_TILES; ++field)
+        coordinates << KomunikacniModul::get_field_coordinate(field);
+    for (auto _ : state)
+        for (const QString &field : coordinates)
+            benchmark::DoNotOptimize(VysvetlovaciModul::explain_tile_value_choice(field, *sudoku));
+    state.counters["per_field"] = benchmark::Counter(double(state.iterations()) * coordinates.size(),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(explain_procedure, sample, Boards::sample())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_procedure, empty, Boards::empty())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_procedure, four_in_field_zero, Boards::four_in_field_zero())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_procedure, golden_nugget, golden_nugget)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_field, sample_C0, Boards::sample(), "C0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_field, sample_A0_given, Boards::sample(), "A0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_field, four_in_field_zero_E4, Boards::four_in_field_zero(), "E4")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_field, golden_nugget_A0, golden_nugget, "A0")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_every_field, empty, Boards::empty())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(explain_every_field, golden_nugget, golden_nugget)->Unit(benchmark::kMicrosecond);
