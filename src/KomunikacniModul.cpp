@@ -114,3 +114,212 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 }
 
 } // namespace KomunikacniModul
+
+// --- Window contents -----------------------------------------------------
+
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace KomunikacniModul {
+
+#ifdef SUDOKU_FULL_EDITION
+const QString file_not_readable = QStringLiteral("Soubor se nepodařilo otevřít.");
+#endif
+
+namespace {
+
+constexpr int cell_size = 60;
+
+QFont cell_font(bool bold)
+{
+    QFont font;
+    font.setBold(bold);
+    font.setPointSize(16);
+    font.setFamily(QStringLiteral("Arial"));
+    return font;
+}
+
+// Thick black lines frame the boxes and the board, thin grey ones part the
+// other fields; odd fields get a light blue background, a checkerboard.
+QString cell_style_sheet(int row, int column)
+{
+    const auto border = [](const char *side, bool thick) {
+        return QStringLiteral("border-%1: %2;")
+            .arg(QLatin1String(side), thick ? QStringLiteral("2px solid black") : QStringLiteral("1px solid gray"));
+    };
+    QString style = border("top", row % 3 == 0) + border("bottom", row % 3 == 2) + border("left", column % 3 == 0)
+        + border("right", column % 3 == 2);
+    if ((row * BazeDat::WIDTH_OF_PLAY_BOARD + column) % 2 == 1)
+        style += QStringLiteral("background-color: lightblue;");
+    return style;
+}
+
+} // namespace
+
+QValidator::State NoLeadingZeroValidator::validate(QString &input, int &position) const
+{
+    const State state = QIntValidator::validate(input, position);
+    if (input.startsWith(QLatin1Char('0')))
+        return Invalid;
+    return state;
+}
+
+SudokuGUI::SudokuGUI()
+    : grid_layout(new QGridLayout)
+    , solve_button(new QPushButton(solve_button_text, this))
+    , sudoku_layout(new QVBoxLayout)
+    , explanation_layout(new QVBoxLayout)
+    , list_widget(new QComboBox(this))
+    , coordination_list(new QComboBox(this))
+    , explanation_button(new QPushButton(explanation_button_text, this))
+    , explanation_area(new QTextEdit(this))
+    , layout(new QHBoxLayout)
+{
+    grid_layout->setSpacing(0);
+    initUI();
+}
+
+SudokuGUI::~SudokuGUI()
+{
+    // Used on its own, without a window to install the layout on: take the
+    // layout here, so that it and its parentless labels go with this widget.
+    if (!layout->parent())
+        setLayout(layout);
+}
+
+void SudokuGUI::initUI()
+{
+    create_sudoku_layout();
+    create_explanation_layout();
+    layout->addLayout(sudoku_layout);
+    layout->addLayout(explanation_layout);
+}
+
+void SudokuGUI::create_sudoku_layout()
+{
+    using BazeDat::HEIGHT_OF_PLAY_BOARD;
+    using BazeDat::WIDTH_OF_PLAY_BOARD;
+
+    for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row) {
+        auto *label = new QLabel(QString::number(row) + QLatin1Char(' '));
+        label->setFixedWidth(10);
+        grid_layout->addWidget(label, row + 1, 0);
+    }
+    for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
+        auto *label = new QLabel(QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)])));
+        label->setFixedHeight(20);
+        label->setAlignment(Qt::AlignCenter);
+        grid_layout->addWidget(label, 0, column + 1);
+    }
+    for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row) {
+        for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
+            const int index = row * WIDTH_OF_PLAY_BOARD + column;
+            auto *cell = new QLineEdit(this);
+            cell->setMaxLength(1);
+            cell->setAlignment(Qt::AlignCenter);
+            cell->setValidator(new NoLeadingZeroValidator(1, 9, cell));
+            cell->setFixedWidth(cell_size);
+            cell->setFixedHeight(cell_size);
+            cell->setFont(cell_font(false));
+            cell->setStyleSheet(cell_style_sheet(row, column));
+            text_boxes[static_cast<std::size_t>(index)] = cell;
+            grid_layout->addWidget(cell, row + 1, column + 1);
+        }
+    }
+    sudoku_layout->addLayout(grid_layout);
+    sudoku_layout->addWidget(solve_button);
+}
+
+void SudokuGUI::create_explanation_layout()
+{
+    list_widget->addItem(print_process);
+    list_widget->addItem(print_explanation_of_field_solution);
+
+    for (int column = 0; column < BazeDat::WIDTH_OF_PLAY_BOARD; ++column)
+        for (int row = 0; row < BazeDat::HEIGHT_OF_PLAY_BOARD; ++row)
+            coordination_list->addItem(get_field_coordinate(row * BazeDat::WIDTH_OF_PLAY_BOARD + column));
+
+    explanation_area->setReadOnly(true);
+    explanation_button->setEnabled(false);
+    coordination_list->setEnabled(false);
+
+    connect(list_widget, QOverload<int>::of(&QComboBox::activated), this, &SudokuGUI::comboBoxActivated);
+
+    auto *choice_row = new QHBoxLayout;
+    choice_row->addWidget(list_widget);
+    choice_row->addWidget(coordination_list);
+    explanation_layout->addLayout(choice_row);
+    explanation_layout->addWidget(explanation_button);
+    explanation_layout->addWidget(explanation_area);
+}
+
+void SudokuGUI::change_solve_button_text()
+{
+    solve_button->setText(solve_button->text() == solve_button_text ? reset_button_text : solve_button_text);
+}
+
+void SudokuGUI::set_text_box_bold(int i)
+{
+    text_boxes[static_cast<std::size_t>(i)]->setFont(cell_font(true));
+}
+
+void SudokuGUI::show_result(const BazeZnalosti::Graph &graph)
+{
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
+        const BazeZnalosti::Node &node = graph.nodes[static_cast<std::size_t>(i)];
+        QLineEdit *cell = text_boxes[static_cast<std::size_t>(i)];
+        if (!node.defined)
+            set_text_box_bold(i);
+        cell->setText(QString::number(node.value));
+        cell->setReadOnly(true);
+    }
+    explanation_button->setEnabled(true);
+}
+
+#ifdef SUDOKU_FULL_EDITION
+void SudokuGUI::load_result(const BazeDat::Board &sudoku_array)
+{
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
+        const int value = sudoku_array[static_cast<std::size_t>(i)];
+        text_boxes[static_cast<std::size_t>(i)]->setText(value == 0 ? QString() : QString::number(value));
+    }
+}
+#endif
+
+void SudokuGUI::reset_play_board()
+{
+    explanation_button->setEnabled(false);
+    explanation_area->clear();
+    for (QLineEdit *cell : text_boxes) {
+        cell->clear();
+        cell->setFont(cell_font(false));
+        cell->setReadOnly(false);
+    }
+}
+
+void SudokuGUI::comboBoxActivated()
+{
+    coordination_list->setEnabled(list_widget->currentText() != print_process);
+}
+
+void show_error_message(const QString &message)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowIcon(QIcon(error_message_box_icon));
+    box.setText(message);
+    box.setWindowTitle(QStringLiteral("Error"));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace KomunikacniModul

@@ -54,4 +54,86 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 
 } // namespace KomunikacniModul
 
+// --- Window contents -----------------------------------------------------
+
+#include "BazeDat.h"
+#include "BazeZnalosti.h"
+
+#include <QIntValidator>
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QVBoxLayout;
+
+namespace KomunikacniModul {
+
+#ifdef SUDOKU_FULL_EDITION
+// Shown when a chosen puzzle file cannot be opened at all.
+extern const QString file_not_readable;
+#endif
+
+// One digit per cell: the integer range 1-9, but a text that starts with "0"
+// is refused outright rather than kept as unfinished input.
+class NoLeadingZeroValidator : public QIntValidator
+{
+    Q_OBJECT
+
+public:
+    using QIntValidator::QIntValidator;
+
+    State validate(QString &input, int &position) const override;
+};
+
+// The window's client area: the board with its labels and the solve button
+// on the left, the explanation controls and the text area on the right.
+// The widget itself is never shown; the main window installs `layout` on its
+// central widget, which takes over every widget of the layout in layout
+// order, and that order is the keyboard focus order.
+class SudokuGUI : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SudokuGUI();
+    ~SudokuGUI() override;
+
+    QGridLayout *grid_layout;
+    std::array<QLineEdit *, BazeDat::NUMBER_OF_TILES> text_boxes{};
+    QPushButton *solve_button;
+    QVBoxLayout *sudoku_layout;
+    QVBoxLayout *explanation_layout;
+    QComboBox *list_widget;
+    QComboBox *coordination_list;
+    QPushButton *explanation_button;
+    QTextEdit *explanation_area;
+    // Hides QWidget::layout(); this widget never gets a layout of its own.
+    QHBoxLayout *layout;
+
+    void change_solve_button_text();
+    void set_text_box_bold(int i);
+    void show_result(const BazeZnalosti::Graph &graph);
+#ifdef SUDOKU_FULL_EDITION
+    void load_result(const BazeDat::Board &sudoku_array);
+#endif
+    void reset_play_board();
+    void comboBoxActivated();
+
+private:
+    void initUI();
+    void create_sudoku_layout();
+    void create_explanation_layout();
+};
+
+// The modal error box; returns once the user has closed it.
+void show_error_message(const QString &message);
+
+} // namespace KomunikacniModul
+
 #endif // KOMUNIKACNIMODUL_H

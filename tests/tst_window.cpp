@@ -1,0 +1,695 @@
+// The window of the full edition: the board and explanation view, the main
+// window's states and handlers, and puzzle loading through the menu.
+
+#include "BazeDat.h"
+#include "InferencniModul.h"
+#include "KomunikacniModul.h"
+#include "VysvetlovaciModul.h"
+#include "boards.h"
+#include "modal_boxes.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using BazeDat::Board;
+using InferencniModul::MainWindow;
+using ModalBoxes::messages_during;
+namespace Texts = KomunikacniModul;
+
+Q_DECLARE_METATYPE(Board)
+Q_DECLARE_METATYPE(QValidator::State)
+
+namespace {
+
+QLineEdit *cell(MainWindow &window, int index) { return window.scene->text_boxes[static_cast<std::size_t>(index)]; }
+
+// Types the board's digits into the cells as a user would.
+void type_board(MainWindow &window, const Board &board)
+{
+    for (int i = 0; i < 81; ++i)
+        if (board[static_cast<std::size_t>(i)] != 0)
+            QTest::keyClicks(cell(window, i), QString::number(board[static_cast<std::size_t>(i)]));
+}
+
+QStringList cell_texts(MainWindow &window)
+{
+    QStringList texts;
+    for (QLineEdit *box : window.scene->text_boxes)
+        texts << box->text();
+    return texts;
+}
+
+QStringList texts_of(const Board &board)
+{
+    QStringList texts;
+    for (int value : board)
+        texts << (value == 0 ? QString() : QString::number(value));
+    return texts;
+}
+
+QString rows_of(const Board &board, const char *line_end)
+{
+    QString text;
+    for (int row = 0; row < 9; ++row) {
+        QStringList pieces;
+        for (int column = 0; column < 9; ++column)
+            pieces << QString::number(board[static_cast<std::size_t>(row * 9 + column)]);
+        text += pieces.join(QLatin1Char(' ')) + QLatin1String(line_end);
+    }
+    return text;
+}
+
+QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void click_solve(MainWindow &window) { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); }
+void click_explain(MainWindow &window) { QTest::mouseClick(window.scene->explanation_button, Qt::LeftButton); }
+
+// Picks an item of a combo box with the arrow keys, as a user would; that is
+// what emits its activated signal.
+void pick(QComboBox *box, int index)
+{
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+// The cells' texts, read-only flags and weights, and everything else that
+// tells the two states apart.
+void verify_editing(MainWindow &window, const QStringList &texts)
+{
+    QCOMPARE(cell_texts(window), texts);
+    for (QLineEdit *box : window.scene->text_boxes) {
+        QVERIFY(!box->isReadOnly());
+        QVERIFY(!box->font().bold());
+    }
+    QCOMPARE(window.scene->solve_button->text(), Texts::solve_button_text);
+    QVERIFY(!window.scene->explanation_button->isEnabled());
+    QVERIFY(window.import_action->isEnabled());
+    QVERIFY(window.load_default->isEnabled());
+}
+
+void verify_solved(MainWindow &window, const Board &given, const Board &solution)
+{
+    QCOMPARE(cell_texts(window), texts_of(solution));
+    for (int i = 0; i < 81; ++i) {
+        QVERIFY(cell(window, i)->isReadOnly());
+        QCOMPARE(cell(window, i)->font().bold(), given[static_cast<std::size_t>(i)] == 0);
+    }
+    QCOMPARE(window.scene->solve_button->text(), Texts::reset_button_text);
+    QVERIFY(window.scene->explanation_button->isEnabled());
+    QVERIFY(!window.import_action->isEnabled());
+    QVERIFY(!window.load_default->isEnabled());
+}
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void validatorStates_data();
+    void validatorStates();
+    void typingIntoACell_data();
+    void typingIntoACell();
+    void cellStyleSheets_data();
+    void cellStyleSheets();
+    void cellsLabelsAndControls();
+    void windowSetup();
+    void focusOrder();
+    void solve_data();
+    void solve();
+    void failedSolveKeepsEditing_data();
+    void failedSolveKeepsEditing();
+    void explanationsThroughTheButtons();
+    void modeBoxSwitchesCoordinateBox_data();
+    void modeBoxSwitchesCoordinateBox();
+    void resetClearsWindowAndSolver();
+    void menuEntries();
+    void sampleFromTheMenu();
+    void fileDialog();
+    void parseFileShowsOutcome_data();
+    void parseFileShowsOutcome();
+    void ruleBreakingFileComplainsOnlyWhenSolved();
+};
+
+void WindowTest::validatorStates_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QValidator::State>("state");
+
+    QTest::newRow("zero refused") << "0" << QValidator::Invalid;
+    QTest::newRow("zero first refused") << "05" << QValidator::Invalid;
+    QTest::newRow("digit") << "5" << QValidator::Acceptable;
+    QTest::newRow("nine") << "9" << QValidator::Acceptable;
+    QTest::newRow("two digits") << "55" << QValidator::Invalid;
+    QTest::newRow("lone plus is unfinished") << "+" << QValidator::Intermediate;
+    QTest::newRow("empty is unfinished") << "" << QValidator::Intermediate;
+    QTest::newRow("letter") << "a" << QValidator::Invalid;
+}
+
+void WindowTest::validatorStates()
+{
+    QFETCH(QString, input);
+    QFETCH(QValidator::State, state);
+
+    KomunikacniModul::NoLeadingZeroValidator validator(1, 9);
+    QString text = input;
+    int position = int(text.size());
+    QCOMPARE(validator.validate(text, position), state);
+    QCOMPARE(text, input);
+    QCOMPARE(position, int(input.size()));
+}
+
+void WindowTest::typingIntoACell_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("0 refused") << "0" << "";
+    QTest::newRow("5 accepted") << "5" << "5";
+    QTest::newRow("second digit refused") << "55" << "5";
+    QTest::newRow("0 then 5") << "05" << "5";
+    QTest::newRow("lone plus let through") << "+" << "+";
+    QTest::newRow("letter refused") << "x" << "";
+}
+
+void WindowTest::typingIntoACell()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    MainWindow window;
+    QTest::keyClicks(cell(window, 40), typed);
+    QCOMPARE(cell(window, 40)->text(), shown);
+}
+
+void WindowTest::cellStyleSheets_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("style");
+
+    QTest::newRow("A0: thick top and left, no background")
+        << 0
+        << "border-top: 2px solid black;border-bottom: 1px solid gray;"
+           "border-left: 2px solid black;border-right: 1px solid gray;";
+    QTest::newRow("B0: thin left, light blue")
+        << 1
+        << "border-top: 2px solid black;border-bottom: 1px solid gray;"
+           "border-left: 1px solid gray;border-right: 1px solid gray;background-color: lightblue;";
+    QTest::newRow("C2: thick bottom and right at the box corner")
+        << 20
+        << "border-top: 1px solid gray;border-bottom: 2px solid black;"
+           "border-left: 1px solid gray;border-right: 2px solid black;";
+    QTest::newRow("E4: thin all round")
+        << 40
+        << "border-top: 1px solid gray;border-bottom: 1px solid gray;"
+           "border-left: 1px solid gray;border-right: 1px solid gray;";
+    QTest::newRow("I8: thick bottom and right")
+        << 80
+        << "border-top: 1px solid gray;border-bottom: 2px solid black;"
+           "border-left: 1px solid gray;border-right: 2px solid black;";
+}
+
+void WindowTest::cellStyleSheets()
+{
+    QFETCH(int, index);
+    QFETCH(QString, style);
+
+    MainWindow window;
+    QCOMPARE(cell(window, index)->styleSheet(), style);
+}
+
+void WindowTest::cellsLabelsAndControls()
+{
+    MainWindow window;
+    const KomunikacniModul::SudokuGUI &scene = *window.scene;
+
+    for (int i = 0; i < 81; ++i) {
+        const QLineEdit *box = scene.text_boxes[static_cast<std::size_t>(i)];
+        QCOMPARE(box->maxLength(), 1);
+        QCOMPARE(box->alignment(), Qt::AlignCenter);
+        QCOMPARE(box->minimumSize(), QSize(60, 60));
+        QCOMPARE(box->maximumSize(), QSize(60, 60));
+        QCOMPARE(box->font().pointSize(), 16);
+        QCOMPARE(box->font().family(), QStringLiteral("Arial"));
+        QVERIFY(!box->font().bold());
+        QVERIFY(qobject_cast<const KomunikacniModul::NoLeadingZeroValidator *>(box->validator()));
+        QCOMPARE(box->parentWidget(), window.central_widget);
+        // The cell sits one row and one column off, beside the labels.
+        const int at = scene.grid_layout->indexOf(const_cast<QLineEdit *>(box));
+        int row = 0, column = 0, row_span = 0, column_span = 0;
+        scene.grid_layout->getItemPosition(at, &row, &column, &row_span, &column_span);
+        QCOMPARE(row, i / 9 + 1);
+        QCOMPARE(column, i % 9 + 1);
+    }
+    QCOMPARE(scene.grid_layout->spacing(), 0);
+
+    for (int r = 0; r < 9; ++r) {
+        auto *label = qobject_cast<QLabel *>(scene.grid_layout->itemAtPosition(r + 1, 0)->widget());
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::number(r) + QLatin1Char(' '));
+        QCOMPARE(label->width(), 10);
+    }
+    for (int c = 0; c < 9; ++c) {
+        auto *label = qobject_cast<QLabel *>(scene.grid_layout->itemAtPosition(0, c + 1)->widget());
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString(QLatin1Char("ABCDEFGHI"[c])));
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+        QCOMPARE(label->maximumHeight(), 20);
+    }
+
+    QCOMPARE(scene.solve_button->text(), QStringLiteral("ŘEŠIT"));
+    QCOMPARE(scene.explanation_button->text(), QStringLiteral("VYSVĚTLIT"));
+    QVERIFY(!scene.explanation_button->isEnabled());
+
+    QCOMPARE(scene.list_widget->count(), 2);
+    QCOMPARE(scene.list_widget->itemText(0), QStringLiteral("Postup"));
+    QCOMPARE(scene.list_widget->itemText(1), QStringLiteral("Vysvětli řešení pole"));
+    QCOMPARE(scene.list_widget->currentIndex(), 0);
+
+    QStringList coordinates;
+    for (const QChar column : QStringLiteral("ABCDEFGHI"))
+        for (int row = 0; row < 9; ++row)
+            coordinates << column + QString::number(row);
+    QStringList items;
+    for (int i = 0; i < scene.coordination_list->count(); ++i)
+        items << scene.coordination_list->itemText(i);
+    QCOMPARE(items, coordinates);
+    QCOMPARE(scene.coordination_list->currentText(), QStringLiteral("A0"));
+    QVERIFY(!scene.coordination_list->isEnabled());
+
+    QVERIFY(scene.explanation_area->isReadOnly());
+    QVERIFY(scene.explanation_area->toPlainText().isEmpty());
+
+    // Board side left, explanation side right; the choice row above the
+    // button above the text area.
+    QCOMPARE(scene.layout->count(), 2);
+    QCOMPARE(scene.layout->itemAt(0)->layout(), scene.sudoku_layout);
+    QCOMPARE(scene.layout->itemAt(1)->layout(), scene.explanation_layout);
+    QCOMPARE(scene.sudoku_layout->itemAt(0)->layout(), scene.grid_layout);
+    QCOMPARE(scene.sudoku_layout->itemAt(1)->widget(), scene.solve_button);
+    QLayout *choice_row = scene.explanation_layout->itemAt(0)->layout();
+    QVERIFY(choice_row);
+    QCOMPARE(choice_row->itemAt(0)->widget(), scene.list_widget);
+    QCOMPARE(choice_row->itemAt(1)->widget(), scene.coordination_list);
+    QCOMPARE(scene.explanation_layout->itemAt(1)->widget(), scene.explanation_button);
+    QCOMPARE(scene.explanation_layout->itemAt(2)->widget(), scene.explanation_area);
+    QCOMPARE(window.central_widget->layout(), scene.layout);
+    QCOMPARE(window.centralWidget(), window.central_widget);
+}
+
+void WindowTest::windowSetup()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Řešitel sudoku"));
+    QCOMPARE(window.geometry(), QRect(100, 100, 1000, 500));
+    // Loaded from Data/ of the working directory, where the build puts it.
+    QVERIFY(!window.windowIcon().pixmap(16, 16).isNull());
+    QVERIFY(!window.scene->isVisible());
+}
+
+void WindowTest::focusOrder()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), cell(window, 0));
+
+    // Disabled controls are skipped while editing; with a solution shown and
+    // the field mode picked every control takes its turn.
+    QList<QWidget *> expected;
+    for (QLineEdit *box : window.scene->text_boxes)
+        expected << box;
+    const QList<QWidget *> editing_tail{window.scene->solve_button, window.scene->list_widget,
+                                        window.scene->explanation_area};
+    QList<QWidget *> walked;
+    for (int i = 0; i < 81 + editing_tail.size(); ++i) {
+        walked << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(walked, expected + editing_tail);
+
+    ModalBoxes::closing([&] { click_solve(window); }, [](QWidget *modal) { modal->close(); });
+    pick(window.scene->list_widget, 1);
+    cell(window, 0)->setFocus();
+    const QList<QWidget *> solved_tail{window.scene->solve_button, window.scene->list_widget,
+                                       window.scene->coordination_list, window.scene->explanation_button,
+                                       window.scene->explanation_area};
+    walked.clear();
+    for (int i = 0; i < 81 + solved_tail.size(); ++i) {
+        walked << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(walked, expected + solved_tail);
+}
+
+void WindowTest::solve_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<Board>("given");
+    QTest::addColumn<Board>("solution");
+
+    QTest::newRow("sample") << texts_of(Boards::sample()) << Boards::sample() << Boards::solved_sample();
+    QTest::newRow("empty board, every cell bold") << texts_of(Boards::empty()) << Boards::empty()
+                                                  << Boards::solved_empty();
+    QStringList plus = texts_of(Boards::empty());
+    plus[0] = QStringLiteral("+");
+    QTest::newRow("lone plus read as an empty field") << plus << Boards::empty() << Boards::solved_empty();
+}
+
+void WindowTest::solve()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(Board, given);
+    QFETCH(Board, solution);
+
+    MainWindow window;
+    for (int i = 0; i < 81; ++i)
+        QTest::keyClicks(cell(window, i), typed[i]);
+    QCOMPARE(cell_texts(window), typed);
+
+    const auto messages = messages_during([&] { click_solve(window); });
+    QCOMPARE(messages.size(), std::size_t(0));
+    verify_solved(window, given, solution);
+    QCOMPARE(BazeDat::sudoku, given);
+}
+
+void WindowTest::failedSolveKeepsEditing_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<QString>("message");
+
+    Board two_fives{};
+    two_fives[3] = 5;
+    two_fives[7] = 5;
+    QTest::newRow("two 5s in a row") << two_fives << Texts::error_bad_input;
+    QTest::newRow("no place for a 1 in box 2") << Boards::no_place_for_one() << Texts::error_no_solution;
+    QTest::newRow("19 digits without solution") << Boards::nineteen_digits() << Texts::error_no_solution;
+}
+
+void WindowTest::failedSolveKeepsEditing()
+{
+    QFETCH(Board, board);
+    QFETCH(QString, message);
+
+    MainWindow window;
+    type_board(window, board);
+
+    const auto messages = messages_during([&] { click_solve(window); });
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text, message);
+    QCOMPARE(messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(messages[0].window_icon_loaded);
+    QVERIFY(!messages[0].has_parent);
+
+    verify_editing(window, texts_of(board));
+    QVERIFY(window.sudoku.stack.empty());
+    // Still editable: the user corrects a cell and solves.
+    QTest::keyClicks(cell(window, 80), QStringLiteral("7"));
+    QCOMPARE(cell(window, 80)->text(), board[80] == 0 ? QStringLiteral("7") : QString::number(board[80]));
+}
+
+void WindowTest::explanationsThroughTheButtons()
+{
+    MainWindow window;
+    type_board(window, Boards::sample());
+    click_solve(window);
+    const QString procedure = VysvetlovaciModul::explain_solution_procedure(window.sudoku.stack);
+
+    click_explain(window);
+    QCOMPARE(window.scene->explanation_area->toPlainText(), procedure);
+    QVERIFY(procedure.startsWith(QStringLiteral("Postup k vyřešení sudoku je následující:\n")));
+
+    pick(window.scene->list_widget, 1);
+    window.scene->coordination_list->setCurrentText(QStringLiteral("C0"));
+    click_explain(window);
+    const QString field = VysvetlovaciModul::explain_tile_value_choice(QStringLiteral("C0"), window.sudoku);
+    QCOMPARE(window.scene->explanation_area->toPlainText(), field);
+    QVERIFY(field.startsWith(QStringLiteral("Sudoku před řešením pole C0 (Krok 31):\n")));
+
+    window.scene->coordination_list->setCurrentText(QStringLiteral("A0"));
+    click_explain(window);
+    QCOMPARE(window.scene->explanation_area->toPlainText(),
+             QStringLiteral("Hodnota pole A0 byla definována uživatelem číslem 5.\n"));
+
+    // Asking does not change the state; the procedure reads as before.
+    pick(window.scene->list_widget, 0);
+    click_explain(window);
+    QCOMPARE(window.scene->explanation_area->toPlainText(), procedure);
+    verify_solved(window, Boards::sample(), Boards::solved_sample());
+}
+
+void WindowTest::modeBoxSwitchesCoordinateBox_data()
+{
+    QTest::addColumn<bool>("solved");
+    QTest::newRow("while editing") << false;
+    QTest::newRow("with a solution shown") << true;
+}
+
+void WindowTest::modeBoxSwitchesCoordinateBox()
+{
+    QFETCH(bool, solved);
+
+    MainWindow window;
+    if (solved)
+        click_solve(window);
+    QCOMPARE(window.scene->solve_button->text(), solved ? Texts::reset_button_text : Texts::solve_button_text);
+
+    pick(window.scene->list_widget, 1);
+    QVERIFY(window.scene->coordination_list->isEnabled());
+    pick(window.scene->list_widget, 0);
+    QVERIFY(!window.scene->coordination_list->isEnabled());
+    pick(window.scene->list_widget, 1);
+    window.scene->coordination_list->setCurrentText(QStringLiteral("F7"));
+
+    // Only the mode box moves it: it stays through solving and resetting,
+    // and so do both selections.
+    click_solve(window);
+    click_solve(window);
+    QCOMPARE(window.scene->solve_button->text(), solved ? Texts::reset_button_text : Texts::solve_button_text);
+    QVERIFY(window.scene->coordination_list->isEnabled());
+    QCOMPARE(window.scene->list_widget->currentIndex(), 1);
+    QCOMPARE(window.scene->coordination_list->currentText(), QStringLiteral("F7"));
+}
+
+void WindowTest::resetClearsWindowAndSolver()
+{
+    MainWindow window;
+    type_board(window, Boards::sample());
+    click_solve(window);
+    click_explain(window);
+    QVERIFY(!window.scene->explanation_area->toPlainText().isEmpty());
+
+    click_solve(window);
+    verify_editing(window, texts_of(Boards::empty()));
+    QVERIFY(window.scene->explanation_area->toPlainText().isEmpty());
+    QVERIFY(window.sudoku.stack.empty());
+    QCOMPARE(window.sudoku.number_of_filled_fields, 0);
+    for (const BazeZnalosti::Node &node : window.sudoku.graph.nodes) {
+        QCOMPARE(node.value, 0);
+        QVERIFY(!node.defined);
+    }
+
+    // The next solve starts from the cells alone.
+    QTest::keyClicks(cell(window, 0), QStringLiteral("4"));
+    click_solve(window);
+    BazeZnalosti::Sudoku fresh;
+    QVERIFY(Boards::solve(fresh, Boards::four_in_field_zero()));
+    Board solution{};
+    for (int i = 0; i < 81; ++i)
+        solution[static_cast<std::size_t>(i)] = fresh.graph.nodes[static_cast<std::size_t>(i)].value;
+    verify_solved(window, Boards::four_in_field_zero(), solution);
+    QVERIFY(window.sudoku.stack == fresh.stack);
+}
+
+void WindowTest::menuEntries()
+{
+    MainWindow window;
+    const QList<QAction *> menus = window.menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QStringLiteral("Nahrát"));
+    QMenu *menu = menus[0]->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions(), (QList<QAction *>{window.import_action, window.load_default}));
+    QCOMPARE(window.import_action->text(), QStringLiteral("Ze zařízení"));
+    QCOMPARE(window.load_default->text(), QStringLiteral("Ukázkové sudoku"));
+
+    // Enabled only while editing; a failed solve leaves them enabled.
+    QVERIFY(window.import_action->isEnabled() && window.load_default->isEnabled());
+    click_solve(window);
+    QVERIFY(!window.import_action->isEnabled() && !window.load_default->isEnabled());
+    click_solve(window);
+    QVERIFY(window.import_action->isEnabled() && window.load_default->isEnabled());
+    QTest::keyClicks(cell(window, 0), QStringLiteral("1"));
+    QTest::keyClicks(cell(window, 1), QStringLiteral("1"));
+    QCOMPARE(messages_during([&] { click_solve(window); }).size(), std::size_t(1));
+    QVERIFY(window.import_action->isEnabled() && window.load_default->isEnabled());
+}
+
+void WindowTest::sampleFromTheMenu()
+{
+    MainWindow window;
+    QTest::keyClicks(cell(window, 2), QStringLiteral("9"));
+    window.load_default->trigger();
+
+    verify_editing(window, texts_of(Boards::sample()));
+    QCOMPARE(cell_texts(window).count(QString()), 51);
+
+    click_solve(window);
+    verify_solved(window, Boards::sample(), Boards::solved_sample());
+}
+
+void WindowTest::fileDialog()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = write_file(dir, QStringLiteral("sample.txt"), rows_of(Boards::sample(), "\n").toUtf8());
+
+    MainWindow window;
+    QTest::keyClicks(cell(window, 2), QStringLiteral("9"));
+    const QStringList before = cell_texts(window);
+
+    // Cancelled: nothing changes. The dialog is read and closed first and
+    // checked afterwards, so that a failed check cannot leave it open.
+    struct Seen
+    {
+        int dialogs = 0;
+        QString title;
+        QStringList filters;
+        bool non_native = false;
+        QWidget *parent = nullptr;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    } seen;
+    ModalBoxes::closing([&] { window.import_action->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                ++seen.dialogs;
+                                seen.title = dialog->windowTitle();
+                                seen.filters = dialog->nameFilters();
+                                seen.non_native = dialog->testOption(QFileDialog::DontUseNativeDialog);
+                                seen.parent = dialog->parentWidget();
+                                seen.mode = dialog->fileMode();
+                                dialog->reject();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(seen.dialogs, 1);
+    QCOMPARE(seen.title, QStringLiteral("Open file"));
+    QCOMPARE(seen.filters, QStringList{QStringLiteral("Text files (*.txt)")});
+    QVERIFY(seen.non_native);
+    QCOMPARE(seen.parent, &window);
+    QCOMPARE(seen.mode, QFileDialog::ExistingFile);
+    QCOMPARE(cell_texts(window), before);
+
+    // A file picked: it is loaded.
+    std::vector<ModalBoxes::Message> messages;
+    ModalBoxes::closing([&] { window.import_action->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                dialog->selectFile(path);
+                                static_cast<QDialog *>(dialog)->accept();
+                            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                                messages.push_back(ModalBoxes::read_and_close(box));
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(messages.size(), std::size_t(0));
+    verify_editing(window, texts_of(Boards::sample()));
+}
+
+void WindowTest::parseFileShowsOutcome_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray sample = rows_of(Boards::sample(), "\n").toUtf8();
+    QTest::newRow("sample rows load") << "sample.txt" << sample << QString();
+    QTest::newRow("a row with x is rejected")
+        << "x.txt" << QByteArray("5 3 0 0 7 0 0 0 x\n") + sample << Texts::invalid_file_format;
+    QTest::newRow("too few numbers") << "short.txt" << sample.left(sample.size() / 2) << Texts::invalid_file_format;
+    QTest::newRow("missing file") << "" << QByteArray() << Texts::file_not_readable;
+    QTest::newRow("a folder") << "folder" << QByteArray() << Texts::file_not_readable;
+}
+
+void WindowTest::parseFileShowsOutcome()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("missing.txt"));
+    if (name == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+        path = dir.filePath(name);
+    } else if (!name.isEmpty()) {
+        path = write_file(dir, name, content);
+    }
+
+    MainWindow window;
+    QTest::keyClicks(cell(window, 2), QStringLiteral("9"));
+    const QStringList before = cell_texts(window);
+
+    const auto messages = messages_during([&] { window.parse_file(path); });
+    if (message.isEmpty()) {
+        QCOMPARE(messages.size(), std::size_t(0));
+        verify_editing(window, texts_of(Boards::sample()));
+        QCOMPARE(BazeDat::sudoku, Boards::sample());
+    } else {
+        QCOMPARE(messages.size(), std::size_t(1));
+        QCOMPARE(messages[0].text, message);
+        QCOMPARE(messages[0].title, QStringLiteral("Error"));
+        QCOMPARE(messages[0].icon, QMessageBox::Critical);
+        verify_editing(window, before);
+    }
+}
+
+void WindowTest::ruleBreakingFileComplainsOnlyWhenSolved()
+{
+    Board two_fives = Boards::sample();
+    two_fives[2] = 5;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = write_file(dir, QStringLiteral("fives.txt"), rows_of(two_fives, "\n").toUtf8());
+
+    MainWindow window;
+    auto messages = messages_during([&] { window.parse_file(path); });
+    QCOMPARE(messages.size(), std::size_t(0));
+    verify_editing(window, texts_of(two_fives));
+
+    messages = messages_during([&] { click_solve(window); });
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text, Texts::error_bad_input);
+    verify_editing(window, texts_of(two_fives));
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
