@@ -1,0 +1,230 @@
+// The search with the completion test leaves exactly what the plain search
+// leaves, and answers the boards on which the plain search takes ages.
+
+#include "BazeZnalosti.h"
+#include "boards.h"
+
+#include <QtTest>
+
+using BazeDat::Board;
+using BazeZnalosti::CandidateList;
+using BazeZnalosti::CompletionTest;
+using BazeZnalosti::Sudoku;
+
+Q_DECLARE_METATYPE(Board)
+
+namespace {
+
+bool related(int a, int b)
+{
+    return a != b
+        && (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && (a % 9) / 3 == (b % 9) / 3));
+}
+
+CandidateList candidates(const Board &board, int field)
+{
+    std::vector<int> digits;
+    for (int digit = 1; digit <= 9; ++digit) {
+        bool free = true;
+        for (int other = 0; other < 81 && free; ++other)
+            free = !(related(field, other) && board[other] == digit);
+        if (free)
+            digits.push_back(digit);
+    }
+    return CandidateList::fromDigits(digits);
+}
+
+// Replays a stack from the given digits and checks, record by record, what
+// makes it the plain search's path: the field is the one with the shortest
+// list (lowest index on a tie), the list is that field's candidates, every
+// smaller candidate leads to no solution and the chosen digit does.
+QString check_first_solution_path(const Board &givens, const BazeZnalosti::Stack &stack)
+{
+    Board board = givens;
+    for (std::size_t k = 0; k < stack.size(); ++k) {
+        const auto &step = stack[k];
+        int selected = -1;
+        CandidateList shortest;
+        for (int field = 0; field < 81; ++field) {
+            if (board[field] != 0)
+                continue;
+            const CandidateList list = candidates(board, field);
+            if (!list.empty() && (selected < 0 || list.size() < shortest.size())) {
+                selected = field;
+                shortest = list;
+            }
+        }
+        if (step.field != selected || step.possible_colors != shortest)
+            return QStringLiteral("record %1: field or list differs").arg(k + 1);
+        for (int digit : shortest.to_vector()) {
+            Board tried = board;
+            tried[step.field] = digit;
+            const bool extends = CompletionTest::exists(tried);
+            if (digit < step.value && extends)
+                return QStringLiteral("record %1: smaller digit %2 leads to a solution").arg(k + 1).arg(digit);
+            if (digit == step.value && !extends)
+                return QStringLiteral("record %1: chosen digit leads to no solution").arg(k + 1);
+            if (digit == step.value)
+                break;
+        }
+        board[step.field] = step.value;
+    }
+    if (std::count(board.begin(), board.end(), 0) != 0)
+        return QStringLiteral("the path does not fill the board");
+    return {};
+}
+
+QString compare(const Sudoku &guarded, const Sudoku &plain)
+{
+    if (guarded.stack != plain.stack)
+        return QStringLiteral("stacks differ");
+    if (guarded.number_of_filled_fields != plain.number_of_filled_fields)
+        return QStringLiteral("filled counts differ");
+    if (guarded.possible_colors != plain.possible_colors)
+        return QStringLiteral("candidate lists differ");
+    for (int i = 0; i < 81; ++i) {
+        const auto &a = guarded.graph.nodes[i];
+        const auto &b = plain.graph.nodes[i];
+        if (a.value != b.value || a.defined != b.defined)
+            return QStringLiteral("field %1 differs").arg(i);
+    }
+    if (guarded.statistics.forward_assignments > plain.statistics.forward_assignments)
+        return QStringLiteral("the guarded search made more assignments");
+    return {};
+}
+
+} // namespace
+
+class GuardedSearchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slowBoards_data();
+    void slowBoards();
+    void famousPuzzlesFollowTheFirstSolutionPath();
+    void agreesWithThePlainSearch();
+    void brokenBoardGetsThePlainSearch();
+};
+
+// Boards on which the plain search makes up to billions of assignments.
+void GuardedSearchTest::slowBoards_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<bool>("solvable");
+    QTest::newRow("2,345,840,117 plain assignments, no solution")
+        << Boards::parse("000000400006000300001000000000000040000100000007000200000050070560000000000207000") << false;
+    QTest::newRow("1,133,267,461 plain assignments, no solution")
+        << Boards::parse("008000050000000000000000027705000000000073900000205000000000005000000000900004000") << false;
+    QTest::newRow("500,569,543 plain assignments, solvable")
+        << Boards::parse("006000000000000000507100000100000000000007020000000001000700000982004030000000000") << true;
+    QTest::newRow("72,390,551 plain assignments, no solution")
+        << Boards::parse("000005080000601043000000000010500000000106000300000005530000061000000004000000000") << false;
+    QTest::newRow("19 digits, no solution") << Boards::nineteen_digits() << false;
+}
+
+void GuardedSearchTest::slowBoards()
+{
+    QFETCH(Board, board);
+    QFETCH(bool, solvable);
+    Sudoku sudoku;
+    QCOMPARE(Boards::solve(sudoku, board), solvable);
+    QVERIFY(sudoku.statistics.forward_assignments < 1000);
+    if (!solvable) {
+        // As the plain search leaves it: an empty stack and the given digits.
+        QVERIFY(sudoku.stack.empty());
+        for (int i = 0; i < 81; ++i) {
+            QCOMPARE(sudoku.graph.nodes[i].value, board[i]);
+            QCOMPARE(sudoku.graph.nodes[i].defined, board[i] != 0);
+        }
+        QCOMPARE(sudoku.number_of_filled_fields, int(81 - std::count(board.begin(), board.end(), 0)));
+        return;
+    }
+    QCOMPARE(check_first_solution_path(board, sudoku.stack), QString());
+}
+
+void GuardedSearchTest::famousPuzzlesFollowTheFirstSolutionPath()
+{
+    for (const auto &puzzle : Boards::famous()) {
+        Sudoku sudoku;
+        const bool solved = Boards::solve(sudoku, puzzle.board);
+        QCOMPARE(solved, CompletionTest::exists(puzzle.board));
+        if (solved)
+            QVERIFY2(check_first_solution_path(puzzle.board, sudoku.stack).isEmpty(), qPrintable(puzzle.name));
+    }
+}
+
+// Generated boards of every kind the window meets, wherever the plain search
+// ends within its bound.
+void GuardedSearchTest::agreesWithThePlainSearch()
+{
+    std::mt19937 random(20261224);
+    std::vector<Board> boards;
+    for (int i = 0; i < 2500; ++i)
+        boards.push_back(Boards::random_consistent_board(random, 14 + i % 17));
+    for (int i = 0; i < 150; ++i) {
+        const Board puzzle = Boards::random_unique_puzzle(random);
+        boards.push_back(puzzle);
+        std::vector<int> givens, blanks;
+        for (int field = 0; field < 81; ++field)
+            (puzzle[field] ? givens : blanks).push_back(field);
+        Board changed = puzzle;
+        const int field = givens[random() % givens.size()];
+        changed[field] = changed[field] % 9 + 1;
+        boards.push_back(changed);
+        Board added = puzzle;
+        added[blanks[random() % blanks.size()]] = int(random() % 9) + 1;
+        boards.push_back(added);
+    }
+
+    int compared = 0;
+    int unsolvable = 0;
+    for (const Board &board : boards) {
+        Sudoku plain;
+        plain.use_completion_test = false;
+        plain.assignment_limit = 100000;
+        const bool expected = Boards::solve(plain, board);
+        if (plain.statistics.aborted)
+            continue;
+        Sudoku guarded;
+        const bool result = Boards::solve(guarded, board);
+        const QString name = Boards::format(board);
+        QVERIFY2(result == expected, qPrintable(name));
+        const QString fault = compare(guarded, plain);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + QLatin1Char(' ') + name));
+        ++compared;
+        unsolvable += expected ? 0 : 1;
+    }
+    QVERIFY2(compared > 2500, qPrintable(QString::number(compared)));
+    QVERIFY2(unsolvable > 100, qPrintable(QString::number(unsolvable)));
+}
+
+// Without the check that the window runs first, a board that breaks a rule
+// still reaches the search; it gets the plain one and the same answer.
+void GuardedSearchTest::brokenBoardGetsThePlainSearch()
+{
+    Board board = Boards::solved_sample();
+    board[0] = board[1];
+    for (int field : {40, 41, 50, 60, 70})
+        board[field] = 0;
+    for (const bool guarded : {false, true}) {
+        Sudoku sudoku;
+        sudoku.use_completion_test = guarded;
+        BazeDat::sudoku = board;
+        sudoku.fill_graph_with_given_information();
+        QVERIFY(!sudoku.control_input_data());
+        sudoku.find_solution_of_sudoku();
+        QCOMPARE(sudoku.statistics.completion_tests, std::uint64_t{0});
+    }
+    Sudoku plain;
+    plain.use_completion_test = false;
+    Sudoku guarded;
+    BazeDat::sudoku = board;
+    plain.fill_graph_with_given_information();
+    guarded.fill_graph_with_given_information();
+    QCOMPARE(guarded.find_solution_of_sudoku(), plain.find_solution_of_sudoku());
+    QCOMPARE(compare(guarded, plain), QString());
+}
+
+QTEST_GUILESS_MAIN(GuardedSearchTest)
+#include "tst_guarded_search.moc"
