@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs the Debian packages the build needs, when any is missing.
+# Usage: scripts/install-deps.sh [extra packages...]
+set -eu
+
+packages="build-essential cmake qtbase5-dev libbenchmark-dev $*"
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+else
+    sudo="sudo"
+fi
+echo "Installing:$missing"
+$sudo apt-get update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing

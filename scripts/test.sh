@@ -1,0 +1,8 @@
+#!/bin/sh
+# Builds everything and runs the whole test suite.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+cd "${BUILD_DIR:-build}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
