@@ -1,0 +1,91 @@
+// The basic edition: the same window without the loading menu.
+
+#include "BazeDat.h"
+#include "InferencniModul.h"
+#include "KomunikacniModul.h"
+#include "boards.h"
+#include "modal_boxes.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+using InferencniModul::MainWindow;
+
+class BasicWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hasNoMenu();
+    void solvesExplainsAndResets();
+    void reportsBrokenRules();
+};
+
+void BasicWindowTest::hasNoMenu()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.menuWidget(), nullptr);
+    QVERIFY(window.findChildren<QMenuBar *>().isEmpty());
+    QVERIFY(window.findChildren<QAction *>().isEmpty());
+    QCOMPARE(window.windowTitle(), KomunikacniModul::main_window_title);
+}
+
+void BasicWindowTest::solvesExplainsAndResets()
+{
+    MainWindow window;
+    const BazeDat::Board sample = Boards::sample();
+    for (int i = 0; i < 81; ++i)
+        if (sample[static_cast<std::size_t>(i)] != 0)
+            QTest::keyClicks(window.scene->text_boxes[static_cast<std::size_t>(i)],
+                             QString::number(sample[static_cast<std::size_t>(i)]));
+
+    QTest::mouseClick(window.scene->solve_button, Qt::LeftButton);
+    QCOMPARE(window.scene->solve_button->text(), KomunikacniModul::reset_button_text);
+    const BazeDat::Board solved = Boards::solved_sample();
+    for (int i = 0; i < 81; ++i) {
+        const QLineEdit *cell = window.scene->text_boxes[static_cast<std::size_t>(i)];
+        QCOMPARE(cell->text(), QString::number(solved[static_cast<std::size_t>(i)]));
+        QCOMPARE(cell->font().bold(), sample[static_cast<std::size_t>(i)] == 0);
+        QVERIFY(cell->isReadOnly());
+    }
+
+    QTest::mouseClick(window.scene->explanation_button, Qt::LeftButton);
+    QVERIFY(window.scene->explanation_area->toPlainText().startsWith(
+        QStringLiteral("Postup k vyřešení sudoku je následující:\n")));
+
+    QTest::mouseClick(window.scene->solve_button, Qt::LeftButton);
+    QCOMPARE(window.scene->solve_button->text(), KomunikacniModul::solve_button_text);
+    QVERIFY(window.scene->explanation_area->toPlainText().isEmpty());
+    QVERIFY(!window.scene->explanation_button->isEnabled());
+    QVERIFY(window.sudoku.stack.empty());
+    for (const QLineEdit *cell : window.scene->text_boxes) {
+        QVERIFY(cell->text().isEmpty());
+        QVERIFY(!cell->isReadOnly());
+        QVERIFY(!cell->font().bold());
+    }
+}
+
+void BasicWindowTest::reportsBrokenRules()
+{
+    MainWindow window;
+    QTest::keyClicks(window.scene->text_boxes[0], QStringLiteral("3"));
+    QTest::keyClicks(window.scene->text_boxes[9], QStringLiteral("3"));
+
+    const auto messages = ModalBoxes::messages_during(
+        [&] { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); });
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text, KomunikacniModul::error_bad_input);
+    QCOMPARE(messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(window.scene->solve_button->text(), KomunikacniModul::solve_button_text);
+    QCOMPARE(window.scene->text_boxes[0]->text(), QStringLiteral("3"));
+    QVERIFY(!window.scene->text_boxes[0]->isReadOnly());
+}
+
+QTEST_MAIN(BasicWindowTest)
+#include "tst_window_basic.moc"
