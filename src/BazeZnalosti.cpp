@@ -262,16 +262,13 @@ void Sudoku::reload_from_nodes()
     // For an empty field the digits of its row, column and box are exactly
     // the digits of its neighbours.
     std::array<std::uint16_t, 27> unit_colors{};
-    board_breaks_rules = false;
     for (int i = 0; i < NUMBER_OF_TILES; ++i) {
         const int value = graph.nodes[i].value;
         values[i] = static_cast<std::uint8_t>(value >= 1 && value <= 9 ? value : 0);
         if (values[i] == 0)
             continue;
-        for (int unit : {row_unit(i), column_unit(i), box_unit(i)}) {
-            board_breaks_rules |= (unit_colors[unit] & bit_of(value)) != 0;
+        for (int unit : {row_unit(i), column_unit(i), box_unit(i)})
             unit_colors[unit] |= bit_of(value);
-        }
     }
     fields_with_color = {};
     empty_fields = {};
@@ -400,9 +397,7 @@ bool Sudoku::search()
     statistics = SearchStatistics();
     known_good_depth = -1;
     find_all_possible_colors_for_all_fields();
-    // The completion test assumes that the filled fields agree with each
-    // other; a board that breaks a rule gets the plain search.
-    const bool guarded = use_completion_test && !board_breaks_rules;
+    const bool guarded = use_completion_test;
     notify();
     while (number_of_filled_fields != NUMBER_OF_TILES) {
         const int field = select_field();
@@ -468,7 +463,7 @@ Board Sudoku::board_at_depth(std::size_t depth) const
 std::optional<Board> Sudoku::completion_at_depth(std::size_t depth)
 {
     ++statistics.completion_tests;
-    return CompletionTest::find(board_at_depth(depth));
+    return CompletionTest::find_colouring(board_at_depth(depth));
 }
 
 // Backtracking that skips every branch without a solution. The newest state
@@ -534,7 +529,7 @@ bool Sudoku::guarded_backtracking()
             Board board = board_at_depth(stack.size());
             board[wrong.field] = digit;
             ++statistics.completion_tests;
-            const auto solution = CompletionTest::find(board);
+            const auto solution = CompletionTest::find_colouring(board);
             if (!solution)
                 continue;
             known_solution = *solution;
@@ -593,6 +588,10 @@ struct ExactState
     std::array<std::uint16_t, NUMBER_OF_TILES> candidates{};
     std::array<std::uint8_t, NUMBER_OF_TILES> values{};
     int empty_fields = 0;
+    // Units whose given digits are distinct. Only there must every digit
+    // find a place; a unit with a repeated digit has fewer fields to fill
+    // than digits missing.
+    std::uint32_t clean_units = 0;
 };
 
 class ExactSearch
@@ -635,7 +634,10 @@ public:
                     changed = true;
                 }
             }
-            for (const auto &unit : tables.units) {
+            for (int u = 0; u < 27; ++u) {
+                if (!((state.clean_units >> u) & 1U))
+                    continue;
+                const auto &unit = tables.units[u];
                 std::uint16_t once = 0, twice = 0, placed = 0;
                 for (int field : unit) {
                     if (state.values[field] != 0) {
@@ -690,6 +692,8 @@ public:
         if (best_field_size > 2) {
             int best_places = best_field_size;
             for (int u = 0; u < 27 && best_places > 2; ++u) {
+                if (!((state.clean_units >> u) & 1U))
+                    continue;
                 for (int digit = 1; digit <= 9; ++digit) {
                     const int places = static_cast<int>(std::count_if(tables.units[u].begin(), tables.units[u].end(),
                         [&](int field) { return state.candidates[field] & bit_of(digit); }));
@@ -728,13 +732,27 @@ private:
 
 std::optional<Board> CompletionTest::find(const Board &partial)
 {
+    if (std::any_of(partial.begin(), partial.end(), [](int digit) { return digit < 0 || digit > 9; }))
+        return std::nullopt;
+    const auto colouring = find_colouring(partial);
+    if (!colouring)
+        return std::nullopt;
+    // With the given digits apart, a colouring is a valid solution.
+    for (int field = 0; field < NUMBER_OF_TILES; ++field)
+        for (int peer : unit_tables().peers[field])
+            if (partial[field] != 0 && partial[field] == partial[peer])
+                return std::nullopt;
+    return colouring;
+}
+
+std::optional<Board> CompletionTest::find_colouring(const Board &partial)
+{
     const UnitTables &tables = unit_tables();
     ExactState state;
     std::array<std::uint16_t, 27> used{};
+    state.clean_units = (1U << 27) - 1;
     for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        const int digit = partial[field];
-        if (digit < 0 || digit > 9)
-            return std::nullopt;
+        const int digit = partial[field] >= 1 && partial[field] <= 9 ? partial[field] : 0;
         if (digit == 0) {
             ++state.empty_fields;
             continue;
@@ -742,7 +760,7 @@ std::optional<Board> CompletionTest::find(const Board &partial)
         state.values[field] = static_cast<std::uint8_t>(digit);
         for (int unit : {row_unit(field), column_unit(field), box_unit(field)}) {
             if (used[unit] & bit_of(digit))
-                return std::nullopt;
+                state.clean_units &= ~(1U << unit);
             used[unit] |= bit_of(digit);
         }
     }

@@ -136,6 +136,10 @@ public:
     // there is none (also when the given digits already clash).
     static std::optional<BazeDat::Board> find(const BazeDat::Board &partial);
     static bool exists(const BazeDat::Board &partial) { return find(partial).has_value(); }
+    // The same for the colouring search, which only asks that every field it
+    // fills differs from its neighbours: given digits that clash with each
+    // other are left as they are.
+    static std::optional<BazeDat::Board> find_colouring(const BazeDat::Board &partial);
 };
 
 class Sudoku
@@ -233,7 +237,6 @@ private:
     // length_bits[k]: the empty fields whose list length has bit k set, so
     // that the lengths of all lists change by whole-set operations.
     std::array<FieldBits, 4> length_bits{};
-    bool board_breaks_rules = false;
 
     // What each assignment of this search took from its neighbours, so that
     // undoing it gives back exactly that. Entry k belongs to the record at

@@ -43,6 +43,7 @@ private slots:
     void boards_data();
     void boards();
     void agreesOnRandomBoards();
+    void colouringLeavesClashingGivens();
 };
 
 void CompletionTestTest::boards_data()
@@ -107,6 +108,31 @@ void CompletionTestTest::agreesOnRandomBoards()
         QVERIFY(solution.has_value());
         QVERIFY(is_valid_solution(*solution));
     }
+}
+
+// The colouring asks only that the fields it fills differ from their
+// neighbours, so given digits that clash do not rule it out.
+void CompletionTestTest::colouringLeavesClashingGivens()
+{
+    Board board = Boards::solved_sample();
+    board[1] = board[0]; // two 5s in the first row
+    QVERIFY(!CompletionTest::find(board));
+    const auto full = CompletionTest::find_colouring(board);
+    QVERIFY(full.has_value());
+    QCOMPARE(*full, board);
+
+    for (int field : {40, 41, 50, 80})
+        board[field] = 0;
+    const auto colouring = CompletionTest::find_colouring(board);
+    QVERIFY(colouring.has_value());
+    for (int field : {40, 41, 50, 80})
+        QCOMPARE((*colouring)[field], Boards::solved_sample()[field]);
+
+    // The empty field of a row whose other fields hold 1-8 and a 9 in its
+    // column has nothing left.
+    Board blocked = Boards::field_zero_blocked();
+    blocked[2] = 1; // clashes with field 1
+    QVERIFY(!CompletionTest::find_colouring(blocked));
 }
 
 QTEST_GUILESS_MAIN(CompletionTestTest)

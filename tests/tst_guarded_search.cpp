@@ -104,7 +104,7 @@ private slots:
     void slowBoards();
     void famousPuzzlesFollowTheFirstSolutionPath();
     void agreesWithThePlainSearch();
-    void brokenBoardGetsThePlainSearch();
+    void brokenBoardsAreAnsweredAlike();
 };
 
 // Boards on which the plain search makes up to billions of assignments.
@@ -200,30 +200,62 @@ void GuardedSearchTest::agreesWithThePlainSearch()
 }
 
 // Without the check that the window runs first, a board that breaks a rule
-// still reaches the search; it gets the plain one and the same answer.
-void GuardedSearchTest::brokenBoardGetsThePlainSearch()
+// still reaches the search. The colouring search only keeps the fields it
+// fills apart from their neighbours, and so does the guard.
+void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
 {
-    Board board = Boards::solved_sample();
-    board[0] = board[1];
-    for (int field : {40, 41, 50, 60, 70})
-        board[field] = 0;
-    for (const bool guarded : {false, true}) {
-        Sudoku sudoku;
-        sudoku.use_completion_test = guarded;
+    std::mt19937 random(99);
+    int compared = 0;
+    for (int i = 0; i < 300; ++i) {
+        Board board = i % 2 ? Boards::random_consistent_board(random, 20 + i % 10) : Boards::random_solution(random);
+        // Repeat one given digit in a row.
+        const int field = int(random() % 81);
+        const int other = field / 9 * 9 + (field % 9 + 1 + int(random() % 8)) % 9;
+        board[other] = board[field] != 0 ? board[field] : 5;
+        board[field] = board[other];
+        if (i % 2 == 0) {
+            for (int k = 0; k < 30; ++k)
+                if (int blank = int(random() % 81); blank != field && blank != other)
+                    board[blank] = 0;
+        }
+
+        Sudoku plain;
+        plain.use_completion_test = false;
+        plain.assignment_limit = 100000;
+        Sudoku guarded;
         BazeDat::sudoku = board;
-        sudoku.fill_graph_with_given_information();
-        QVERIFY(!sudoku.control_input_data());
-        sudoku.find_solution_of_sudoku();
-        QCOMPARE(sudoku.statistics.completion_tests, std::uint64_t{0});
+        plain.fill_graph_with_given_information();
+        guarded.fill_graph_with_given_information();
+        QVERIFY(!guarded.control_input_data());
+        const bool expected = plain.find_solution_of_sudoku();
+        const bool result = guarded.find_solution_of_sudoku();
+        QVERIFY(guarded.statistics.forward_assignments < 1000);
+        if (plain.statistics.aborted)
+            continue;
+        ++compared;
+        QVERIFY2(result == expected, qPrintable(Boards::format(board)));
+        QVERIFY2(compare(guarded, plain).isEmpty(), qPrintable(Boards::format(board)));
     }
-    Sudoku plain;
-    plain.use_completion_test = false;
-    Sudoku guarded;
+    QVERIFY2(compared > 150, qPrintable(QString::number(compared)));
+
+    // Two 5s in the first row of an otherwise empty board: the plain search
+    // would run for ages; the guarded one answers, and every field it filled
+    // differs from its neighbours.
+    Board board{};
+    board[0] = board[1] = 5;
+    Sudoku sudoku;
     BazeDat::sudoku = board;
-    plain.fill_graph_with_given_information();
-    guarded.fill_graph_with_given_information();
-    QCOMPARE(guarded.find_solution_of_sudoku(), plain.find_solution_of_sudoku());
-    QCOMPARE(compare(guarded, plain), QString());
+    sudoku.fill_graph_with_given_information();
+    const bool solved = sudoku.find_solution_of_sudoku();
+    QVERIFY(sudoku.statistics.forward_assignments < 1000);
+    QCOMPARE(solved, CompletionTest::find_colouring(board).has_value());
+    if (solved) {
+        for (int i = 2; i < 81; ++i)
+            for (int neighbour : sudoku.graph.nodes[i].neighbours)
+                QVERIFY(sudoku.graph.nodes[i].value != sudoku.graph.nodes[neighbour].value);
+    } else {
+        QVERIFY(sudoku.stack.empty());
+    }
 }
 
 QTEST_GUILESS_MAIN(GuardedSearchTest)
