@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace BazeZnalosti {
 
 using BazeDat::Board;
@@ -20,16 +16,6 @@ constexpr std::uint16_t ALL_COLORS_MASK = 0x1FF;
 constexpr std::uint16_t bit_of(int digit) { return static_cast<std::uint16_t>(1U << (digit - 1)); }
 
 const auto &size_of_mask = detail::mask_sizes;
-
-// The selection key of a list: its length, or 0xFF when it is empty.
-constexpr std::array<std::uint8_t, 512> make_key_table()
-{
-    std::array<std::uint8_t, 512> keys{};
-    for (unsigned mask = 0; mask < 512; ++mask)
-        keys[mask] = mask == 0 ? 0xFF : detail::mask_sizes[mask];
-    return keys;
-}
-constexpr std::array<std::uint8_t, 512> key_of_mask = make_key_table();
 
 int lowest_digit(std::uint16_t mask) { return mask ? __builtin_ctz(mask) + 1 : 0; }
 
@@ -49,7 +35,6 @@ CandidateList CandidateList::fromDigits(const std::vector<int> &digits)
             mask |= bit_of(digit);
     return CandidateList(mask);
 }
-
 
 int CandidateList::front() const { return lowest_digit(bits); }
 
@@ -426,24 +411,33 @@ bool Sudoku::search()
     return true;
 }
 
+inline std::pair<Step, CandidateList> Sudoku::undo_newest_record()
+{
+    const Step step = stack.back();
+    stack.pop_back();
+    ++statistics.records_undone;
+    const bool restored = reverse_possible_colors(step.field);
+    --number_of_filled_fields;
+    notify();
+    // Back in the state of its assignment, the field has its record's list.
+    return {step, restored ? step.possible_colors : live_list(step.field)};
+}
+
+inline void Sudoku::assign_replacement(int field, int value, CandidateList list)
+{
+    add_value_to_node(field, value, list);
+    ++number_of_filled_fields;
+    update_possible_colors(field);
+    notify();
+}
+
 bool Sudoku::backtracking()
 {
     while (!stack.empty()) {
-        const Step step = stack.back();
-        stack.pop_back();
-        ++statistics.records_undone;
-        const bool restored = reverse_possible_colors(step.field);
-        --number_of_filled_fields;
-        notify();
-
-        // Back in the state of its assignment, the field has its record's list.
-        const CandidateList list = restored ? step.possible_colors : live_list(step.field);
+        const auto [step, list] = undo_newest_record();
         const int next = list.contains(step.value) ? list.next_after(step.value) : 0;
         if (next != 0) {
-            add_value_to_node(step.field, next, list);
-            ++number_of_filled_fields;
-            update_possible_colors(step.field);
-            notify();
+            assign_replacement(step.field, next, list);
             return true;
         }
     }
@@ -476,14 +470,8 @@ bool Sudoku::guarded_backtracking()
     if (known_good_depth < 0) {
         const auto solution = completion_at_depth(0);
         if (!solution) {
-            while (!stack.empty()) {
-                const int field = stack.back().field;
-                stack.pop_back();
-                ++statistics.records_undone;
-                reverse_possible_colors(field);
-                --number_of_filled_fields;
-                notify();
-            }
+            while (!stack.empty())
+                undo_newest_record();
             return false;
         }
         known_good_depth = 0;
@@ -508,22 +496,9 @@ bool Sudoku::guarded_backtracking()
         }
     }
 
-    while (static_cast<int>(stack.size()) > good + 1) {
-        const int field = stack.back().field;
-        stack.pop_back();
-        ++statistics.records_undone;
-        reverse_possible_colors(field);
-        --number_of_filled_fields;
-        notify();
-    }
-    const Step wrong = stack.back();
-    stack.pop_back();
-    ++statistics.records_undone;
-    reverse_possible_colors(wrong.field);
-    --number_of_filled_fields;
-    notify();
-
-    const CandidateList list = live_list(wrong.field);
+    while (static_cast<int>(stack.size()) > good + 1)
+        undo_newest_record();
+    const auto [wrong, list] = undo_newest_record();
     for (int digit = list.next_after(wrong.value); digit != 0; digit = list.next_after(digit)) {
         if (digit != known_solution[wrong.field]) {
             Board board = board_at_depth(stack.size());
@@ -534,11 +509,8 @@ bool Sudoku::guarded_backtracking()
                 continue;
             known_solution = *solution;
         }
-        add_value_to_node(wrong.field, digit, list);
-        ++number_of_filled_fields;
-        update_possible_colors(wrong.field);
-        known_good_depth = static_cast<int>(stack.size());
-        notify();
+        known_good_depth = static_cast<int>(stack.size()) + 1;
+        assign_replacement(wrong.field, digit, list);
         return true;
     }
     // Unreachable while the completion test is exact: the state below the

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace BazeZnalosti {
@@ -185,6 +186,10 @@ private:
     bool search();
     bool backtracking();
     bool guarded_backtracking();
+    // Pops the newest record and undoes it; returns the record and the
+    // field's list in the state the board returns to.
+    std::pair<Step, CandidateList> undo_newest_record();
+    void assign_replacement(int field, int value, CandidateList list);
 
     // An 81-bit set of fields, word 0 for fields 0-63, word 1 for the rest.
     // Kept in one 16-byte vector and always read and written whole, so that
