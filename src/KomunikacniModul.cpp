@@ -36,6 +36,8 @@ QString step_number(int step) { return QStringLiteral("%1").arg(step, 2); }
 
 QString get_field_coordinate(int index)
 {
+    if (index < 0 || index >= BazeDat::NUMBER_OF_TILES)
+        return {};
     const int column = index % BazeDat::WIDTH_OF_PLAY_BOARD;
     const int row = index / BazeDat::WIDTH_OF_PLAY_BOARD;
     return QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)]) + QString::number(row);

@@ -78,6 +78,8 @@ void TextsTest::fieldCoordinate_data()
     QTest::newRow("centre") << 40 << QStringLiteral("E4");
     QTest::newRow("G6") << 60 << QStringLiteral("G6");
     QTest::newRow("bottom-right") << 80 << QStringLiteral("I8");
+    QTest::newRow("before the board: nothing") << -1 << QString();
+    QTest::newRow("after the board: nothing") << 81 << QString();
 }
 
 void TextsTest::fieldCoordinate()
