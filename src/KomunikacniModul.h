@@ -113,7 +113,8 @@ public:
     QComboBox *coordination_list;
     QPushButton *explanation_button;
     QTextEdit *explanation_area;
-    // Hides QWidget::layout(); this widget never gets a layout of its own.
+    // Hides QWidget::layout(): this layout belongs on the main window's
+    // central widget, not on this widget.
     QHBoxLayout *layout;
 
     void change_solve_button_text();
