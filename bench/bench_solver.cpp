@@ -36,33 +36,12 @@ const Board hard_solvable_7s =
 const Board hard_unsolvable_1s =
     Boards::parse("000005080000601043000000000010500000000106000300000005530000061000000004000000000");
 
-// Random consistent boards of 14 to 30 digits, puzzles with one solution, and
-// such puzzles with one digit changed or added.
-std::vector<Board> generated_boards()
-{
-    std::mt19937 random(12345);
-    std::vector<Board> boards;
-    for (int i = 0; i < 800; ++i)
-        boards.push_back(Boards::random_consistent_board(random, 14 + i % 17));
-    for (int i = 0; i < 100; ++i) {
-        const Board puzzle = Boards::random_unique_puzzle(random);
-        boards.push_back(puzzle);
-        Board changed = puzzle;
-        std::vector<int> givens, blanks;
-        for (int field = 0; field < 81; ++field)
-            (puzzle[field] ? givens : blanks).push_back(field);
-        changed[givens[random() % givens.size()]] = int(random() % 9) + 1;
-        boards.push_back(changed);
-        Board added = puzzle;
-        added[blanks[random() % blanks.size()]] = int(random() % 9) + 1;
-        boards.push_back(added);
-    }
-    return boards;
-}
-
 void BM_GeneratedSet(benchmark::State &state)
 {
-    static const std::vector<Board> boards = generated_boards();
+    static const std::vector<Board> boards = [] {
+        std::mt19937 random(12345);
+        return Boards::generated_boards(random, 800, 100);
+    }();
     std::vector<double> times;
     Sudoku sudoku;
     for (auto _ : state) {

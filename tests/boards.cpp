@@ -221,4 +221,26 @@ Board random_unique_puzzle(std::mt19937 &random)
     return board;
 }
 
+std::vector<Board> generated_boards(std::mt19937 &random, int consistent, int puzzles)
+{
+    std::vector<Board> boards;
+    for (int i = 0; i < consistent; ++i)
+        boards.push_back(random_consistent_board(random, 14 + i % 17));
+    for (int i = 0; i < puzzles; ++i) {
+        const Board puzzle = random_unique_puzzle(random);
+        boards.push_back(puzzle);
+        std::vector<int> givens, blanks;
+        for (int field = 0; field < 81; ++field)
+            (puzzle[field] ? givens : blanks).push_back(field);
+        Board changed = puzzle;
+        const int field = givens[random() % givens.size()];
+        changed[field] = changed[field] % 9 + 1;
+        boards.push_back(changed);
+        Board added = puzzle;
+        added[blanks[random() % blanks.size()]] = int(random() % 9) + 1;
+        boards.push_back(added);
+    }
+    return boards;
+}
+
 } // namespace Boards

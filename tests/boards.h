@@ -54,6 +54,10 @@ Board random_consistent_board(std::mt19937 &random, int digits);
 // solution for as long as the solution stays unique.
 Board random_unique_puzzle(std::mt19937 &random);
 bool has_unique_solution(const Board &board);
+// A mixed set: random consistent boards of 14 to 30 digits, then puzzles with
+// one solution, each followed by a copy with one given digit changed and a
+// copy with one digit added.
+std::vector<Board> generated_boards(std::mt19937 &random, int consistent, int puzzles);
 
 } // namespace Boards
 

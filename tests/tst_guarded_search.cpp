@@ -159,23 +159,7 @@ void GuardedSearchTest::famousPuzzlesFollowTheFirstSolutionPath()
 void GuardedSearchTest::agreesWithThePlainSearch()
 {
     std::mt19937 random(20261224);
-    std::vector<Board> boards;
-    for (int i = 0; i < 2500; ++i)
-        boards.push_back(Boards::random_consistent_board(random, 14 + i % 17));
-    for (int i = 0; i < 150; ++i) {
-        const Board puzzle = Boards::random_unique_puzzle(random);
-        boards.push_back(puzzle);
-        std::vector<int> givens, blanks;
-        for (int field = 0; field < 81; ++field)
-            (puzzle[field] ? givens : blanks).push_back(field);
-        Board changed = puzzle;
-        const int field = givens[random() % givens.size()];
-        changed[field] = changed[field] % 9 + 1;
-        boards.push_back(changed);
-        Board added = puzzle;
-        added[blanks[random() % blanks.size()]] = int(random() % 9) + 1;
-        boards.push_back(added);
-    }
+    const std::vector<Board> boards = Boards::generated_boards(random, 2500, 150);
 
     int compared = 0;
     int unsolvable = 0;
