@@ -7,6 +7,7 @@
 #include "BazeZnalosti.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <random>
 #include <vector>
@@ -20,6 +21,8 @@ Board parse(const char *text);
 QString format(const Board &board);
 
 Board sample();
+// The fields and digits the search fills the sample with, in order ("E4 5").
+QStringList sample_sequence();
 Board empty();
 // The sample's solved board, and the empty board's.
 Board solved_sample();

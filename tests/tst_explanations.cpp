@@ -394,11 +394,7 @@ void ExplanationsTest::procedureOfBoards()
 // the sequence of fields and digits alone.
 void ExplanationsTest::sampleProcedureWholeText()
 {
-    const QStringList sequence = QStringLiteral(
-        "E4 5, B4 2, H4 9, C4 6, G4 7, D5 9, D3 7, E6 3, E2 4, F2 2, D0 6, F0 8, A2 1, D2 3, G2 5, I2 7, "
-        "G3 4, F3 1, B3 5, C3 9, H3 2, B5 1, C5 3, F5 4, G5 8, G1 3, H1 4, H0 1, G0 9, I0 2, C0 4, B1 7, "
-        "C1 2, I1 8, H5 5, A6 9, D6 5, F6 7, C6 1, I6 4, B7 8, C7 7, G7 6, H7 3, A7 2, A8 3, B8 4, C8 5, "
-        "D8 2, F8 6, G8 1").split(QStringLiteral(", "));
+    const QStringList sequence = Boards::sample_sequence();
     QString expected = QStringLiteral("Postup k vyřešení sudoku je následující:\n");
     int step = 0;
     for (const QString &entry : sequence) {
