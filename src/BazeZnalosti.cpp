@@ -244,16 +244,9 @@ void Sudoku::publish_lists()
 // Rebuilds the search state from the nodes' digits.
 void Sudoku::reload_from_nodes()
 {
-    // For an empty field the digits of its row, column and box are exactly
-    // the digits of its neighbours.
-    std::array<std::uint16_t, 27> unit_colors{};
     for (int i = 0; i < NUMBER_OF_TILES; ++i) {
         const int value = graph.nodes[i].value;
         values[i] = static_cast<std::uint8_t>(value >= 1 && value <= 9 ? value : 0);
-        if (values[i] == 0)
-            continue;
-        for (int unit : {row_unit(i), column_unit(i), box_unit(i)})
-            unit_colors[unit] |= bit_of(value);
     }
     fields_with_color = {};
     empty_fields = {};
@@ -262,12 +255,10 @@ void Sudoku::reload_from_nodes()
         if (values[i] != 0)
             continue;
         empty_fields = empty_fields | single_field[i];
-        const auto free = static_cast<std::uint16_t>(
-            ~(unit_colors[row_unit(i)] | unit_colors[column_unit(i)] | unit_colors[box_unit(i)]) & ALL_COLORS_MASK);
-        for (int color = 0; color < 9; ++color)
-            if (free & (1U << color))
-                fields_with_color[color] = fields_with_color[color] | single_field[i];
-        set_length(i, size_of_mask[free]);
+        const CandidateList list = find_possible_colors(i);
+        for (std::uint16_t colors = list.mask(); colors != 0; colors &= colors - 1)
+            fields_with_color[__builtin_ctz(colors)] = fields_with_color[__builtin_ctz(colors)] | single_field[i];
+        set_length(i, list.size());
     }
 }
 
