@@ -162,6 +162,11 @@ Board random_solution(std::mt19937 &random)
     return board;
 }
 
+bool related(int a, int b)
+{
+    return a != b && (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && (a % 9) / 3 == (b % 9) / 3));
+}
+
 Board random_consistent_board(std::mt19937 &random, int digits)
 {
     // Digits dropped one by one into random fields where they break no rule;
@@ -177,9 +182,7 @@ Board random_consistent_board(std::mt19937 &random, int digits)
             continue;
         bool clash = false;
         for (int other = 0; other < 81 && !clash; ++other) {
-            const bool related = other / 9 == field / 9 || other % 9 == field % 9
-                || (other / 27 == field / 27 && (other % 9) / 3 == (field % 9) / 3);
-            clash = related && board[other] == value;
+            clash = related(field, other) && board[other] == value;
         }
         if (clash)
             continue;

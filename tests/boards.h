@@ -50,6 +50,9 @@ std::vector<NamedBoard> famous();
 // Returns the search's result; false also when the check refuses the board.
 bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board);
 
+// True when two distinct fields share a row, a column or a box.
+bool related(int a, int b);
+
 // Random boards for property tests.
 Board random_solution(std::mt19937 &random);
 Board random_consistent_board(std::mt19937 &random, int digits);

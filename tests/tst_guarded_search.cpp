@@ -15,19 +15,13 @@ Q_DECLARE_METATYPE(Board)
 
 namespace {
 
-bool related(int a, int b)
-{
-    return a != b
-        && (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && (a % 9) / 3 == (b % 9) / 3));
-}
-
 CandidateList candidates(const Board &board, int field)
 {
     std::vector<int> digits;
     for (int digit = 1; digit <= 9; ++digit) {
         bool free = true;
         for (int other = 0; other < 81 && free; ++other)
-            free = !(related(field, other) && board[other] == digit);
+            free = !(Boards::related(field, other) && board[other] == digit);
         if (free)
             digits.push_back(digit);
     }
