@@ -2,7 +2,7 @@
 
 namespace BazeDat {
 
-const std::array<Box, 9> grids = {{
+const std::array<Box, NUMBER_OF_BOXES> grids = {{
     {0, 1, 2, 9, 10, 11, 18, 19, 20},
     {3, 4, 5, 12, 13, 14, 21, 22, 23},
     {6, 7, 8, 15, 16, 17, 24, 25, 26},

@@ -14,6 +14,10 @@ constexpr int NUMBER_OF_TILES = 81;
 constexpr int WIDTH_OF_PLAY_BOARD = 9;
 constexpr int HEIGHT_OF_PLAY_BOARD = 9;
 constexpr int NUMBER_OF_COLORS = 9;
+// A box is 3 by 3 fields; the board holds 3 by 3 boxes.
+constexpr int BOX_WIDTH = 3;
+constexpr int BOX_HEIGHT = 3;
+constexpr int NUMBER_OF_BOXES = (WIDTH_OF_PLAY_BOARD / BOX_WIDTH) * (HEIGHT_OF_PLAY_BOARD / BOX_HEIGHT);
 
 #ifdef SUDOKU_FULL_EDITION
 // Range of a number read from a puzzle text file.
@@ -22,11 +26,11 @@ constexpr int INPUT_MAXIMUM = 9;
 #endif
 
 using Board = std::array<int, NUMBER_OF_TILES>;
-using Box = std::array<int, WIDTH_OF_PLAY_BOARD>;
+using Box = std::array<int, BOX_WIDTH * BOX_HEIGHT>;
 
 // The nine 3x3 boxes, box 0 top-left to box 8 bottom-right, each listing its
 // field indices in ascending order.
-extern const std::array<Box, 9> grids;
+extern const std::array<Box, NUMBER_OF_BOXES> grids;
 
 // Column letters, column 0 first.
 constexpr std::string_view alphabet = "ABCDEFGHI";

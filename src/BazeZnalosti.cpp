@@ -1,27 +1,37 @@
 #include "BazeZnalosti.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace BazeZnalosti {
 
 using BazeDat::Board;
 using BazeDat::HEIGHT_OF_PLAY_BOARD;
+using BazeDat::NUMBER_OF_COLORS;
 using BazeDat::NUMBER_OF_TILES;
 using BazeDat::WIDTH_OF_PLAY_BOARD;
 
 namespace {
 
-constexpr std::uint16_t ALL_COLORS_MASK = 0x1FF;
+constexpr std::uint16_t ALL_COLORS_MASK = (1U << NUMBER_OF_COLORS) - 1;
 
 constexpr std::uint16_t bit_of(int digit) { return static_cast<std::uint16_t>(1U << (digit - 1)); }
 
-const auto &size_of_mask = detail::mask_sizes;
-
 int lowest_digit(std::uint16_t mask) { return mask ? __builtin_ctz(mask) + 1 : 0; }
 
-int row_unit(int field) { return field / WIDTH_OF_PLAY_BOARD; }
-int column_unit(int field) { return 9 + field % WIDTH_OF_PLAY_BOARD; }
-int box_unit(int field) { return 18 + 3 * (field / 27) + (field % 9) / 3; }
+// A state the search cannot reach while the completion test answers
+// exactly. Debug and sanitizer builds stop there, so that a wrong answer
+// fails a test instead of quietly turning into a search that may take hours;
+// a release build carries on with the plain search, which stays correct.
+void impossible_state(const char *what)
+{
+#ifdef SUDOKU_STRICT_CHECKS
+    qFatal("BazeZnalosti: impossible search state: %s", what);
+#else
+    Q_UNUSED(what);
+#endif
+}
 
 } // namespace
 
@@ -31,7 +41,7 @@ CandidateList CandidateList::fromDigits(const std::vector<int> &digits)
 {
     std::uint16_t mask = 0;
     for (int digit : digits)
-        if (digit >= 1 && digit <= 9)
+        if (digit >= 1 && digit <= NUMBER_OF_COLORS)
             mask |= bit_of(digit);
     return CandidateList(mask);
 }
@@ -40,7 +50,7 @@ int CandidateList::front() const { return lowest_digit(bits); }
 
 int CandidateList::next_after(int digit) const
 {
-    if (digit >= 9)
+    if (digit >= NUMBER_OF_COLORS)
         return 0;
     const auto above = static_cast<std::uint16_t>(digit <= 0 ? bits : bits & ~((1U << digit) - 1));
     return lowest_digit(above);
@@ -49,7 +59,7 @@ int CandidateList::next_after(int digit) const
 std::vector<int> CandidateList::to_vector() const
 {
     std::vector<int> digits;
-    for (int digit = 1; digit <= 9; ++digit)
+    for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit)
         if (contains(digit))
             digits.push_back(digit);
     return digits;
@@ -75,18 +85,29 @@ bool Graph::has_edge(int node1, int node2) const
 
 // --- Board text ----------------------------------------------------------
 
-QString toStr(const DisplayBoard &board)
+QString toStr(const DisplayBoard &board, const QString &blank_marker, const QString &position_marker)
 {
     QString text;
     for (int r = 0; r < HEIGHT_OF_PLAY_BOARD; ++r) {
         for (int c = 0; c < WIDTH_OF_PLAY_BOARD; ++c) {
-            text += board[r * WIDTH_OF_PLAY_BOARD + c];
+            const DisplayEntry entry = board[r * WIDTH_OF_PLAY_BOARD + c];
+            switch (entry.kind()) {
+            case DisplayEntry::Kind::digit:
+                text += QString::number(entry.digit());
+                break;
+            case DisplayEntry::Kind::blank:
+                text += blank_marker;
+                break;
+            case DisplayEntry::Kind::position:
+                text += position_marker;
+                break;
+            }
             text += QLatin1Char(' ');
-            if (c == 2 || c == 5)
+            if (c % BazeDat::BOX_WIDTH == BazeDat::BOX_WIDTH - 1 && c != WIDTH_OF_PLAY_BOARD - 1)
                 text += QLatin1String("| ");
         }
         text += QLatin1Char('\n');
-        if (r == 2 || r == 5)
+        if (r % BazeDat::BOX_HEIGHT == BazeDat::BOX_HEIGHT - 1 && r != HEIGHT_OF_PLAY_BOARD - 1)
             text += QString(2 * WIDTH_OF_PLAY_BOARD + 6, QLatin1Char('-')) + QLatin1Char('\n');
     }
     return text;
@@ -96,11 +117,196 @@ QString Sudoku::toStr() const
 {
     DisplayBoard board;
     for (int i = 0; i < NUMBER_OF_TILES; ++i)
-        board[i] = QString::number(graph.nodes[i].value);
-    return BazeZnalosti::toStr(board);
+        board[i] = DisplayEntry::of_digit(graph.nodes[i].value);
+    // A board of digits shows no marker.
+    return BazeZnalosti::toStr(board, QString(), QString());
 }
 
-const std::array<Sudoku::FieldBits, NUMBER_OF_TILES> Sudoku::single_field = [] {
+// --- The search's state --------------------------------------------------
+
+// The search keeps, per digit, the set of empty fields whose list holds it,
+// and the lengths of all lists as four bit-sliced sets, so that selection and
+// the dead-end test are a few whole-set operations. possible_colors, the
+// per-field view of the same lists, is written out from them whenever the
+// search ends or reports to the observer.
+struct Sudoku::SearchState
+{
+    // An 81-bit set of fields, word 0 for fields 0-63, word 1 for the rest.
+    // Kept in one 16-byte vector and always read and written whole, so that
+    // the processor never has to join two narrow stores into a wide load.
+    using FieldWords = std::uint64_t __attribute__((vector_size(16)));
+    struct FieldBits
+    {
+        FieldWords words = {0, 0};
+
+        FieldBits operator&(FieldBits o) const { return {words & o.words}; }
+        FieldBits operator|(FieldBits o) const { return {words | o.words}; }
+        FieldBits operator^(FieldBits o) const { return {words ^ o.words}; }
+        FieldBits without(FieldBits o) const { return {words & ~o.words}; }
+        bool any() const { return (words[0] | words[1]) != 0; }
+        int lowest() const { return words[0] ? __builtin_ctzll(words[0]) : 64 + __builtin_ctzll(words[1]); }
+        static FieldBits of(int field)
+        {
+            FieldBits bits;
+            bits.words[field >> 6] = std::uint64_t{1} << (field & 63);
+            return bits;
+        }
+    };
+    static_assert(NUMBER_OF_TILES <= 128, "a field set is two 64-bit words");
+
+    // What each assignment of this search took from its neighbours, so that
+    // undoing it gives back exactly that. Entry k belongs to the record at
+    // stack index first_logged + k.
+    struct UndoEntry
+    {
+        int field = -1;
+        FieldBits taken;
+        CandidateList list;
+    };
+
+    static const std::array<FieldBits, NUMBER_OF_TILES> single_field;
+
+    std::array<FieldBits, NUMBER_OF_TILES> neighbour_bits{};
+    std::array<std::uint8_t, NUMBER_OF_TILES> values{};
+    // fields_with_color[d - 1]: the empty fields whose list holds d.
+    std::array<FieldBits, NUMBER_OF_COLORS> fields_with_color{};
+    FieldBits empty_fields{};
+    // length_bits[k]: the empty fields whose list length has bit k set, so
+    // that the lengths of all lists change by whole-set operations.
+    std::array<FieldBits, 4> length_bits{};
+    static_assert(NUMBER_OF_COLORS < 16, "a list length fits four bits");
+
+    std::array<UndoEntry, NUMBER_OF_TILES> undo_log{};
+    std::size_t first_logged = 0;
+
+    // Deepest stack depth known to extend to known_solution, or -1.
+    int known_good_depth = -1;
+    Board known_solution{};
+
+    explicit SearchState(const Graph &graph)
+    {
+        for (int i = 0; i < NUMBER_OF_TILES; ++i)
+            for (int neighbour : graph.nodes[i].neighbours)
+                neighbour_bits[i] = neighbour_bits[i] | single_field[neighbour];
+    }
+
+    CandidateList live_list(int field) const
+    {
+        const int word = field >> 6;
+        const int shift = field & 63;
+        std::uint32_t mask = 0;
+        for (int color = 0; color < NUMBER_OF_COLORS; ++color)
+            mask |= static_cast<std::uint32_t>((fields_with_color[color].words[word] >> shift) & 1U) << color;
+        return CandidateList::fromMask(static_cast<std::uint16_t>(mask));
+    }
+
+    // Every field of fields loses one candidate: a bit-parallel decrement.
+    void shorten_lists(FieldBits fields)
+    {
+        FieldBits borrow = fields;
+        for (FieldBits &bits : length_bits) {
+            const FieldBits old = bits;
+            bits = old ^ borrow;
+            borrow = borrow.without(old);
+        }
+    }
+
+    void lengthen_lists(FieldBits fields)
+    {
+        FieldBits carry = fields;
+        for (FieldBits &bits : length_bits) {
+            const FieldBits old = bits;
+            bits = old ^ carry;
+            carry = carry & old;
+        }
+    }
+
+    void set_length(int field, int length)
+    {
+        const FieldBits bit = single_field[field];
+        for (std::size_t k = 0; k < length_bits.size(); ++k)
+            length_bits[k] = (length >> k) & 1 ? length_bits[k] | bit : length_bits[k].without(bit);
+    }
+
+    void add_colors(int field, CandidateList list)
+    {
+        for (std::uint16_t colors = list.mask(); colors != 0; colors &= colors - 1)
+            fields_with_color[__builtin_ctz(colors)] = fields_with_color[__builtin_ctz(colors)] | single_field[field];
+    }
+
+    void remove_colors(int field, std::uint16_t colors)
+    {
+        for (std::uint16_t rest = colors; rest != 0; rest &= rest - 1)
+            fields_with_color[__builtin_ctz(rest)] = fields_with_color[__builtin_ctz(rest)].without(single_field[field]);
+    }
+
+    bool no_empty_field_without_candidates() const
+    {
+        const FieldBits with_candidates = length_bits[0] | length_bits[1] | length_bits[2] | length_bits[3];
+        return !empty_fields.without(with_candidates).any();
+    }
+
+    // The empty field with the shortest non-empty list, lowest index first;
+    // -1 when no field has candidates.
+    int select_field() const
+    {
+        const auto &[ones, twos, fours, eights] = length_bits;
+        const FieldBits longer = twos | fours | eights;
+        const FieldBits single = ones.without(longer);
+        if (single.any())
+            return single.lowest();
+        const FieldBits any_length = ones | longer;
+        for (int length = 2; length <= NUMBER_OF_COLORS; ++length) {
+            FieldBits match = any_length;
+            match = (length & 1) ? match & ones : match.without(ones);
+            match = (length & 2) ? match & twos : match.without(twos);
+            match = (length & 4) ? match & fours : match.without(fours);
+            match = (length & 8) ? match & eights : match.without(eights);
+            if (match.any())
+                return match.lowest();
+        }
+        return -1;
+    }
+
+    // Rebuilds everything but the undo log from the nodes' digits.
+    void reload(const Sudoku &sudoku)
+    {
+        for (int i = 0; i < NUMBER_OF_TILES; ++i) {
+            const int value = sudoku.graph.nodes[i].value;
+            values[i] = static_cast<std::uint8_t>(value >= 1 && value <= NUMBER_OF_COLORS ? value : 0);
+        }
+        fields_with_color = {};
+        empty_fields = {};
+        length_bits = {};
+        for (int i = 0; i < NUMBER_OF_TILES; ++i) {
+            if (values[i] != 0)
+                continue;
+            empty_fields = empty_fields | single_field[i];
+            const CandidateList list = sudoku.find_possible_colors(i);
+            add_colors(i, list);
+            set_length(i, list.size());
+        }
+    }
+
+    void publish(std::vector<CandidateList> &possible_colors) const
+    {
+        possible_colors.resize(NUMBER_OF_TILES);
+        for (int i = 0; i < NUMBER_OF_TILES; ++i)
+            possible_colors[i] = values[i] != 0 ? CandidateList() : live_list(i);
+    }
+
+    // The board as it stood when the stack held only its first depth records.
+    Board board_at_depth(const Stack &stack, std::size_t depth) const
+    {
+        Board board;
+        std::copy(values.begin(), values.end(), board.begin());
+        for (std::size_t i = depth; i < stack.size(); ++i)
+            board[stack[i].field] = 0;
+        return board;
+    }
+};
+
+const std::array<Sudoku::SearchState::FieldBits, NUMBER_OF_TILES> Sudoku::SearchState::single_field = [] {
     std::array<FieldBits, NUMBER_OF_TILES> fields;
     for (int i = 0; i < NUMBER_OF_TILES; ++i)
         fields[i] = FieldBits::of(i);
@@ -109,7 +315,43 @@ const std::array<Sudoku::FieldBits, NUMBER_OF_TILES> Sudoku::single_field = [] {
 
 // --- Graph construction --------------------------------------------------
 
-Sudoku::Sudoku() { graph_init(); }
+Sudoku::Sudoku()
+{
+    graph_init();
+    state = std::make_unique<SearchState>(graph);
+}
+
+Sudoku::Sudoku(const Sudoku &other)
+    : graph(other.graph)
+    , number_of_filled_fields(other.number_of_filled_fields)
+    , possible_colors(other.possible_colors)
+    , stack(other.stack)
+    , use_completion_test(other.use_completion_test)
+    , assignment_limit(other.assignment_limit)
+    , observer(other.observer)
+    , statistics(other.statistics)
+    , state(std::make_unique<SearchState>(*other.state))
+{
+}
+
+Sudoku &Sudoku::operator=(const Sudoku &other)
+{
+    if (this != &other) {
+        Sudoku copy(other);
+        std::swap(graph, copy.graph);
+        number_of_filled_fields = copy.number_of_filled_fields;
+        std::swap(possible_colors, copy.possible_colors);
+        std::swap(stack, copy.stack);
+        use_completion_test = copy.use_completion_test;
+        assignment_limit = copy.assignment_limit;
+        std::swap(observer, copy.observer);
+        statistics = copy.statistics;
+        std::swap(state, copy.state);
+    }
+    return *this;
+}
+
+Sudoku::~Sudoku() = default;
 
 void Sudoku::graph_init()
 {
@@ -133,11 +375,6 @@ void Sudoku::graph_init()
                     graph.add_edge(box[i], box[j]);
 
     add_grid_to_nodes();
-
-    for (int i = 0; i < NUMBER_OF_TILES; ++i) {
-        for (int neighbour : graph.nodes[i].neighbours)
-            neighbour_bits[i] = neighbour_bits[i] | single_field[neighbour];
-    }
 }
 
 void Sudoku::add_grid_to_nodes()
@@ -191,114 +428,48 @@ CandidateList Sudoku::find_possible_colors(int node) const
     std::uint16_t mask = ALL_COLORS_MASK;
     for (int neighbour : graph.nodes[node].neighbours) {
         const int value = graph.nodes[neighbour].value;
-        if (value >= 1 && value <= 9)
+        if (value >= 1 && value <= NUMBER_OF_COLORS)
             mask &= static_cast<std::uint16_t>(~bit_of(value));
     }
     return CandidateList::fromMask(mask);
 }
 
-CandidateList Sudoku::live_list(int field) const
-{
-    const int word = field >> 6;
-    const int shift = field & 63;
-    std::uint32_t mask = 0;
-    for (int color = 0; color < 9; ++color)
-        mask |= static_cast<std::uint32_t>((fields_with_color[color].words[word] >> shift) & 1U) << color;
-    return CandidateList::fromMask(static_cast<std::uint16_t>(mask));
-}
-
-// Every field of fields loses one candidate: a bit-parallel decrement.
-void Sudoku::shorten_lists(FieldBits fields)
-{
-    FieldBits borrow = fields;
-    for (FieldBits &bits : length_bits) {
-        const FieldBits old = bits;
-        bits = old ^ borrow;
-        borrow = borrow.without(old);
-    }
-}
-
-void Sudoku::lengthen_lists(FieldBits fields)
-{
-    FieldBits carry = fields;
-    for (FieldBits &bits : length_bits) {
-        const FieldBits old = bits;
-        bits = old ^ carry;
-        carry = carry & old;
-    }
-}
-
-void Sudoku::set_length(int field, int length)
-{
-    const FieldBits bit = single_field[field];
-    for (int k = 0; k < 4; ++k)
-        length_bits[k] = (length >> k) & 1 ? length_bits[k] | bit : length_bits[k].without(bit);
-}
-
-void Sudoku::publish_lists()
-{
-    for (int i = 0; i < NUMBER_OF_TILES; ++i)
-        possible_colors[i] = values[i] != 0 ? CandidateList() : live_list(i);
-}
-
-// Rebuilds the search state from the nodes' digits.
-void Sudoku::reload_from_nodes()
-{
-    for (int i = 0; i < NUMBER_OF_TILES; ++i) {
-        const int value = graph.nodes[i].value;
-        values[i] = static_cast<std::uint8_t>(value >= 1 && value <= 9 ? value : 0);
-    }
-    fields_with_color = {};
-    empty_fields = {};
-    length_bits = {};
-    for (int i = 0; i < NUMBER_OF_TILES; ++i) {
-        if (values[i] != 0)
-            continue;
-        empty_fields = empty_fields | single_field[i];
-        const CandidateList list = find_possible_colors(i);
-        for (std::uint16_t colors = list.mask(); colors != 0; colors &= colors - 1)
-            fields_with_color[__builtin_ctz(colors)] = fields_with_color[__builtin_ctz(colors)] | single_field[i];
-        set_length(i, list.size());
-    }
-}
-
 void Sudoku::find_all_possible_colors_for_all_fields()
 {
-    reload_from_nodes();
-    possible_colors.assign(NUMBER_OF_TILES, CandidateList());
-    publish_lists();
-    undo_log = {};
-    first_logged = stack.size();
+    state->reload(*this);
+    state->publish(possible_colors);
+    state->undo_log = {};
+    state->first_logged = stack.size();
 }
 
 void Sudoku::add_value_to_node(int node, int value, CandidateList possible_colors_for_field)
 {
     graph.nodes[node].value = value;
-    values[node] = static_cast<std::uint8_t>(value);
+    state->values[node] = static_cast<std::uint8_t>(value);
     stack.push_back({node, value, possible_colors_for_field});
 }
 
 void Sudoku::update_possible_colors(int node)
 {
-    const int color = values[node] - 1;
+    SearchState &s = *state;
+    const int color = s.values[node] - 1;
     const bool own_record = !stack.empty() && stack.back().field == node;
     // The field's own list is the one its record keeps.
     const std::uint16_t colors = own_record ? stack.back().possible_colors.mask() : ALL_COLORS_MASK;
-    const FieldBits field = single_field[node];
-    empty_fields = empty_fields.without(field);
-    for (std::uint16_t rest = colors; rest != 0; rest &= rest - 1)
-        fields_with_color[__builtin_ctz(rest)] = fields_with_color[__builtin_ctz(rest)].without(field);
-    for (FieldBits &bits : length_bits)
+    const auto field = SearchState::single_field[node];
+    s.empty_fields = s.empty_fields.without(field);
+    s.remove_colors(node, colors);
+    for (auto &bits : s.length_bits)
         bits = bits.without(field);
-    const FieldBits taken = fields_with_color[color] & neighbour_bits[node];
-    fields_with_color[color] = fields_with_color[color].without(neighbour_bits[node]);
-    shorten_lists(taken);
+    const auto taken = s.fields_with_color[color] & s.neighbour_bits[node];
+    s.fields_with_color[color] = s.fields_with_color[color].without(s.neighbour_bits[node]);
+    s.shorten_lists(taken);
 
     const std::size_t depth = stack.size() - 1;
-    if (own_record && depth >= first_logged) {
+    if (own_record && depth >= s.first_logged) {
         // Member by member: a temporary entry would be written narrow and
         // read back wide.
-        UndoEntry &entry = undo_log[depth - first_logged];
+        SearchState::UndoEntry &entry = s.undo_log[depth - s.first_logged];
         entry.field = node;
         entry.taken = taken;
         entry.list = stack.back().possible_colors;
@@ -310,53 +481,37 @@ bool Sudoku::reverse_possible_colors(int node)
     // The record of node was just popped. Undone in stack order, the board
     // is back in the state of its assignment: the field gets the list it had
     // then and every neighbour the digit it lost.
+    SearchState &s = *state;
     const std::size_t depth = stack.size();
-    const int value = values[node];
+    const int value = s.values[node];
     graph.nodes[node].value = 0;
-    values[node] = 0;
-    if (value != 0 && depth >= first_logged && depth - first_logged < undo_log.size()
-        && undo_log[depth - first_logged].field == node) {
-        UndoEntry &entry = undo_log[depth - first_logged];
-        fields_with_color[value - 1] = fields_with_color[value - 1] | entry.taken;
-        lengthen_lists(entry.taken);
-        const FieldBits field = single_field[node];
-        empty_fields = empty_fields | field;
-        for (std::uint16_t colors = entry.list.mask(); colors != 0; colors &= colors - 1)
-            fields_with_color[__builtin_ctz(colors)] = fields_with_color[__builtin_ctz(colors)] | field;
-        set_length(node, entry.list.size());
+    s.values[node] = 0;
+    if (value != 0 && depth >= s.first_logged && depth - s.first_logged < s.undo_log.size()
+        && s.undo_log[depth - s.first_logged].field == node) {
+        SearchState::UndoEntry &entry = s.undo_log[depth - s.first_logged];
+        s.fields_with_color[value - 1] = s.fields_with_color[value - 1] | entry.taken;
+        s.lengthen_lists(entry.taken);
+        s.empty_fields = s.empty_fields | SearchState::single_field[node];
+        s.add_colors(node, entry.list);
+        s.set_length(node, entry.list.size());
         entry.field = -1;
         return true;
     }
-    // A record this search did not make: rebuild from the nodes.
-    reload_from_nodes();
+    // Only a record that this search did not make has no log entry, and a
+    // search starts on an empty stack.
+    impossible_state("a record without its undo log entry");
+    s.reload(*this);
     return false;
 }
 
-bool Sudoku::control_solution_exists() const
-{
-    const FieldBits with_candidates = length_bits[0] | length_bits[1] | length_bits[2] | length_bits[3];
-    return !empty_fields.without(with_candidates).any();
-}
+bool Sudoku::control_solution_exists() const { return state->no_empty_field_without_candidates(); }
 
-// The empty field with the shortest non-empty list, lowest index first.
-int Sudoku::select_field() const
+void Sudoku::notify()
 {
-    const auto &[ones, twos, fours, eights] = length_bits;
-    const FieldBits longer = twos | fours | eights;
-    const FieldBits single = ones.without(longer);
-    if (single.any())
-        return single.lowest();
-    const FieldBits any_length = ones | longer;
-    for (int length = 2; length <= 9; ++length) {
-        FieldBits match = any_length;
-        match = (length & 1) ? match & ones : match.without(ones);
-        match = (length & 2) ? match & twos : match.without(twos);
-        match = (length & 4) ? match & fours : match.without(fours);
-        match = (length & 8) ? match & eights : match.without(eights);
-        if (match.any())
-            return match.lowest();
+    if (observer) {
+        state->publish(possible_colors);
+        observer(*this);
     }
-    return -1;
 }
 
 // --- The search ----------------------------------------------------------
@@ -364,19 +519,20 @@ int Sudoku::select_field() const
 bool Sudoku::find_solution_of_sudoku()
 {
     const bool solved = search();
-    publish_lists();
+    state->publish(possible_colors);
     return solved;
 }
 
 bool Sudoku::search()
 {
+    SearchState &s = *state;
     statistics = SearchStatistics();
-    known_good_depth = -1;
+    s.known_good_depth = -1;
     find_all_possible_colors_for_all_fields();
     const bool guarded = use_completion_test;
     notify();
     while (number_of_filled_fields != NUMBER_OF_TILES) {
-        const int field = select_field();
+        const int field = s.select_field();
         if (field < 0) {
             if (!(guarded ? guarded_backtracking() : backtracking()))
                 return false;
@@ -386,13 +542,13 @@ bool Sudoku::search()
             statistics.aborted = true;
             return false;
         }
-        const CandidateList list = live_list(field);
+        const CandidateList list = s.live_list(field);
         add_value_to_node(field, list.front(), list);
         ++number_of_filled_fields;
         ++statistics.forward_assignments;
         update_possible_colors(field);
-        if (known_good_depth == static_cast<int>(stack.size()) - 1 && known_solution[field] == list.front())
-            ++known_good_depth;
+        if (s.known_good_depth == static_cast<int>(stack.size()) - 1 && s.known_solution[field] == list.front())
+            ++s.known_good_depth;
         notify();
         if (!control_solution_exists()) {
             if (!(guarded ? guarded_backtracking() : backtracking()))
@@ -411,7 +567,7 @@ inline std::pair<Step, CandidateList> Sudoku::undo_newest_record()
     --number_of_filled_fields;
     notify();
     // Back in the state of its assignment, the field has its record's list.
-    return {step, restored ? step.possible_colors : live_list(step.field)};
+    return {step, restored ? step.possible_colors : state->live_list(step.field)};
 }
 
 inline void Sudoku::assign_replacement(int field, int value, CandidateList list)
@@ -435,20 +591,10 @@ bool Sudoku::backtracking()
     return false;
 }
 
-// The board as it stood when the stack held only its first depth records.
-Board Sudoku::board_at_depth(std::size_t depth) const
-{
-    Board board;
-    std::copy(values.begin(), values.end(), board.begin());
-    for (std::size_t i = depth; i < stack.size(); ++i)
-        board[stack[i].field] = 0;
-    return board;
-}
-
 std::optional<Board> Sudoku::completion_at_depth(std::size_t depth)
 {
     ++statistics.completion_tests;
-    return CompletionTest::find_colouring(board_at_depth(depth));
+    return CompletionTest::find_colouring(state->board_at_depth(stack, depth));
 }
 
 // Backtracking that skips every branch without a solution. The newest state
@@ -458,30 +604,31 @@ std::optional<Board> Sudoku::completion_at_depth(std::size_t depth)
 // state after exhausting the branches skipped here.
 bool Sudoku::guarded_backtracking()
 {
-    if (known_good_depth < 0) {
+    SearchState &s = *state;
+    if (s.known_good_depth < 0) {
         const auto solution = completion_at_depth(0);
         if (!solution) {
             while (!stack.empty())
                 undo_newest_record();
             return false;
         }
-        known_good_depth = 0;
-        known_solution = *solution;
+        s.known_good_depth = 0;
+        s.known_solution = *solution;
     }
 
     // known_good_depth extends to a solution and the stack's top does not.
-    int good = known_good_depth;
+    int good = s.known_good_depth;
     int bad = static_cast<int>(stack.size());
     if (good >= bad) {
-        // Only an inexact completion test could lead here; stay correct.
-        known_good_depth = -1;
+        impossible_state("a dead end that the completion test says extends to a solution");
+        s.known_good_depth = -1;
         return backtracking();
     }
     while (bad - good > 1) {
         const int middle = good + (bad - good) / 2;
         if (const auto solution = completion_at_depth(static_cast<std::size_t>(middle))) {
             good = middle;
-            known_solution = *solution;
+            s.known_solution = *solution;
         } else {
             bad = middle;
         }
@@ -491,254 +638,24 @@ bool Sudoku::guarded_backtracking()
         undo_newest_record();
     const auto [wrong, list] = undo_newest_record();
     for (int digit = list.next_after(wrong.value); digit != 0; digit = list.next_after(digit)) {
-        if (digit != known_solution[wrong.field]) {
-            Board board = board_at_depth(stack.size());
+        if (digit != s.known_solution[wrong.field]) {
+            Board board = s.board_at_depth(stack, stack.size());
             board[wrong.field] = digit;
             ++statistics.completion_tests;
             const auto solution = CompletionTest::find_colouring(board);
             if (!solution)
                 continue;
-            known_solution = *solution;
+            s.known_solution = *solution;
         }
-        known_good_depth = static_cast<int>(stack.size()) + 1;
+        s.known_good_depth = static_cast<int>(stack.size()) + 1;
         assign_replacement(wrong.field, digit, list);
         return true;
     }
-    // Unreachable while the completion test is exact: the state below the
-    // wrong record extends to a solution through one of its later digits.
-    known_good_depth = -1;
+    // The state below the wrong record extends to a solution through one of
+    // its later digits.
+    impossible_state("a state that extends to a solution through none of its digits");
+    s.known_good_depth = -1;
     return backtracking();
-}
-
-// --- Completion test ------------------------------------------------------
-
-namespace {
-
-struct UnitTables
-{
-    std::array<std::array<std::uint8_t, 9>, 27> units{};
-    std::array<std::array<std::uint8_t, 20>, NUMBER_OF_TILES> peers{};
-};
-
-UnitTables make_unit_tables()
-{
-    UnitTables tables;
-    std::array<int, 27> filled{};
-    for (int field = 0; field < NUMBER_OF_TILES; ++field)
-        for (int unit : {row_unit(field), column_unit(field), box_unit(field)})
-            tables.units[unit][filled[unit]++] = static_cast<std::uint8_t>(field);
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        int count = 0;
-        for (int other = 0; other < NUMBER_OF_TILES; ++other)
-            if (other != field
-                && (row_unit(other) == row_unit(field) || column_unit(other) == column_unit(field)
-                    || box_unit(other) == box_unit(field)))
-                tables.peers[field][count++] = static_cast<std::uint8_t>(other);
-    }
-    return tables;
-}
-
-const UnitTables &unit_tables()
-{
-    static const UnitTables tables = make_unit_tables();
-    return tables;
-}
-
-// One node of the exact search: candidates of the empty fields (0 for a
-// filled field) and the digits placed so far.
-struct ExactState
-{
-    std::array<std::uint16_t, NUMBER_OF_TILES> candidates{};
-    std::array<std::uint8_t, NUMBER_OF_TILES> values{};
-    int empty_fields = 0;
-    // Units whose given digits are distinct. Only there must every digit
-    // find a place; a unit with a repeated digit has fewer fields to fill
-    // than digits missing.
-    std::uint32_t clean_units = 0;
-};
-
-class ExactSearch
-{
-public:
-    explicit ExactSearch(const UnitTables &tables) : tables(tables) {}
-
-    bool place(ExactState &state, int field, int digit) const
-    {
-        const auto bit = bit_of(digit);
-        state.values[field] = static_cast<std::uint8_t>(digit);
-        state.candidates[field] = 0;
-        --state.empty_fields;
-        for (int peer : tables.peers[field]) {
-            std::uint16_t &candidates = state.candidates[peer];
-            if (candidates & bit) {
-                candidates = static_cast<std::uint16_t>(candidates & ~bit);
-                if (candidates == 0)
-                    return false;
-            }
-        }
-        return true;
-    }
-
-    // Forced moves until none is left; false on a contradiction.
-    bool propagate(ExactState &state) const
-    {
-        bool changed = true;
-        while (changed && state.empty_fields > 0) {
-            changed = false;
-            for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-                if (state.values[field] != 0)
-                    continue;
-                const std::uint16_t candidates = state.candidates[field];
-                if (candidates == 0)
-                    return false;
-                if (size_of_mask[candidates] == 1) {
-                    if (!place(state, field, lowest_digit(candidates)))
-                        return false;
-                    changed = true;
-                }
-            }
-            for (int u = 0; u < 27; ++u) {
-                if (!((state.clean_units >> u) & 1U))
-                    continue;
-                const auto &unit = tables.units[u];
-                std::uint16_t once = 0, twice = 0, placed = 0;
-                for (int field : unit) {
-                    if (state.values[field] != 0) {
-                        placed |= bit_of(state.values[field]);
-                    } else {
-                        twice |= once & state.candidates[field];
-                        once |= state.candidates[field];
-                    }
-                }
-                if ((once | placed) != ALL_COLORS_MASK)
-                    return false;
-                for (std::uint16_t single = once & ~twice & ~placed; single != 0; single &= single - 1) {
-                    const int digit = lowest_digit(single);
-                    const auto it = std::find_if(unit.begin(), unit.end(), [&](int field) {
-                        return state.candidates[field] & bit_of(digit);
-                    });
-                    if (it == unit.end()) {
-                        // The digit lost its only place to a move made in this pass.
-                        if (std::none_of(unit.begin(), unit.end(), [&](int field) { return state.values[field] == digit; }))
-                            return false;
-                        continue;
-                    }
-                    if (!place(state, *it, digit))
-                        return false;
-                    changed = true;
-                }
-            }
-        }
-        return true;
-    }
-
-    bool solve(ExactState &state, Board &solution) const
-    {
-        if (!propagate(state))
-            return false;
-        if (state.empty_fields == 0) {
-            std::copy(state.values.begin(), state.values.end(), solution.begin());
-            return true;
-        }
-
-        int best_field = -1;
-        int best_field_size = 10;
-        for (int field = 0; field < NUMBER_OF_TILES && best_field_size > 2; ++field) {
-            if (state.values[field] == 0 && size_of_mask[state.candidates[field]] < best_field_size) {
-                best_field = field;
-                best_field_size = size_of_mask[state.candidates[field]];
-            }
-        }
-
-        int best_unit = -1;
-        int best_digit = 0;
-        if (best_field_size > 2) {
-            int best_places = best_field_size;
-            for (int u = 0; u < 27 && best_places > 2; ++u) {
-                if (!((state.clean_units >> u) & 1U))
-                    continue;
-                for (int digit = 1; digit <= 9; ++digit) {
-                    const int places = static_cast<int>(std::count_if(tables.units[u].begin(), tables.units[u].end(),
-                        [&](int field) { return state.candidates[field] & bit_of(digit); }));
-                    if (places > 0 && places < best_places) {
-                        best_places = places;
-                        best_unit = u;
-                        best_digit = digit;
-                    }
-                }
-            }
-        }
-
-        if (best_unit >= 0) {
-            for (int field : tables.units[best_unit]) {
-                if (!(state.candidates[field] & bit_of(best_digit)))
-                    continue;
-                ExactState next = state;
-                if (place(next, field, best_digit) && solve(next, solution))
-                    return true;
-            }
-            return false;
-        }
-        for (std::uint16_t rest = state.candidates[best_field]; rest != 0; rest &= rest - 1) {
-            ExactState next = state;
-            if (place(next, best_field, lowest_digit(rest)) && solve(next, solution))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    const UnitTables &tables;
-};
-
-} // namespace
-
-std::optional<Board> CompletionTest::find(const Board &partial)
-{
-    if (std::any_of(partial.begin(), partial.end(), [](int digit) { return digit < 0 || digit > 9; }))
-        return std::nullopt;
-    const auto colouring = find_colouring(partial);
-    if (!colouring)
-        return std::nullopt;
-    // With the given digits apart, a colouring is a valid solution.
-    for (int field = 0; field < NUMBER_OF_TILES; ++field)
-        for (int peer : unit_tables().peers[field])
-            if (partial[field] != 0 && partial[field] == partial[peer])
-                return std::nullopt;
-    return colouring;
-}
-
-std::optional<Board> CompletionTest::find_colouring(const Board &partial)
-{
-    const UnitTables &tables = unit_tables();
-    ExactState state;
-    std::array<std::uint16_t, 27> used{};
-    state.clean_units = (1U << 27) - 1;
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        const int digit = partial[field] >= 1 && partial[field] <= 9 ? partial[field] : 0;
-        if (digit == 0) {
-            ++state.empty_fields;
-            continue;
-        }
-        state.values[field] = static_cast<std::uint8_t>(digit);
-        for (int unit : {row_unit(field), column_unit(field), box_unit(field)}) {
-            if (used[unit] & bit_of(digit))
-                state.clean_units &= ~(1U << unit);
-            used[unit] |= bit_of(digit);
-        }
-    }
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        if (state.values[field] == 0) {
-            const auto taken = used[row_unit(field)] | used[column_unit(field)] | used[box_unit(field)];
-            state.candidates[field] = static_cast<std::uint16_t>(~taken & ALL_COLORS_MASK);
-            if (state.candidates[field] == 0)
-                return std::nullopt;
-        }
-    }
-    Board solution{};
-    if (!ExactSearch(tables).solve(state, solution))
-        return std::nullopt;
-    return solution;
 }
 
 } // namespace BazeZnalosti

@@ -34,6 +34,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -41,14 +42,14 @@
 namespace BazeZnalosti {
 
 namespace detail {
-constexpr std::array<std::uint8_t, 512> make_mask_sizes()
+constexpr std::array<std::uint8_t, 1U << BazeDat::NUMBER_OF_COLORS> make_mask_sizes()
 {
-    std::array<std::uint8_t, 512> sizes{};
-    for (unsigned mask = 1; mask < 512; ++mask)
+    std::array<std::uint8_t, 1U << BazeDat::NUMBER_OF_COLORS> sizes{};
+    for (unsigned mask = 1; mask < sizes.size(); ++mask)
         sizes[mask] = static_cast<std::uint8_t>(sizes[mask & (mask - 1)] + 1);
     return sizes;
 }
-inline constexpr std::array<std::uint8_t, 512> mask_sizes = make_mask_sizes();
+inline constexpr auto mask_sizes = make_mask_sizes();
 } // namespace detail
 
 // A candidate list: distinct digits 1-9, always read in ascending order.
@@ -64,7 +65,10 @@ public:
     constexpr bool empty() const { return bits == 0; }
     int size() const { return detail::mask_sizes[bits]; }
     int front() const; // the smallest digit; 0 when empty
-    bool contains(int digit) const { return digit >= 1 && digit <= 9 && (bits >> (digit - 1)) & 1U; }
+    bool contains(int digit) const
+    {
+        return digit >= 1 && digit <= BazeDat::NUMBER_OF_COLORS && (bits >> (digit - 1)) & 1U;
+    }
     // The smallest member greater than digit, 0 when there is none.
     int next_after(int digit) const;
     std::vector<int> to_vector() const;
@@ -111,25 +115,42 @@ struct Step
 
 using Stack = std::vector<Step>;
 
-// What a board snapshot shows in each field: a digit or a marker text.
-using DisplayBoard = std::array<QString, BazeDat::NUMBER_OF_TILES>;
-
-// Renders a board of display entries in the layout of Sudoku::toStr().
-QString toStr(const DisplayBoard &board);
-
-// Figures of the last search, for tests and benchmarks.
-struct SearchStatistics
+// What one field of a board snapshot shows: a digit (0 for an empty field),
+// the blank marker of a field filled later, or the marker of the explained
+// field. Only the rendering turns the markers into text.
+class DisplayEntry
 {
-    std::uint64_t forward_assignments = 0;
-    std::uint64_t records_undone = 0;
-    std::uint64_t completion_tests = 0;
-    bool aborted = false;
+public:
+    enum class Kind : std::uint8_t { digit, blank, position };
+
+    constexpr DisplayEntry() = default;
+    static constexpr DisplayEntry of_digit(int digit) { return DisplayEntry(Kind::digit, digit); }
+    static constexpr DisplayEntry blank() { return DisplayEntry(Kind::blank, 0); }
+    static constexpr DisplayEntry position() { return DisplayEntry(Kind::position, 0); }
+
+    constexpr Kind kind() const { return entry_kind; }
+    // The digit shown; 0 for an empty field and for either marker.
+    constexpr int digit() const { return value; }
+
+    constexpr bool operator==(const DisplayEntry &other) const
+    {
+        return entry_kind == other.entry_kind && value == other.value;
+    }
+    constexpr bool operator!=(const DisplayEntry &other) const { return !(*this == other); }
+
+private:
+    constexpr DisplayEntry(Kind kind, int digit) : entry_kind(kind), value(static_cast<std::uint8_t>(digit)) {}
+    Kind entry_kind = Kind::digit;
+    std::uint8_t value = 0;
 };
 
+using DisplayBoard = std::array<DisplayEntry, BazeDat::NUMBER_OF_TILES>;
+
+// Renders a board of display entries in the layout of Sudoku::toStr(); the
+// knowledge base knows no texts, so the caller names the two markers.
+QString toStr(const DisplayBoard &board, const QString &blank_marker, const QString &position_marker);
+
 // Exact test whether a partial board extends to a full, valid solution.
-// Forced moves first (a field with one candidate, a digit with one place in
-// a row, column or box), then it branches on whichever field or
-// row/column/box digit has the fewest choices.
 class CompletionTest
 {
 public:
@@ -143,6 +164,15 @@ public:
     static std::optional<BazeDat::Board> find_colouring(const BazeDat::Board &partial);
 };
 
+// Figures of the last search, for tests and benchmarks.
+struct SearchStatistics
+{
+    std::uint64_t forward_assignments = 0;
+    std::uint64_t records_undone = 0;
+    std::uint64_t completion_tests = 0;
+    bool aborted = false;
+};
+
 class Sudoku
 {
 public:
@@ -151,18 +181,10 @@ public:
     std::vector<CandidateList> possible_colors;
     Stack stack;
 
-    // With the completion test the search skips branches without solutions.
-    // Turned off, it is the plain exhaustive search, kept for tests.
-    bool use_completion_test = true;
-    // Plain search only: give up (return false, aborted set) after this many
-    // forward assignments; 0 means no limit. For tests that compare searches.
-    std::uint64_t assignment_limit = 0;
-    // Called after every change of the search state; for tests.
-    std::function<void(const Sudoku &)> observer;
-
-    SearchStatistics statistics;
-
     Sudoku();
+    Sudoku(const Sudoku &other);
+    Sudoku &operator=(const Sudoku &other);
+    ~Sudoku();
 
     void fill_graph_with_given_information();
     bool control_input_data() const;
@@ -172,6 +194,22 @@ public:
 
     CandidateList find_possible_colors(int node) const;
 
+    // --- Test probes ------------------------------------------------------
+    // Nothing in the program sets these; tests and benchmarks use them to
+    // compare the two searches and to watch the search at work.
+
+    // With the completion test the search skips branches without solutions.
+    // Turned off, it is the plain exhaustive search.
+    bool use_completion_test = true;
+    // Plain search only: give up (return false, aborted set) after this many
+    // forward assignments; 0 means no limit.
+    std::uint64_t assignment_limit = 0;
+    // Called after every change of the search state, with possible_colors
+    // written out.
+    std::function<void(const Sudoku &)> observer;
+    // Figures of the last search.
+    SearchStatistics statistics;
+
 private:
     void graph_init();
     void add_grid_to_nodes();
@@ -179,8 +217,8 @@ private:
     void find_all_possible_colors_for_all_fields();
     void add_value_to_node(int node, int value, CandidateList possible_colors_for_field);
     void update_possible_colors(int node);
-    // True when the state was restored from the undo log, so that the field
-    // has its record's list again.
+    // True when the undo log restored the state, so that the field has its
+    // record's list again.
     bool reverse_possible_colors(int node);
     bool control_solution_exists() const;
     bool search();
@@ -190,74 +228,13 @@ private:
     // field's list in the state the board returns to.
     std::pair<Step, CandidateList> undo_newest_record();
     void assign_replacement(int field, int value, CandidateList list);
-
-    // An 81-bit set of fields, word 0 for fields 0-63, word 1 for the rest.
-    // Kept in one 16-byte vector and always read and written whole, so that
-    // the processor never has to join two narrow stores into a wide load.
-    using FieldWords = std::uint64_t __attribute__((vector_size(16)));
-    struct FieldBits
-    {
-        FieldWords words = {0, 0};
-
-        FieldBits operator&(FieldBits o) const { return {words & o.words}; }
-        FieldBits operator|(FieldBits o) const { return {words | o.words}; }
-        FieldBits operator^(FieldBits o) const { return {words ^ o.words}; }
-        FieldBits without(FieldBits o) const { return {words & ~o.words}; }
-        bool any() const { return (words[0] | words[1]) != 0; }
-        int lowest() const { return words[0] ? __builtin_ctzll(words[0]) : 64 + __builtin_ctzll(words[1]); }
-        static FieldBits of(int field)
-        {
-            FieldBits bits;
-            bits.words[field >> 6] = std::uint64_t{1} << (field & 63);
-            return bits;
-        }
-    };
-    static const std::array<FieldBits, BazeDat::NUMBER_OF_TILES> single_field;
-
-    int select_field() const;
-    CandidateList live_list(int field) const;
-    void shorten_lists(FieldBits fields);
-    void lengthen_lists(FieldBits fields);
-    void set_length(int field, int length);
-    void publish_lists();
-    void reload_from_nodes();
-    BazeDat::Board board_at_depth(std::size_t depth) const;
     std::optional<BazeDat::Board> completion_at_depth(std::size_t depth);
-    void notify()
-    {
-        if (observer) {
-            publish_lists();
-            observer(*this);
-        }
-    }
+    void notify();
 
-    // The search works on sets of fields per digit; possible_colors, the
-    // per-field view of the same lists, is written out from them whenever the
-    // search ends or reports to the observer.
-    std::array<FieldBits, BazeDat::NUMBER_OF_TILES> neighbour_bits{};
-    std::array<std::uint8_t, BazeDat::NUMBER_OF_TILES> values{};
-    // fields_with_color[d - 1]: the empty fields whose list holds d.
-    std::array<FieldBits, 9> fields_with_color{};
-    FieldBits empty_fields{};
-    // length_bits[k]: the empty fields whose list length has bit k set, so
-    // that the lengths of all lists change by whole-set operations.
-    std::array<FieldBits, 4> length_bits{};
-
-    // What each assignment of this search took from its neighbours, so that
-    // undoing it gives back exactly that. Entry k belongs to the record at
-    // stack index first_logged + k.
-    struct UndoEntry
-    {
-        int field = -1;
-        FieldBits taken;
-        CandidateList list;
-    };
-    std::array<UndoEntry, BazeDat::NUMBER_OF_TILES> undo_log{};
-    std::size_t first_logged = 0;
-
-    // Deepest stack depth known to extend to known_solution, or -1.
-    int known_good_depth = -1;
-    BazeDat::Board known_solution{};
+    // The search's own view of the lists (sets of fields per digit, an undo
+    // log, the last completion found), private to the search.
+    struct SearchState;
+    std::unique_ptr<SearchState> state;
 };
 
 } // namespace BazeZnalosti

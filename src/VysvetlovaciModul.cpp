@@ -10,6 +10,7 @@ namespace VysvetlovaciModul {
 using BazeDat::NUMBER_OF_TILES;
 using BazeDat::WIDTH_OF_PLAY_BOARD;
 using BazeZnalosti::DisplayBoard;
+using BazeZnalosti::DisplayEntry;
 using BazeZnalosti::Stack;
 using BazeZnalosti::Step;
 
@@ -20,15 +21,6 @@ constexpr std::pair<int, int> row_positions{0, WIDTH_OF_PLAY_BOARD - 1};
 constexpr std::pair<int, int> column_positions{WIDTH_OF_PLAY_BOARD - 1, 2 * (WIDTH_OF_PLAY_BOARD - 1)};
 
 bool is_field(int index) { return index >= 0 && index < NUMBER_OF_TILES; }
-
-// The digit a snapshot entry shows; 0 for a marker or an empty field.
-int entry_digit(const QString &entry)
-{
-    if (entry.size() != 1)
-        return 0;
-    const char16_t character = entry.at(0).unicode();
-    return character >= u'1' && character <= u'9' ? character - u'0' : 0;
-}
 
 void note(std::vector<int> &noted, int digit)
 {
@@ -109,13 +101,14 @@ QString explain_tile_value_choice(const QString &coordinates, const BazeZnalosti
     // that led to the solution: everything filled later is blank again.
     DisplayBoard snapshot;
     for (int i = 0; i < NUMBER_OF_TILES; ++i)
-        snapshot[i] = QString::number(i < int(nodes.size()) ? nodes[i].value : 0);
+        snapshot[i] = DisplayEntry::of_digit(i < int(nodes.size()) ? nodes[i].value : 0);
     for (const Step &record : get_array_after(sudoku.stack, index))
         if (is_field(record.field))
-            snapshot[record.field] = KomunikacniModul::blank_field;
-    snapshot[index] = KomunikacniModul::actual_position;
+            snapshot[record.field] = DisplayEntry::blank();
+    snapshot[index] = DisplayEntry::position();
 
-    return KomunikacniModul::sudoku_before_solution(coordinates, step) + BazeZnalosti::toStr(snapshot)
+    return KomunikacniModul::sudoku_before_solution(coordinates, step)
+        + BazeZnalosti::toStr(snapshot, KomunikacniModul::blank_field, KomunikacniModul::actual_position)
         + explain_values(sudoku, snapshot, index, node.value);
 }
 
@@ -185,9 +178,9 @@ QString colors_in_row_or_column(const std::vector<int> &neighbours, const Displa
     const int last = std::min(index_range.second, int(neighbours.size()));
     for (int position = first; position < last; ++position) {
         const int field = neighbours[position];
-        if (!is_field(field) || sudoku[field] == KomunikacniModul::blank_field)
+        if (!is_field(field) || sudoku[field].kind() == DisplayEntry::Kind::blank)
             continue;
-        note(noted, entry_digit(sudoku[field]));
+        note(noted, sudoku[field].digit());
     }
     return report(where, std::move(noted), all_possible_colors);
 }
@@ -197,10 +190,9 @@ QString colors_in_grid(const std::vector<int> &grid, const DisplayBoard &sudoku,
     // The box list holds the explained field itself, hence the "x" check.
     std::vector<int> noted;
     for (int field : grid) {
-        if (!is_field(field) || sudoku[field] == KomunikacniModul::blank_field
-            || sudoku[field] == KomunikacniModul::actual_position)
+        if (!is_field(field) || sudoku[field].kind() != DisplayEntry::Kind::digit)
             continue;
-        note(noted, entry_digit(sudoku[field]));
+        note(noted, sudoku[field].digit());
     }
     return report(QStringLiteral("Ve čtverci 3x3"), std::move(noted), all_possible_colors);
 }

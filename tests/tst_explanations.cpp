@@ -15,6 +15,7 @@
 using BazeDat::Board;
 using BazeZnalosti::CandidateList;
 using BazeZnalosti::DisplayBoard;
+using BazeZnalosti::DisplayEntry;
 using BazeZnalosti::Stack;
 using BazeZnalosti::Step;
 using BazeZnalosti::Sudoku;
@@ -51,7 +52,10 @@ QString render(const DisplayBoard &cells)
     for (int r = 0; r < 9; ++r) {
         QStringList row;
         for (int c = 0; c < 9; ++c) {
-            row << cells[r * 9 + c];
+            const DisplayEntry entry = cells[r * 9 + c];
+            row << (entry == DisplayEntry::blank()      ? QString(en_space)
+                        : entry == DisplayEntry::position() ? QStringLiteral("x")
+                                                            : QString::number(entry.digit()));
             if (c == 2 || c == 5)
                 row << QStringLiteral("|");
         }
@@ -76,8 +80,8 @@ DisplayBoard snapshot_of(const Board &before, int field)
 {
     DisplayBoard cells;
     for (int i = 0; i < 81; ++i)
-        cells[i] = before[i] != 0 ? QString::number(before[i]) : QString(en_space);
-    cells[field] = QStringLiteral("x");
+        cells[i] = before[i] != 0 ? DisplayEntry::of_digit(before[i]) : DisplayEntry::blank();
+    cells[field] = DisplayEntry::position();
     return cells;
 }
 
@@ -136,7 +140,9 @@ DisplayBoard display(const char *cells)
 {
     DisplayBoard board;
     for (int i = 0; i < 81; ++i)
-        board[i] = cells[i] == '.' ? QString(en_space) : QString(QLatin1Char(cells[i]));
+        board[i] = cells[i] == '.' ? DisplayEntry::blank()
+            : cells[i] == 'x'      ? DisplayEntry::position()
+                                   : DisplayEntry::of_digit(cells[i] - '0');
     return board;
 }
 

@@ -566,13 +566,14 @@ void KnowledgeBaseTest::boardText()
     QCOMPARE(sudoku.toStr(), expected);
     QCOMPARE(line.size(), 2 * BazeDat::WIDTH_OF_PLAY_BOARD + 6);
 
+    using BazeZnalosti::DisplayEntry;
     BazeZnalosti::DisplayBoard markers;
-    markers.fill(QStringLiteral("7"));
-    markers[0] = QStringLiteral("x");
-    markers[80] = QString(QChar(0x2002));
-    const QString text = BazeZnalosti::toStr(markers);
+    markers.fill(DisplayEntry::of_digit(7));
+    markers[0] = DisplayEntry::position();
+    markers[80] = DisplayEntry::blank();
+    const QString text = BazeZnalosti::toStr(markers, QStringLiteral("_"), QStringLiteral("x"));
     QVERIFY(text.startsWith(QStringLiteral("x 7 7 | 7 7 7 | 7 7 7 \n")));
-    QVERIFY(text.endsWith(QStringLiteral("7 7 7 | 7 7 7 | 7 7 ") + QChar(0x2002) + QStringLiteral(" \n")));
+    QVERIFY(text.endsWith(QStringLiteral("7 7 7 | 7 7 7 | 7 7 _ \n")));
 }
 
 void KnowledgeBaseTest::resetClearsEverything()
