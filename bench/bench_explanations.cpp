@@ -17,20 +17,11 @@ using BazeZnalosti::Sudoku;
 
 namespace {
 
-std::unique_ptr<Sudoku> solved(const Board &board)
-{
-    auto sudoku = std::make_unique<Sudoku>();
-    if (!Boards::solve(*sudoku, board))
-        return nullptr;
-    return sudoku;
-}
-
-const Board golden_nugget =
-    Boards::parse("000000039000001005003050800008090006070002000100400000009080050020000600400700000");
+const Board golden_nugget = Boards::famous_board(QStringLiteral("golden-nugget"));
 
 void explain_procedure(benchmark::State &state, const Board &board)
 {
-    const auto sudoku = solved(board);
+    const auto sudoku = Boards::solved(board);
     if (!sudoku) {
         state.SkipWithError("board not solved");
         return;
@@ -42,7 +33,7 @@ void explain_procedure(benchmark::State &state, const Board &board)
 
 void explain_field(benchmark::State &state, const Board &board, const char *coordinates)
 {
-    const auto sudoku = solved(board);
+    const auto sudoku = Boards::solved(board);
     if (!sudoku) {
         state.SkipWithError("board not solved");
         return;
@@ -55,7 +46,7 @@ void explain_field(benchmark::State &state, const Board &board, const char *coor
 // All 81 fields one after another; the time per field is the figure to read.
 void explain_every_field(benchmark::State &state, const Board &board)
 {
-    const auto sudoku = solved(board);
+    const auto sudoku = Boards::solved(board);
     if (!sudoku) {
         state.SkipWithError("board not solved");
         return;

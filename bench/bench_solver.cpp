@@ -27,15 +27,6 @@ void solve_board(benchmark::State &state, const Board &board, bool guarded)
     state.counters["tests"] = double(sudoku.statistics.completion_tests);
 }
 
-const Board hard_unsolvable_35s =
-    Boards::parse("000000400006000300001000000000000040000100000007000200000050070560000000000207000");
-const Board hard_unsolvable_16s =
-    Boards::parse("008000050000000000000000027705000000000073900000205000000000005000000000900004000");
-const Board hard_solvable_7s =
-    Boards::parse("006000000000000000507100000100000000000007020000000001000700000982004030000000000");
-const Board hard_unsolvable_1s =
-    Boards::parse("000005080000601043000000000010500000000106000300000005530000061000000004000000000");
-
 void BM_GeneratedSet(benchmark::State &state)
 {
     static const std::vector<Board> boards = [] {
@@ -59,6 +50,15 @@ void BM_GeneratedSet(benchmark::State &state)
     state.counters["worst_us"] = times.back();
 }
 
+// The boards on which the plain search takes seconds to minutes, guarded.
+void register_traps()
+{
+    for (const auto &trap : Boards::plain_search_traps()) {
+        const std::string name = "solve_board/trap_" + std::to_string(trap.plain_assignments) + "_guarded";
+        benchmark::RegisterBenchmark(name.c_str(), solve_board, trap.board, true)->Unit(benchmark::kMicrosecond);
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(solve_board, sample_plain, Boards::sample(), false)->Unit(benchmark::kMicrosecond);
@@ -69,10 +69,15 @@ BENCHMARK_CAPTURE(solve_board, no_place_for_one_plain, Boards::no_place_for_one(
 BENCHMARK_CAPTURE(solve_board, no_place_for_one_guarded, Boards::no_place_for_one(), true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(solve_board, nineteen_digits_plain, Boards::nineteen_digits(), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(solve_board, nineteen_digits_guarded, Boards::nineteen_digits(), true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(solve_board, unsolvable_35s_guarded, hard_unsolvable_35s, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(solve_board, unsolvable_16s_guarded, hard_unsolvable_16s, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(solve_board, solvable_7s_guarded, hard_solvable_7s, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(solve_board, unsolvable_1s_guarded, hard_unsolvable_1s, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GeneratedSet)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    register_traps();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "boards.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -24,6 +25,32 @@ QString format(const Board &board)
     for (int value : board)
         text += QString::number(value);
     return text;
+}
+
+QString coordinate(int field)
+{
+    return QChar(QLatin1Char(char('A' + field % 9))) + QString::number(field / 9);
+}
+
+QByteArray rows_of(const Board &board, const QByteArray &line_end, const QByteArray &row_suffix)
+{
+    QByteArray text;
+    for (int row = 0; row < 9; ++row) {
+        QByteArrayList pieces;
+        for (int column = 0; column < 9; ++column)
+            pieces << QByteArray::number(board[static_cast<std::size_t>(row * 9 + column)]);
+        text += pieces.join(' ') + row_suffix + line_end;
+    }
+    return text;
+}
+
+QString write_file(const QString &folder, const QString &name, const QByteArray &content)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 Board sample()
@@ -119,6 +146,30 @@ std::vector<NamedBoard> famous()
     return boards;
 }
 
+Board famous_board(const QString &name)
+{
+    for (const NamedBoard &named : famous())
+        if (named.name == name)
+            return named.board;
+    qFatal("no puzzle named %s in %s", qPrintable(name), SUDOKU_PUZZLES_FILE);
+}
+
+std::vector<TrapBoard> plain_search_traps()
+{
+    return {
+        {QStringLiteral("2,345,840,117 plain assignments, no solution"),
+         parse("000000400006000300001000000000000040000100000007000200000050070560000000000207000"), false,
+         2345840117},
+        {QStringLiteral("1,133,267,461 plain assignments, no solution"),
+         parse("008000050000000000000000027705000000000073900000205000000000005000000000900004000"), false,
+         1133267461},
+        {QStringLiteral("500,569,543 plain assignments, solvable"),
+         parse("006000000000000000507100000100000000000007020000000001000700000982004030000000000"), true, 500569543},
+        {QStringLiteral("72,390,551 plain assignments, no solution"), famous_board(QStringLiteral("no-solution-17-givens")),
+         false, 72390551},
+    };
+}
+
 bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board)
 {
     BazeDat::sudoku = board;
@@ -126,6 +177,33 @@ bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board)
     if (!sudoku.control_input_data())
         return false;
     return sudoku.find_solution_of_sudoku();
+}
+
+std::unique_ptr<BazeZnalosti::Sudoku> solved(const Board &board)
+{
+    auto sudoku = std::make_unique<BazeZnalosti::Sudoku>();
+    if (!solve(*sudoku, board))
+        return nullptr;
+    return sudoku;
+}
+
+QString compare_searches(const BazeZnalosti::Sudoku &guarded, const BazeZnalosti::Sudoku &plain)
+{
+    if (guarded.stack != plain.stack)
+        return QStringLiteral("stacks differ");
+    if (guarded.number_of_filled_fields != plain.number_of_filled_fields)
+        return QStringLiteral("filled counts differ");
+    if (guarded.possible_colors != plain.possible_colors)
+        return QStringLiteral("candidate lists differ");
+    for (int i = 0; i < 81; ++i) {
+        const auto &a = guarded.graph.nodes[i];
+        const auto &b = plain.graph.nodes[i];
+        if (a.value != b.value || a.defined != b.defined)
+            return QStringLiteral("field %1 differs").arg(i);
+    }
+    if (guarded.statistics.forward_assignments > plain.statistics.forward_assignments)
+        return QStringLiteral("the guarded search made more assignments");
+    return {};
 }
 
 Board random_solution(std::mt19937 &random)

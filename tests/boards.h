@@ -1,14 +1,18 @@
 #ifndef TESTS_BOARDS_H
 #define TESTS_BOARDS_H
 
-// Boards shared by the tests and the benchmark.
+// Boards and helpers shared by the tests and the benchmark, built once as a
+// small library that both link.
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -19,6 +23,14 @@ using BazeDat::Board;
 // 81 characters row by row, '0' or '.' for an empty field.
 Board parse(const char *text);
 QString format(const Board &board);
+// "A0" for field 0, written without the communication module.
+QString coordinate(int field);
+// The board's nine rows as a puzzle file holds them, "5 3 0 0 7 0 0 0 0"
+// and so on, each followed by row_suffix and line_end.
+QByteArray rows_of(const Board &board, const QByteArray &line_end = "\n", const QByteArray &row_suffix = "");
+// Writes content to the file name in folder and returns its path; stops the
+// test program when it cannot.
+QString write_file(const QString &folder, const QString &name, const QByteArray &content);
 
 Board sample();
 // The fields and digits the search fills the sample with, in order ("E4 5").
@@ -45,10 +57,28 @@ struct NamedBoard
 };
 // The well-known puzzles of tests/data/famous.txt.
 std::vector<NamedBoard> famous();
+// One of them by name; stops the test program when it is missing.
+Board famous_board(const QString &name);
+
+// Boards on which the plain search makes from tens of millions to billions
+// of forward assignments.
+struct TrapBoard
+{
+    QString name;
+    Board board;
+    bool solvable;
+    std::uint64_t plain_assignments;
+};
+std::vector<TrapBoard> plain_search_traps();
 
 // Loads the board into the working board and runs fill, check and search.
 // Returns the search's result; false also when the check refuses the board.
 bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board);
+// A solver that has solved the board, or nothing when it has no solution.
+std::unique_ptr<BazeZnalosti::Sudoku> solved(const Board &board);
+// Empty when the guarded search left what the plain search left (stack,
+// nodes, lists, count) with no more forward assignments; else what differs.
+QString compare_searches(const BazeZnalosti::Sudoku &guarded, const BazeZnalosti::Sudoku &plain);
 
 // True when two distinct fields share a row, a column or a box.
 bool related(int a, int b);

@@ -58,14 +58,8 @@ void CompletionTestTest::boards_data()
     QTest::newRow("two fields without candidates") << Boards::blocked_solution(false) << false;
     QTest::newRow("three fields, one with candidates") << Boards::blocked_solution(true) << false;
     QTest::newRow("19 digits") << Boards::nineteen_digits() << false;
-    QTest::newRow("35 s for the plain search")
-        << Boards::parse("000000400006000300001000000000000040000100000007000200000050070560000000000207000") << false;
-    QTest::newRow("16 s for the plain search")
-        << Boards::parse("008000050000000000000000027705000000000073900000205000000000005000000000900004000") << false;
-    QTest::newRow("7.6 s for the plain search, solvable")
-        << Boards::parse("006000000000000000507100000100000000000007020000000001000700000982004030000000000") << true;
-    QTest::newRow("1.1 s for the plain search")
-        << Boards::parse("000005080000601043000000000010500000000106000300000005530000061000000004000000000") << false;
+    for (const auto &trap : Boards::plain_search_traps())
+        QTest::newRow(qPrintable(trap.name)) << trap.board << trap.solvable;
     Board clash{};
     clash[0] = clash[1] = 7;
     QTest::newRow("given digits clash") << clash << false;

@@ -32,18 +32,8 @@ using LinesByNumber = QMap<int, QString>;
 
 const QChar en_space(0x2002);
 
-QString coordinate(int field) { return QChar(QLatin1Char(char('A' + field % 9))) + QString::number(field / 9); }
-
 // Expected texts are written with '·' where the board shows the blank marker.
 QString blanks(QString text) { return text.replace(QChar(0x00B7), en_space); }
-
-std::unique_ptr<Sudoku> solved(const Board &board)
-{
-    auto sudoku = std::make_unique<Sudoku>();
-    if (!Boards::solve(*sudoku, board))
-        return nullptr;
-    return sudoku;
-}
 
 // The board text of a snapshot, written without the module's renderer.
 QString render(const DisplayBoard &cells)
@@ -329,7 +319,7 @@ void ExplanationsTest::procedureOfRecords_data()
     for (int k = 1; k <= 10; ++k) {
         ten.push_back({k - 1, k % 9 + 1, CandidateList::fromDigits({k % 9 + 1})});
         ten_text += QStringLiteral("Krok %1: Do pole %2 lze doplnit pouze číslo %3. Doplníme tedy číslici %3.\n")
-                        .arg(k < 10 ? QStringLiteral(" %1").arg(k) : QString::number(k), coordinate(k - 1),
+                        .arg(k < 10 ? QStringLiteral(" %1").arg(k) : QString::number(k), Boards::coordinate(k - 1),
                              QString::number(k % 9 + 1));
     }
     QTest::newRow("one digit each, steps 1-10 right-aligned") << ten << ten_text;
@@ -380,7 +370,7 @@ void ExplanationsTest::procedureOfBoards()
     QFETCH(int, line_count);
     QFETCH(LinesByNumber, lines);
 
-    const auto sudoku = solved(board);
+    const auto sudoku = Boards::solved(board);
     QVERIFY(sudoku);
     const QString text = V::explain_solution_procedure(sudoku->stack);
     QStringList split = text.split(QLatin1Char('\n'));
@@ -409,7 +399,7 @@ void ExplanationsTest::sampleProcedureWholeText()
         expected += QStringLiteral("Krok %1: Do pole %2 lze doplnit pouze číslo %3. Doplníme tedy číslici %3.\n")
                         .arg(number, entry.left(2), entry.mid(3));
     }
-    const auto sudoku = solved(Boards::sample());
+    const auto sudoku = Boards::solved(Boards::sample());
     QVERIFY(sudoku);
     QCOMPARE(V::explain_solution_procedure(sudoku->stack), expected);
 }
@@ -560,7 +550,7 @@ void ExplanationsTest::fieldExplanation_data()
     // The snapshot of step 44 is not written out by hand; it is rebuilt from
     // the puzzle and the 43 records before it.
     const Board four = Boards::four_in_field_zero();
-    const auto sudoku = solved(four);
+    const auto sudoku = Boards::solved(four);
     const Stack stack = sudoku ? sudoku->stack : Stack();
     const QString snapshot = stack.size() >= 44 ? render(snapshot_of(board_before(four, stack, 44), 40)) : QString();
     QTest::newRow("single 4 in field 0, E4 step 44: 3 rejected")
@@ -580,7 +570,7 @@ void ExplanationsTest::fieldExplanation()
     QFETCH(QString, coordinates);
     QFETCH(QString, expected);
 
-    const auto sudoku = solved(board);
+    const auto sudoku = Boards::solved(board);
     QVERIFY(sudoku);
     QCOMPARE(V::explain_tile_value_choice(coordinates, *sudoku), expected);
 }
@@ -611,7 +601,7 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
     QFETCH(Board, board);
     QFETCH(int, rejected_steps);
 
-    const auto sudoku = solved(board);
+    const auto sudoku = Boards::solved(board);
     QVERIFY(sudoku);
     const Stack &stack = sudoku->stack;
     const QStringList procedure = V::explain_solution_procedure(stack).split(QLatin1Char('\n'));
@@ -619,10 +609,10 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
 
     int rejected = 0;
     for (int field = 0; field < 81; ++field) {
-        const QString text = V::explain_tile_value_choice(coordinate(field), *sudoku);
+        const QString text = V::explain_tile_value_choice(Boards::coordinate(field), *sudoku);
         if (board[field] != 0) {
             QCOMPARE(text, QStringLiteral("Hodnota pole %1 byla definována uživatelem číslem %2.\n")
-                               .arg(coordinate(field))
+                               .arg(Boards::coordinate(field))
                                .arg(board[field]));
             continue;
         }
@@ -631,7 +621,7 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
         const Step &record = stack[step - 1];
         const Board before = board_before(board, stack, step);
 
-        const QString head = QStringLiteral("Sudoku před řešením pole %1 (Krok %2):\n").arg(coordinate(field)).arg(step)
+        const QString head = QStringLiteral("Sudoku před řešením pole %1 (Krok %2):\n").arg(Boards::coordinate(field)).arg(step)
             + render(snapshot_of(before, field));
         QCOMPARE(text.left(head.size()), head);
         QVERIFY(text.endsWith(QLatin1Char('\n')));
@@ -681,7 +671,7 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
         const Kind kind = single ? Kind::OneDigit : first ? Kind::FirstOfSeveral : Kind::SmallerRejected;
         QCOMPARE(procedure_kind(procedure[step]), kind);
         QVERIFY(procedure[step].startsWith(
-            QStringLiteral("Krok %1: Do pole %2 ").arg(step, 2).arg(coordinate(field))));
+            QStringLiteral("Krok %1: Do pole %2 ").arg(step, 2).arg(Boards::coordinate(field))));
     }
     if (rejected_steps >= 0)
         QCOMPARE(rejected, rejected_steps);
@@ -694,9 +684,7 @@ void ExplanationsTest::explainingLeavesTheSolverAsItWas_data()
 
     QTest::newRow("sample puzzle") << Boards::sample() << QStringLiteral("C0");
     QTest::newRow("single 4 in field 0") << Boards::four_in_field_zero() << QStringLiteral("E4");
-    QTest::newRow("golden nugget") << Boards::parse("000000039000001005003050800008090006070002000100400000009080050020000600"
-                                                    "400700000")
-                                   << QStringLiteral("A0");
+    QTest::newRow("golden nugget") << Boards::famous_board(QStringLiteral("golden-nugget")) << QStringLiteral("A0");
 }
 
 void ExplanationsTest::explainingLeavesTheSolverAsItWas()
@@ -704,7 +692,7 @@ void ExplanationsTest::explainingLeavesTheSolverAsItWas()
     QFETCH(Board, board);
     QFETCH(QString, some_field);
 
-    const auto sudoku = solved(board);
+    const auto sudoku = Boards::solved(board);
     QVERIFY(sudoku);
     const Stack stack = sudoku->stack;
     const std::vector<CandidateList> lists = sudoku->possible_colors;
@@ -717,10 +705,10 @@ void ExplanationsTest::explainingLeavesTheSolverAsItWas()
 
     QStringList first, second;
     for (int field = 0; field < 81; ++field)
-        first << V::explain_tile_value_choice(coordinate(field), *sudoku);
+        first << V::explain_tile_value_choice(Boards::coordinate(field), *sudoku);
     const QString some = V::explain_tile_value_choice(some_field, *sudoku);
     for (int field = 0; field < 81; ++field)
-        second << V::explain_tile_value_choice(coordinate(field), *sudoku);
+        second << V::explain_tile_value_choice(Boards::coordinate(field), *sudoku);
 
     QCOMPARE(second, first);
     QCOMPARE(some, first[V::coordinates_to_index(some_field)]);

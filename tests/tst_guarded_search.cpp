@@ -68,25 +68,6 @@ QString check_first_solution_path(const Board &givens, const BazeZnalosti::Stack
     return {};
 }
 
-QString compare(const Sudoku &guarded, const Sudoku &plain)
-{
-    if (guarded.stack != plain.stack)
-        return QStringLiteral("stacks differ");
-    if (guarded.number_of_filled_fields != plain.number_of_filled_fields)
-        return QStringLiteral("filled counts differ");
-    if (guarded.possible_colors != plain.possible_colors)
-        return QStringLiteral("candidate lists differ");
-    for (int i = 0; i < 81; ++i) {
-        const auto &a = guarded.graph.nodes[i];
-        const auto &b = plain.graph.nodes[i];
-        if (a.value != b.value || a.defined != b.defined)
-            return QStringLiteral("field %1 differs").arg(i);
-    }
-    if (guarded.statistics.forward_assignments > plain.statistics.forward_assignments)
-        return QStringLiteral("the guarded search made more assignments");
-    return {};
-}
-
 } // namespace
 
 class GuardedSearchTest : public QObject
@@ -106,14 +87,8 @@ void GuardedSearchTest::slowBoards_data()
 {
     QTest::addColumn<Board>("board");
     QTest::addColumn<bool>("solvable");
-    QTest::newRow("2,345,840,117 plain assignments, no solution")
-        << Boards::parse("000000400006000300001000000000000040000100000007000200000050070560000000000207000") << false;
-    QTest::newRow("1,133,267,461 plain assignments, no solution")
-        << Boards::parse("008000050000000000000000027705000000000073900000205000000000005000000000900004000") << false;
-    QTest::newRow("500,569,543 plain assignments, solvable")
-        << Boards::parse("006000000000000000507100000100000000000007020000000001000700000982004030000000000") << true;
-    QTest::newRow("72,390,551 plain assignments, no solution")
-        << Boards::parse("000005080000601043000000000010500000000106000300000005530000061000000004000000000") << false;
+    for (const auto &trap : Boards::plain_search_traps())
+        QTest::newRow(qPrintable(trap.name)) << trap.board << trap.solvable;
     QTest::newRow("19 digits, no solution") << Boards::nineteen_digits() << false;
 }
 
@@ -168,7 +143,7 @@ void GuardedSearchTest::agreesWithThePlainSearch()
         const bool result = Boards::solve(guarded, board);
         const QString name = Boards::format(board);
         QVERIFY2(result == expected, qPrintable(name));
-        const QString fault = compare(guarded, plain);
+        const QString fault = Boards::compare_searches(guarded, plain);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QLatin1Char(' ') + name));
         ++compared;
         unsolvable += expected ? 0 : 1;
@@ -212,7 +187,7 @@ void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
             continue;
         ++compared;
         QVERIFY2(result == expected, qPrintable(Boards::format(board)));
-        QVERIFY2(compare(guarded, plain).isEmpty(), qPrintable(Boards::format(board)));
+        QVERIFY2(Boards::compare_searches(guarded, plain).isEmpty(), qPrintable(Boards::format(board)));
     }
     QVERIFY2(compared > 150, qPrintable(QString::number(compared)));
 

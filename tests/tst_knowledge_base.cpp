@@ -19,11 +19,6 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-QString coordinate(int field)
-{
-    return QChar(QLatin1Char('A' + field % 9)) + QString::number(field / 9);
-}
-
 // A literal transcription of the colouring search with growable lists, as a
 // second opinion on the optimised solver.
 class ReferenceSearch
@@ -383,11 +378,7 @@ void KnowledgeBaseTest::guardedSearchLeavesThePlainResult()
     Sudoku guarded;
     QCOMPARE(Boards::solve(plain, board), solvable);
     QCOMPARE(Boards::solve(guarded, board), solvable);
-    QCOMPARE(guarded.stack, plain.stack);
-    QCOMPARE(node_values(guarded), node_values(plain));
-    QCOMPARE(guarded.number_of_filled_fields, plain.number_of_filled_fields);
-    QVERIFY(guarded.statistics.forward_assignments <= plain.statistics.forward_assignments);
-    QVERIFY(guarded.possible_colors == plain.possible_colors);
+    QCOMPARE(Boards::compare_searches(guarded, plain), QString());
 }
 
 void KnowledgeBaseTest::samplePuzzleSequence()
@@ -398,7 +389,7 @@ void KnowledgeBaseTest::samplePuzzleSequence()
     QCOMPARE(int(sudoku.stack.size()), expected.size());
     for (int k = 0; k < expected.size(); ++k) {
         const Step &step = sudoku.stack[k];
-        QCOMPARE(coordinate(step.field) + QLatin1Char(' ') + QString::number(step.value), expected[k]);
+        QCOMPARE(Boards::coordinate(step.field) + QLatin1Char(' ') + QString::number(step.value), expected[k]);
         QCOMPARE(step.possible_colors.to_vector(), std::vector<int>{step.value});
     }
     QCOMPARE(sudoku.stack[0].field, 40);
@@ -417,7 +408,7 @@ void KnowledgeBaseTest::emptyBoardFillOrderAndSolution()
 
     QStringList order;
     for (const Step &step : sudoku.stack)
-        order << coordinate(step.field);
+        order << Boards::coordinate(step.field);
     const QStringList expected_start = QStringLiteral(
         "A0 B0 C0 D0 E0 F0 G0 H0 I0 A1 B1 C1 G1 H1 I1 D1 E1 F1 A2 B2 C2 D2 E2 F2 G2 H2 I2 A3 C3 F3")
         .split(QLatin1Char(' '));

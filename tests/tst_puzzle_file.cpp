@@ -21,20 +21,6 @@ Q_DECLARE_METATYPE(InferencniModul::PuzzleFile::Status)
 
 namespace {
 
-// The board's nine rows, "5 3 0 0 7 0 0 0 0" and so on, each followed by
-// line_end.
-QByteArray rows_of(const Board &board, const QByteArray &line_end = "\n", const QByteArray &row_suffix = "")
-{
-    QByteArray text;
-    for (int row = 0; row < 9; ++row) {
-        QByteArrayList pieces;
-        for (int column = 0; column < 9; ++column)
-            pieces << QByteArray::number(board[static_cast<std::size_t>(row * 9 + column)]);
-        text += pieces.join(' ') + row_suffix + line_end;
-    }
-    return text;
-}
-
 Board two_fives_in_row_zero()
 {
     Board board = Boards::sample();
@@ -69,11 +55,7 @@ void PuzzleFileTest::initTestCase() { QVERIFY(dir.isValid()); }
 
 QString PuzzleFileTest::write(const QString &name, const QByteArray &content)
 {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return Boards::write_file(dir.path(), name, content);
 }
 
 void PuzzleFileTest::integerInput_data()
@@ -118,16 +100,16 @@ void PuzzleFileTest::fileContent_data()
     QTest::addColumn<Board>("board");
 
     const Board sample = Boards::sample();
-    const QByteArray rows = rows_of(sample);
+    const QByteArray rows = Boards::rows_of(sample);
     const Board none{};
 
     QTest::newRow("the sample's rows") << rows << Status::loaded << sample;
     QTest::newRow("without a line end after the last row") << rows.chopped(1) << Status::loaded << sample;
     QTest::newRow("title line first") << "Sudoku\n" + rows << Status::loaded << sample;
     QTest::newRow("blank line between rows") << rows.left(18) + "\n" + rows.mid(18) << Status::loaded << sample;
-    QTest::newRow("CRLF line ends") << rows_of(sample, "\r\n") << Status::loaded << sample;
-    QTest::newRow("lone CR line ends") << rows_of(sample, "\r") << Status::loaded << sample;
-    QTest::newRow("CR CR is two line ends") << rows_of(sample, "\r\r") << Status::loaded << sample;
+    QTest::newRow("CRLF line ends") << Boards::rows_of(sample, "\r\n") << Status::loaded << sample;
+    QTest::newRow("lone CR line ends") << Boards::rows_of(sample, "\r") << Status::loaded << sample;
+    QTest::newRow("CR CR is two line ends") << Boards::rows_of(sample, "\r\r") << Status::loaded << sample;
     QTest::newRow("tabs around a row, extra line ends") << "\t" + rows.left(17) + "\t\r\r\n" + rows.mid(18)
                                                 << Status::loaded << sample;
     QTest::newRow("signs and leading zeros") << "+5 03 -0 0 7 0 0 0 00\n" + rows.mid(18) << Status::loaded
@@ -136,13 +118,13 @@ void PuzzleFileTest::fileContent_data()
     QTest::newRow("other lines, even long ones, are ignored")
         << "12345678\n1 2 3 4 5 6 7 8 9 0\n" + QByteArray(100000, 'y') + "\n" + rows + "\x00\xFF\xFE binary\n"
         << Status::loaded << sample;
-    QTest::newRow("rows that break the rules load") << rows_of(two_fives_in_row_zero()) << Status::loaded
+    QTest::newRow("rows that break the rules load") << Boards::rows_of(two_fives_in_row_zero()) << Status::loaded
                                                     << two_fives_in_row_zero();
 
     QTest::newRow("empty file") << QByteArray() << Status::invalid_format << none;
     QTest::newRow("rows with a space at the end are skipped, too few numbers")
-        << rows_of(sample, "\n", " ") << Status::invalid_format << none;
-    QTest::newRow("a space at the start is a tenth piece") << rows_of(sample, "\n").replace("\n", "\n ").chopped(1)
+        << Boards::rows_of(sample, "\n", " ") << Status::invalid_format << none;
+    QTest::newRow("a space at the start is a tenth piece") << Boards::rows_of(sample, "\n").replace("\n", "\n ").chopped(1)
                                                            << Status::invalid_format << none;
     QTest::newRow("row with x") << "5 3 0 0 7 0 0 0 x\n" + rows.mid(18) << Status::invalid_format << none;
     QTest::newRow("eight numbers and a space") << "5 3 0 0 7 0 0 0 \n" + rows << Status::invalid_format << none;
@@ -198,7 +180,7 @@ void PuzzleFileTest::unreadablePaths()
 
 void PuzzleFileTest::withoutReadPermission()
 {
-    const QString path = write(QStringLiteral("locked.txt"), rows_of(Boards::sample()));
+    const QString path = write(QStringLiteral("locked.txt"), Boards::rows_of(Boards::sample()));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QFile probe(path);
     if (probe.open(QIODevice::ReadOnly))
@@ -210,7 +192,7 @@ void PuzzleFileTest::sizeLimit()
 {
     // A puzzle followed by filler lines: loaded up to the limit, refused
     // beyond it without being read.
-    const QByteArray rows = rows_of(Boards::sample());
+    const QByteArray rows = Boards::rows_of(Boards::sample());
     QByteArray content = rows + QByteArray(int(PuzzleFile::maximum_size) - rows.size() - 1, 'y') + "\n";
     QCOMPARE(qint64(content.size()), PuzzleFile::maximum_size);
     QCOMPARE(PuzzleFile::read(write(QStringLiteral("largest.txt"), content)).status, Status::loaded);
@@ -237,7 +219,7 @@ void PuzzleFileTest::randomBytesNeverLoadGarbage()
                 content += alphabet[int(random() % unsigned(alphabet.size()))];
         }
         if (round % 2 == 0)
-            content = rows_of(Boards::sample()) + content;
+            content = Boards::rows_of(Boards::sample()) + content;
 
         const PuzzleFile file = PuzzleFile::parse(content);
 

@@ -60,27 +60,6 @@ QStringList texts_of(const Board &board)
     return texts;
 }
 
-QString rows_of(const Board &board, const char *line_end)
-{
-    QString text;
-    for (int row = 0; row < 9; ++row) {
-        QStringList pieces;
-        for (int column = 0; column < 9; ++column)
-            pieces << QString::number(board[static_cast<std::size_t>(row * 9 + column)]);
-        text += pieces.join(QLatin1Char(' ')) + QLatin1String(line_end);
-    }
-    return text;
-}
-
-QString write_file(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 void click_solve(MainWindow &window) { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); }
 void click_explain(MainWindow &window) { QTest::mouseClick(window.scene->explanation_button, Qt::LeftButton); }
 
@@ -567,7 +546,7 @@ void WindowTest::fileDialog()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = write_file(dir, QStringLiteral("sample.txt"), rows_of(Boards::sample(), "\n").toUtf8());
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("sample.txt"), Boards::rows_of(Boards::sample()));
 
     MainWindow window;
     QTest::keyClicks(cell(window, 2), QStringLiteral("9"));
@@ -629,7 +608,7 @@ void WindowTest::parseFileShowsOutcome_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
 
-    const QByteArray sample = rows_of(Boards::sample(), "\n").toUtf8();
+    const QByteArray sample = Boards::rows_of(Boards::sample());
     QTest::newRow("sample rows load") << "sample.txt" << sample << QString();
     QTest::newRow("a row with x is rejected")
         << "x.txt" << QByteArray("5 3 0 0 7 0 0 0 x\n") + sample << Texts::invalid_file_format;
@@ -651,7 +630,7 @@ void WindowTest::parseFileShowsOutcome()
         QVERIFY(QDir(dir.path()).mkdir(name));
         path = dir.filePath(name);
     } else if (!name.isEmpty()) {
-        path = write_file(dir, name, content);
+        path = Boards::write_file(dir.path(), name, content);
     }
 
     MainWindow window;
@@ -678,7 +657,7 @@ void WindowTest::ruleBreakingFileComplainsOnlyWhenSolved()
     two_fives[2] = 5;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = write_file(dir, QStringLiteral("fives.txt"), rows_of(two_fives, "\n").toUtf8());
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("fives.txt"), Boards::rows_of(two_fives));
 
     MainWindow window;
     auto messages = messages_during([&] { window.parse_file(path); });
