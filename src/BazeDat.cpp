@@ -19,6 +19,7 @@ const std::array<int, NUMBER_OF_COLORS> all_colors = {1, 2, 3, 4, 5, 6, 7, 8, 9}
 Board sudoku = {};
 
 #ifdef SUDOKU_FULL_EDITION
+// clang-format off: one board row per line
 const Board default_sudoku = {
     5, 3, 0, 0, 7, 0, 0, 0, 0,
     6, 0, 0, 1, 9, 5, 0, 0, 0,
@@ -30,6 +31,7 @@ const Board default_sudoku = {
     0, 0, 0, 4, 1, 9, 0, 0, 5,
     0, 0, 0, 0, 8, 0, 0, 7, 9,
 };
+// clang-format on
 #endif
 
 } // namespace BazeDat

@@ -168,15 +168,13 @@ void MainWindow::solution_button_action()
         if (solve_sudoku()) {
             scene->change_solve_button_text();
 #ifdef SUDOKU_FULL_EDITION
-            load_default->setEnabled(false);
-            import_action->setEnabled(false);
+            set_loading_enabled(false);
 #endif
         }
     } else {
         reset_play_board();
 #ifdef SUDOKU_FULL_EDITION
-        load_default->setEnabled(true);
-        import_action->setEnabled(true);
+        set_loading_enabled(true);
 #endif
         scene->change_solve_button_text();
     }
@@ -229,6 +227,12 @@ void MainWindow::create_menu_bar()
     menu->addAction(load_default);
     connect(import_action, &QAction::triggered, this, &MainWindow::show_dialog);
     connect(load_default, &QAction::triggered, this, &MainWindow::load_default_sudoku);
+}
+
+void MainWindow::set_loading_enabled(bool enabled)
+{
+    import_action->setEnabled(enabled);
+    load_default->setEnabled(enabled);
 }
 
 void MainWindow::show_dialog()

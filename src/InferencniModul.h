@@ -79,6 +79,8 @@ public:
 
 #ifdef SUDOKU_FULL_EDITION
     void create_menu_bar();
+    // Both entries load into the cells, so both follow the same state.
+    void set_loading_enabled(bool enabled);
     void show_dialog();
     void parse_file(const QString &path);
     void load_default_sudoku();

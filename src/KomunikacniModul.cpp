@@ -23,6 +23,7 @@ const QString load = QStringLiteral("Nahrát");
 const QString form_device = QStringLiteral("Ze zařízení");
 const QString default_sudoku = QStringLiteral("Ukázkové sudoku");
 const QString invalid_file_format = QStringLiteral("Nevalidní formát vstupního souboru!");
+const QString file_not_readable = QStringLiteral("Soubor se nepodařilo otevřít.");
 #endif
 
 namespace {
@@ -133,10 +134,6 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 
 namespace KomunikacniModul {
 
-#ifdef SUDOKU_FULL_EDITION
-const QString file_not_readable = QStringLiteral("Soubor se nepodařilo otevřít.");
-#endif
-
 namespace {
 
 constexpr int cell_size = 60;
@@ -158,8 +155,10 @@ QString cell_style_sheet(int row, int column)
         return QStringLiteral("border-%1: %2;")
             .arg(QLatin1String(side), thick ? QStringLiteral("2px solid black") : QStringLiteral("1px solid gray"));
     };
-    QString style = border("top", row % 3 == 0) + border("bottom", row % 3 == 2) + border("left", column % 3 == 0)
-        + border("right", column % 3 == 2);
+    using BazeDat::BOX_HEIGHT;
+    using BazeDat::BOX_WIDTH;
+    QString style = border("top", row % BOX_HEIGHT == 0) + border("bottom", row % BOX_HEIGHT == BOX_HEIGHT - 1)
+        + border("left", column % BOX_WIDTH == 0) + border("right", column % BOX_WIDTH == BOX_WIDTH - 1);
     if ((row * BazeDat::WIDTH_OF_PLAY_BOARD + column) % 2 == 1)
         style += QStringLiteral("background-color: lightblue;");
     return style;

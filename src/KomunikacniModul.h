@@ -29,6 +29,8 @@ extern const QString load;
 extern const QString form_device;
 extern const QString default_sudoku;
 extern const QString invalid_file_format;
+// Shown when a chosen puzzle file cannot be opened at all.
+extern const QString file_not_readable;
 #endif
 
 // --- Coordinates and templates -------------------------------------------
@@ -73,11 +75,6 @@ class QTextEdit;
 class QVBoxLayout;
 
 namespace KomunikacniModul {
-
-#ifdef SUDOKU_FULL_EDITION
-// Shown when a chosen puzzle file cannot be opened at all.
-extern const QString file_not_readable;
-#endif
 
 // One digit per cell: the integer range 1-9, but a text that starts with "0"
 // is refused outright rather than kept as unfinished input.

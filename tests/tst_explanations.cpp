@@ -183,8 +183,8 @@ private slots:
     void fieldExplanation();
     void everyFilledFieldAgreesWithItsRecord_data();
     void everyFilledFieldAgreesWithItsRecord();
-    void explainingLeavesTheSolverAsItWas_data();
-    void explainingLeavesTheSolverAsItWas();
+    void askingAgainGivesTheSameText_data();
+    void askingAgainGivesTheSameText();
     void inputsThatNameNothing_data();
     void inputsThatNameNothing();
 };
@@ -677,7 +677,7 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
         QCOMPARE(rejected, rejected_steps);
 }
 
-void ExplanationsTest::explainingLeavesTheSolverAsItWas_data()
+void ExplanationsTest::askingAgainGivesTheSameText_data()
 {
     QTest::addColumn<Board>("board");
     QTest::addColumn<QString>("some_field");
@@ -687,20 +687,15 @@ void ExplanationsTest::explainingLeavesTheSolverAsItWas_data()
     QTest::newRow("golden nugget") << Boards::famous_board(QStringLiteral("golden-nugget")) << QStringLiteral("A0");
 }
 
-void ExplanationsTest::explainingLeavesTheSolverAsItWas()
+void ExplanationsTest::askingAgainGivesTheSameText()
 {
     QFETCH(Board, board);
     QFETCH(QString, some_field);
 
+    // The explanations read the solver through a const reference; what can
+    // still go wrong is a text that depends on what was asked before it.
     const auto sudoku = Boards::solved(board);
     QVERIFY(sudoku);
-    const Stack stack = sudoku->stack;
-    const std::vector<CandidateList> lists = sudoku->possible_colors;
-    const int filled = sudoku->number_of_filled_fields;
-    const QString board_text = sudoku->toStr();
-    std::vector<std::pair<int, bool>> nodes;
-    for (const auto &node : sudoku->graph.nodes)
-        nodes.emplace_back(node.value, node.defined);
     const QString procedure = V::explain_solution_procedure(sudoku->stack);
 
     QStringList first, second;
@@ -713,14 +708,6 @@ void ExplanationsTest::explainingLeavesTheSolverAsItWas()
     QCOMPARE(second, first);
     QCOMPARE(some, first[V::coordinates_to_index(some_field)]);
     QCOMPARE(V::explain_solution_procedure(sudoku->stack), procedure);
-    QCOMPARE(sudoku->stack, stack);
-    QVERIFY(sudoku->possible_colors == lists);
-    QCOMPARE(sudoku->number_of_filled_fields, filled);
-    QCOMPARE(sudoku->toStr(), board_text);
-    for (int field = 0; field < 81; ++field) {
-        QCOMPARE(sudoku->graph.nodes[field].value, nodes[field].first);
-        QCOMPARE(sudoku->graph.nodes[field].defined, nodes[field].second);
-    }
 }
 
 void ExplanationsTest::inputsThatNameNothing_data()

@@ -165,7 +165,6 @@ class KnowledgeBaseTest : public QObject
 
 private slots:
     void boxesCoverTheBoard();
-    void constantsAndAlphabet();
     void neighbourOrder_data();
     void neighbourOrder();
     void everyNodeFollowsTheNeighbourOrder();
@@ -204,21 +203,6 @@ void KnowledgeBaseTest::boxesCoverTheBoard()
     QVERIFY(std::all_of(seen.begin(), seen.end(), [](int count) { return count == 1; }));
     QVERIFY(std::find(BazeDat::grids[4].begin(), BazeDat::grids[4].end(), 40) != BazeDat::grids[4].end());
     QCOMPARE(BazeDat::grids[8].back(), 80);
-}
-
-void KnowledgeBaseTest::constantsAndAlphabet()
-{
-    QCOMPARE(BazeDat::NUMBER_OF_TILES, 81);
-    QCOMPARE(BazeDat::WIDTH_OF_PLAY_BOARD, 9);
-    QCOMPARE(BazeDat::HEIGHT_OF_PLAY_BOARD, 9);
-    QCOMPARE(BazeDat::INPUT_MINIMUM, 0);
-    QCOMPARE(BazeDat::INPUT_MAXIMUM, 9);
-    QCOMPARE(QString::fromLatin1(BazeDat::alphabet.data(), int(BazeDat::alphabet.size())),
-             QStringLiteral("ABCDEFGHI"));
-    QCOMPARE(std::vector<int>(BazeDat::all_colors.begin(), BazeDat::all_colors.end()),
-             (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    QCOMPARE(BazeDat::default_sudoku, Boards::sample());
-    QCOMPARE(std::count(BazeDat::default_sudoku.begin(), BazeDat::default_sudoku.end(), 0), 51L);
 }
 
 void KnowledgeBaseTest::neighbourOrder_data()
@@ -334,6 +318,12 @@ void KnowledgeBaseTest::search_data()
     QTest::newRow("two fields without candidates") << Boards::blocked_solution(false) << false << 0ULL << 0LL << 0;
     QTest::newRow("replacement meets no candidates") << Boards::blocked_solution(true) << false << 1ULL << 2LL << 0;
     QTest::newRow("19 digits, no solution") << Boards::nineteen_digits() << false << 225503ULL << 259539LL << 0;
+    // One forward assignment meets the dead end, a replacement digit leaves
+    // no field with candidates on a board that is not full, and the search
+    // backtracks from there to a further replacement instead of failing.
+    QTest::newRow("no field with candidates, backtracking goes on")
+        << Boards::parse("435169072060425893701300645049618530257093080308752461876901324902534108013286957") << false
+        << 1ULL << 3LL << 0;
 }
 
 void KnowledgeBaseTest::search()

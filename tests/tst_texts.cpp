@@ -1,5 +1,6 @@
-// Every fixed text, field coordinates and the sentence templates, compared
-// as whole texts. Needs no widget.
+// Field coordinates and the sentence templates, compared as whole texts, and
+// the encoding of the texts. Needs no widget; the fixed texts are checked
+// where the window shows them.
 
 #include "KomunikacniModul.h"
 
@@ -12,8 +13,6 @@ class TextsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void fixedTexts_data();
-    void fixedTexts();
     void sourceIsReadAsUtf8();
     void fieldCoordinate_data();
     void fieldCoordinate();
@@ -21,42 +20,9 @@ private slots:
     void templates();
 };
 
-void TextsTest::fixedTexts_data()
-{
-    QTest::addColumn<QString>("actual");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("main_window_title") << K::main_window_title << QStringLiteral("Řešitel sudoku");
-    QTest::newRow("solve_button_text") << K::solve_button_text << QStringLiteral("ŘEŠIT");
-    QTest::newRow("reset_button_text") << K::reset_button_text << QStringLiteral("RESET");
-    QTest::newRow("explanation_button_text") << K::explanation_button_text << QStringLiteral("VYSVĚTLIT");
-    QTest::newRow("print_process") << K::print_process << QStringLiteral("Postup");
-    QTest::newRow("print_explanation_of_field_solution")
-        << K::print_explanation_of_field_solution << QStringLiteral("Vysvětli řešení pole");
-    QTest::newRow("error_no_solution") << K::error_no_solution << QStringLiteral("Toto sudoku nemá řešení.");
-    QTest::newRow("error_bad_input")
-        << K::error_bad_input
-        << QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku.");
-    QTest::newRow("main_window_icon") << K::main_window_icon << QStringLiteral("Data/sudoku_icon.png");
-    QTest::newRow("error_message_box_icon") << K::error_message_box_icon << QStringLiteral("Data/error_icon.png");
-    QTest::newRow("actual_position") << K::actual_position << QStringLiteral("x");
-    QTest::newRow("blank_field is one EN SPACE") << K::blank_field << QString(QChar(0x2002));
-    QTest::newRow("load") << K::load << QStringLiteral("Nahrát");
-    QTest::newRow("form_device") << K::form_device << QStringLiteral("Ze zařízení");
-    QTest::newRow("default_sudoku (menu text)") << K::default_sudoku << QStringLiteral("Ukázkové sudoku");
-    QTest::newRow("invalid_file_format") << K::invalid_file_format
-                                         << QStringLiteral("Nevalidní formát vstupního souboru!");
-}
-
-void TextsTest::fixedTexts()
-{
-    QFETCH(QString, actual);
-    QFETCH(QString, expected);
-    QCOMPARE(actual, expected);
-}
-
-// The rows above would agree even if the compiler misread the source
-// encoding for both sides; these bytes are spelled out.
+// The texts are compared with literals from this same source everywhere
+// else, which would agree even if the compiler misread the source encoding
+// for both; these bytes are spelled out.
 void TextsTest::sourceIsReadAsUtf8()
 {
     QCOMPARE(K::main_window_title.toUtf8(), QByteArray("\xC5\x98" "e\xC5\xA1itel sudoku"));

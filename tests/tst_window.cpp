@@ -12,8 +12,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,13 +19,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QVBoxLayout>
 #include <QtTest>
 
 using BazeDat::Board;
 using InferencniModul::MainWindow;
 using ModalBoxes::messages_during;
-namespace Texts = KomunikacniModul;
+namespace K = KomunikacniModul;
 
 Q_DECLARE_METATYPE(Board)
 Q_DECLARE_METATYPE(QValidator::State)
@@ -82,7 +79,7 @@ void verify_editing(MainWindow &window, const QStringList &texts)
         QVERIFY(!box->isReadOnly());
         QVERIFY(!box->font().bold());
     }
-    QCOMPARE(window.scene->solve_button->text(), Texts::solve_button_text);
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
     QVERIFY(!window.scene->explanation_button->isEnabled());
     QVERIFY(window.import_action->isEnabled());
     QVERIFY(window.load_default->isEnabled());
@@ -95,7 +92,7 @@ void verify_solved(MainWindow &window, const Board &given, const Board &solution
         QVERIFY(cell(window, i)->isReadOnly());
         QCOMPARE(cell(window, i)->font().bold(), given[static_cast<std::size_t>(i)] == 0);
     }
-    QCOMPARE(window.scene->solve_button->text(), Texts::reset_button_text);
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("RESET"));
     QVERIFY(window.scene->explanation_button->isEnabled());
     QVERIFY(!window.import_action->isEnabled());
     QVERIFY(!window.load_default->isEnabled());
@@ -114,7 +111,7 @@ private slots:
     void typingIntoACell();
     void cellStyleSheets_data();
     void cellStyleSheets();
-    void cellsLabelsAndControls();
+    void boardAndControlsAsShown();
     void windowSetup();
     void focusOrder();
     void solve_data();
@@ -153,7 +150,7 @@ void WindowTest::validatorStates()
     QFETCH(QString, input);
     QFETCH(QValidator::State, state);
 
-    KomunikacniModul::NoLeadingZeroValidator validator(1, 9);
+    K::NoLeadingZeroValidator validator(1, 9);
     QString text = input;
     int position = int(text.size());
     QCOMPARE(validator.validate(text, position), state);
@@ -220,83 +217,82 @@ void WindowTest::cellStyleSheets()
     QCOMPARE(cell(window, index)->styleSheet(), style);
 }
 
-void WindowTest::cellsLabelsAndControls()
+// The board and the controls as the user sees them in the shown window.
+void WindowTest::boardAndControlsAsShown()
 {
     MainWindow window;
-    const KomunikacniModul::SudokuGUI &scene = *window.scene;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const K::SudokuGUI &scene = *window.scene;
+    const auto area = [&window](const QWidget *widget) {
+        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    };
 
+    // 81 cells of 60 by 60 pixels side by side without gaps, field index
+    // row by row, in 16 point Arial, with an editor that takes one digit.
+    const QRect board = area(cell(window, 0)).united(area(cell(window, 80)));
+    QCOMPARE(board.size(), QSize(9 * 60, 9 * 60));
     for (int i = 0; i < 81; ++i) {
-        const QLineEdit *box = scene.text_boxes[static_cast<std::size_t>(i)];
-        QCOMPARE(box->maxLength(), 1);
-        QCOMPARE(box->alignment(), Qt::AlignCenter);
-        QCOMPARE(box->minimumSize(), QSize(60, 60));
-        QCOMPARE(box->maximumSize(), QSize(60, 60));
+        const QLineEdit *box = cell(window, i);
+        QCOMPARE(area(box), QRect(board.topLeft() + QPoint(i % 9 * 60, i / 9 * 60), QSize(60, 60)));
         QCOMPARE(box->font().pointSize(), 16);
         QCOMPARE(box->font().family(), QStringLiteral("Arial"));
         QVERIFY(!box->font().bold());
-        QVERIFY(qobject_cast<const KomunikacniModul::NoLeadingZeroValidator *>(box->validator()));
-        QCOMPARE(box->parentWidget(), window.central_widget);
-        // The cell sits one row and one column off, beside the labels.
-        const int at = scene.grid_layout->indexOf(const_cast<QLineEdit *>(box));
-        int row = 0, column = 0, row_span = 0, column_span = 0;
-        scene.grid_layout->getItemPosition(at, &row, &column, &row_span, &column_span);
-        QCOMPARE(row, i / 9 + 1);
-        QCOMPARE(column, i % 9 + 1);
+        QCOMPARE(box->alignment(), Qt::AlignCenter);
+        QVERIFY(qobject_cast<const K::NoLeadingZeroValidator *>(box->validator()));
     }
-    QCOMPARE(scene.grid_layout->spacing(), 0);
 
+    // Row numbers to the left of their rows, column letters centred above
+    // their columns.
+    QMap<QString, const QLabel *> labels;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        labels.insert(label->text(), label);
     for (int r = 0; r < 9; ++r) {
-        auto *label = qobject_cast<QLabel *>(scene.grid_layout->itemAtPosition(r + 1, 0)->widget());
-        QVERIFY(label);
-        QCOMPARE(label->text(), QString::number(r) + QLatin1Char(' '));
-        QCOMPARE(label->width(), 10);
+        const QLabel *label = labels.value(QString::number(r) + QLatin1Char(' '));
+        QVERIFY2(label && label->isVisible(), qPrintable(QStringLiteral("row label %1").arg(r)));
+        QVERIFY(area(label).right() < board.left());
+        QCOMPARE(area(label).center().y(), area(cell(window, r * 9)).center().y());
     }
     for (int c = 0; c < 9; ++c) {
-        auto *label = qobject_cast<QLabel *>(scene.grid_layout->itemAtPosition(0, c + 1)->widget());
-        QVERIFY(label);
-        QCOMPARE(label->text(), QString(QLatin1Char("ABCDEFGHI"[c])));
+        const QLabel *label = labels.value(QString(QLatin1Char("ABCDEFGHI"[c])));
+        QVERIFY2(label && label->isVisible(), "column label");
+        QVERIFY(area(label).bottom() < board.top());
+        QCOMPARE(area(label).center().x(), area(cell(window, c)).center().x());
         QCOMPARE(label->alignment(), Qt::AlignCenter);
-        QCOMPARE(label->maximumHeight(), 20);
     }
 
+    // The solve button below the board; on the right the two boxes side by
+    // side, the explanation button under them and the text area under that.
     QCOMPARE(scene.solve_button->text(), QStringLiteral("ŘEŠIT"));
+    QVERIFY(area(scene.solve_button).top() > board.bottom());
+    const QRect modes = area(scene.list_widget);
+    const QRect coordinates = area(scene.coordination_list);
+    QVERIFY(modes.left() > board.right());
+    QVERIFY(coordinates.left() > modes.right());
+    QCOMPARE(coordinates.top(), modes.top());
+    QVERIFY(area(scene.explanation_button).top() > modes.bottom());
+    QVERIFY(area(scene.explanation_area).top() > area(scene.explanation_button).bottom());
+
     QCOMPARE(scene.explanation_button->text(), QStringLiteral("VYSVĚTLIT"));
     QVERIFY(!scene.explanation_button->isEnabled());
-
     QCOMPARE(scene.list_widget->count(), 2);
     QCOMPARE(scene.list_widget->itemText(0), QStringLiteral("Postup"));
     QCOMPARE(scene.list_widget->itemText(1), QStringLiteral("Vysvětli řešení pole"));
     QCOMPARE(scene.list_widget->currentIndex(), 0);
 
-    QStringList coordinates;
+    QStringList expected_coordinates;
     for (const QChar column : QStringLiteral("ABCDEFGHI"))
         for (int row = 0; row < 9; ++row)
-            coordinates << column + QString::number(row);
+            expected_coordinates << column + QString::number(row);
     QStringList items;
     for (int i = 0; i < scene.coordination_list->count(); ++i)
         items << scene.coordination_list->itemText(i);
-    QCOMPARE(items, coordinates);
+    QCOMPARE(items, expected_coordinates);
     QCOMPARE(scene.coordination_list->currentText(), QStringLiteral("A0"));
     QVERIFY(!scene.coordination_list->isEnabled());
 
     QVERIFY(scene.explanation_area->isReadOnly());
     QVERIFY(scene.explanation_area->toPlainText().isEmpty());
-
-    // Board side left, explanation side right; the choice row above the
-    // button above the text area.
-    QCOMPARE(scene.layout->count(), 2);
-    QCOMPARE(scene.layout->itemAt(0)->layout(), scene.sudoku_layout);
-    QCOMPARE(scene.layout->itemAt(1)->layout(), scene.explanation_layout);
-    QCOMPARE(scene.sudoku_layout->itemAt(0)->layout(), scene.grid_layout);
-    QCOMPARE(scene.sudoku_layout->itemAt(1)->widget(), scene.solve_button);
-    QLayout *choice_row = scene.explanation_layout->itemAt(0)->layout();
-    QVERIFY(choice_row);
-    QCOMPARE(choice_row->itemAt(0)->widget(), scene.list_widget);
-    QCOMPARE(choice_row->itemAt(1)->widget(), scene.coordination_list);
-    QCOMPARE(scene.explanation_layout->itemAt(1)->widget(), scene.explanation_button);
-    QCOMPARE(scene.explanation_layout->itemAt(2)->widget(), scene.explanation_area);
-    QCOMPARE(window.central_widget->layout(), scene.layout);
-    QCOMPARE(window.centralWidget(), window.central_widget);
 }
 
 void WindowTest::windowSetup()
@@ -383,9 +379,9 @@ void WindowTest::failedSolveKeepsEditing_data()
     Board two_fives{};
     two_fives[3] = 5;
     two_fives[7] = 5;
-    QTest::newRow("two 5s in a row") << two_fives << Texts::error_bad_input;
-    QTest::newRow("no place for a 1 in box 2") << Boards::no_place_for_one() << Texts::error_no_solution;
-    QTest::newRow("19 digits without solution") << Boards::nineteen_digits() << Texts::error_no_solution;
+    QTest::newRow("two 5s in a row") << two_fives << QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku.");
+    QTest::newRow("no place for a 1 in box 2") << Boards::no_place_for_one() << QStringLiteral("Toto sudoku nemá řešení.");
+    QTest::newRow("19 digits without solution") << Boards::nineteen_digits() << QStringLiteral("Toto sudoku nemá řešení.");
 }
 
 void WindowTest::failedSolveKeepsEditing()
@@ -456,7 +452,7 @@ void WindowTest::modeBoxSwitchesCoordinateBox()
     MainWindow window;
     if (solved)
         click_solve(window);
-    QCOMPARE(window.scene->solve_button->text(), solved ? Texts::reset_button_text : Texts::solve_button_text);
+    QCOMPARE(window.scene->solve_button->text(), solved ? QStringLiteral("RESET") : QStringLiteral("ŘEŠIT"));
 
     pick(window.scene->list_widget, 1);
     QVERIFY(window.scene->coordination_list->isEnabled());
@@ -469,7 +465,7 @@ void WindowTest::modeBoxSwitchesCoordinateBox()
     // and so do both selections.
     click_solve(window);
     click_solve(window);
-    QCOMPARE(window.scene->solve_button->text(), solved ? Texts::reset_button_text : Texts::solve_button_text);
+    QCOMPARE(window.scene->solve_button->text(), solved ? QStringLiteral("RESET") : QStringLiteral("ŘEŠIT"));
     QVERIFY(window.scene->coordination_list->isEnabled());
     QCOMPARE(window.scene->list_widget->currentIndex(), 1);
     QCOMPARE(window.scene->coordination_list->currentText(), QStringLiteral("F7"));
@@ -611,10 +607,10 @@ void WindowTest::parseFileShowsOutcome_data()
     const QByteArray sample = Boards::rows_of(Boards::sample());
     QTest::newRow("sample rows load") << "sample.txt" << sample << QString();
     QTest::newRow("a row with x is rejected")
-        << "x.txt" << QByteArray("5 3 0 0 7 0 0 0 x\n") + sample << Texts::invalid_file_format;
-    QTest::newRow("too few numbers") << "short.txt" << sample.left(sample.size() / 2) << Texts::invalid_file_format;
-    QTest::newRow("missing file") << "" << QByteArray() << Texts::file_not_readable;
-    QTest::newRow("a folder") << "folder" << QByteArray() << Texts::file_not_readable;
+        << "x.txt" << QByteArray("5 3 0 0 7 0 0 0 x\n") + sample << QStringLiteral("Nevalidní formát vstupního souboru!");
+    QTest::newRow("too few numbers") << "short.txt" << sample.left(sample.size() / 2) << QStringLiteral("Nevalidní formát vstupního souboru!");
+    QTest::newRow("missing file") << "" << QByteArray() << QStringLiteral("Soubor se nepodařilo otevřít.");
+    QTest::newRow("a folder") << "folder" << QByteArray() << QStringLiteral("Soubor se nepodařilo otevřít.");
 }
 
 void WindowTest::parseFileShowsOutcome()
@@ -666,7 +662,7 @@ void WindowTest::ruleBreakingFileComplainsOnlyWhenSolved()
 
     messages = messages_during([&] { click_solve(window); });
     QCOMPARE(messages.size(), std::size_t(1));
-    QCOMPARE(messages[0].text, Texts::error_bad_input);
+    QCOMPARE(messages[0].text, QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku."));
     verify_editing(window, texts_of(two_fives));
 }
 

@@ -33,7 +33,7 @@ void BasicWindowTest::hasNoMenu()
     QCOMPARE(window.menuWidget(), nullptr);
     QVERIFY(window.findChildren<QMenuBar *>().isEmpty());
     QVERIFY(window.findChildren<QAction *>().isEmpty());
-    QCOMPARE(window.windowTitle(), KomunikacniModul::main_window_title);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Řešitel sudoku"));
 }
 
 void BasicWindowTest::solvesExplainsAndResets()
@@ -46,7 +46,7 @@ void BasicWindowTest::solvesExplainsAndResets()
                              QString::number(sample[static_cast<std::size_t>(i)]));
 
     QTest::mouseClick(window.scene->solve_button, Qt::LeftButton);
-    QCOMPARE(window.scene->solve_button->text(), KomunikacniModul::reset_button_text);
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("RESET"));
     const BazeDat::Board solved = Boards::solved_sample();
     for (int i = 0; i < 81; ++i) {
         const QLineEdit *cell = window.scene->text_boxes[static_cast<std::size_t>(i)];
@@ -60,7 +60,7 @@ void BasicWindowTest::solvesExplainsAndResets()
         QStringLiteral("Postup k vyřešení sudoku je následující:\n")));
 
     QTest::mouseClick(window.scene->solve_button, Qt::LeftButton);
-    QCOMPARE(window.scene->solve_button->text(), KomunikacniModul::solve_button_text);
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
     QVERIFY(window.scene->explanation_area->toPlainText().isEmpty());
     QVERIFY(!window.scene->explanation_button->isEnabled());
     QVERIFY(window.sudoku.stack.empty());
@@ -80,9 +80,9 @@ void BasicWindowTest::reportsBrokenRules()
     const auto messages = ModalBoxes::messages_during(
         [&] { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); });
     QCOMPARE(messages.size(), std::size_t(1));
-    QCOMPARE(messages[0].text, KomunikacniModul::error_bad_input);
+    QCOMPARE(messages[0].text, QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku."));
     QCOMPARE(messages[0].title, QStringLiteral("Error"));
-    QCOMPARE(window.scene->solve_button->text(), KomunikacniModul::solve_button_text);
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
     QCOMPARE(window.scene->text_boxes[0]->text(), QStringLiteral("3"));
     QVERIFY(!window.scene->text_boxes[0]->isReadOnly());
 }
