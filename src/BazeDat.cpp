@@ -19,7 +19,8 @@ const std::array<int, NUMBER_OF_COLORS> all_colors = {1, 2, 3, 4, 5, 6, 7, 8, 9}
 Board sudoku = {};
 
 #ifdef SUDOKU_FULL_EDITION
-// clang-format off: one board row per line
+// One board row per line.
+// clang-format off
 const Board default_sudoku = {
     5, 3, 0, 0, 7, 0, 0, 0, 0,
     6, 0, 0, 1, 9, 5, 0, 0, 0,
