@@ -19,11 +19,9 @@ constexpr int BOX_WIDTH = 3;
 constexpr int BOX_HEIGHT = 3;
 constexpr int NUMBER_OF_BOXES = (WIDTH_OF_PLAY_BOARD / BOX_WIDTH) * (HEIGHT_OF_PLAY_BOARD / BOX_HEIGHT);
 
-#ifdef SUDOKU_FULL_EDITION
-// Range of a number read from a puzzle text file.
+// Range of a number read from a puzzle text, loaded from a file or pasted.
 constexpr int INPUT_MINIMUM = 0;
 constexpr int INPUT_MAXIMUM = 9;
-#endif
 
 using Board = std::array<int, NUMBER_OF_TILES>;
 using Box = std::array<int, BOX_WIDTH * BOX_HEIGHT>;

@@ -122,6 +122,29 @@ QString Sudoku::toStr() const
     return BazeZnalosti::toStr(board, QString(), QString());
 }
 
+FieldSet clashing_fields(const Board &board)
+{
+    FieldSet fields;
+    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+        const int digit = board[field];
+        if (digit == 0)
+            continue;
+        const int row = field / WIDTH_OF_PLAY_BOARD;
+        const int column = field % WIDTH_OF_PLAY_BOARD;
+        const int box_row = row - row % BazeDat::BOX_HEIGHT;
+        const int box_column = column - column % BazeDat::BOX_WIDTH;
+        for (int other = 0; other < NUMBER_OF_TILES && !fields[field]; ++other) {
+            const int other_row = other / WIDTH_OF_PLAY_BOARD;
+            const int other_column = other % WIDTH_OF_PLAY_BOARD;
+            const bool same_box = other_row - other_row % BazeDat::BOX_HEIGHT == box_row
+                && other_column - other_column % BazeDat::BOX_WIDTH == box_column;
+            if (other != field && board[other] == digit && (other_row == row || other_column == column || same_box))
+                fields.set(field);
+        }
+    }
+    return fields;
+}
+
 // --- The search's state --------------------------------------------------
 
 // The search keeps, per digit, the set of empty fields whose list holds it,
@@ -656,6 +679,43 @@ bool Sudoku::guarded_backtracking()
     impossible_state("a state that extends to a solution through none of its digits");
     s.known_good_depth = -1;
     return backtracking();
+}
+
+// --- Questions about a puzzle ---------------------------------------------
+
+Sudoku::Solutions Sudoku::count_solutions(const Board &puzzle)
+{
+    const auto first = CompletionTest::find(puzzle);
+    if (!first)
+        return Solutions::none;
+    // Another solution differs from the first in some empty field.
+    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+        if (puzzle[field] != 0)
+            continue;
+        for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit) {
+            if (digit == (*first)[field])
+                continue;
+            Board other = puzzle;
+            other[field] = digit;
+            if (CompletionTest::exists(other))
+                return Solutions::several;
+        }
+    }
+    return Solutions::one;
+}
+
+FieldSet Sudoku::givens_to_blame(const Board &puzzle)
+{
+    FieldSet blamed;
+    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+        if (puzzle[field] == 0)
+            continue;
+        Board without = puzzle;
+        without[field] = 0;
+        if (CompletionTest::exists(without))
+            blamed.set(field);
+    }
+    return blamed;
 }
 
 } // namespace BazeZnalosti

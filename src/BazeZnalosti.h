@@ -32,6 +32,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -150,6 +151,12 @@ using DisplayBoard = std::array<DisplayEntry, BazeDat::NUMBER_OF_TILES>;
 // knowledge base knows no texts, so the caller names the two markers.
 QString toStr(const DisplayBoard &board, const QString &blank_marker, const QString &position_marker);
 
+// A set of fields by index.
+using FieldSet = std::bitset<BazeDat::NUMBER_OF_TILES>;
+
+// The fields whose digit another field of their row, column or box repeats.
+FieldSet clashing_fields(const BazeDat::Board &board);
+
 // Exact test whether a partial board extends to a full, valid solution.
 class CompletionTest
 {
@@ -193,6 +200,16 @@ public:
     QString toStr() const;
 
     CandidateList find_possible_colors(int node) const;
+
+    // --- Questions about a puzzle -----------------------------------------
+    // Answered by the completion test, apart from the search and its stack.
+
+    enum class Solutions { none, one, several };
+    // How many solutions the puzzle has, counted up to two.
+    Solutions count_solutions(const BazeDat::Board &puzzle);
+    // For a puzzle without a solution whose given digits do not clash: the
+    // given digits whose removal alone would leave a puzzle with a solution.
+    FieldSet givens_to_blame(const BazeDat::Board &puzzle);
 
     // --- Test probes ------------------------------------------------------
     // Nothing in the program sets these; tests and benchmarks use them to

@@ -3,23 +3,28 @@
 #include "VysvetlovaciModul.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <algorithm>
 
-#ifdef SUDOKU_FULL_EDITION
 #include <QAction>
 #include <QByteArray>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QTextCodec>
+
+#ifdef SUDOKU_FULL_EDITION
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextCodec>
 #endif
 
 namespace InferencniModul {
@@ -33,8 +38,6 @@ int app(int argc, char *argv[])
     window.show();
     return application.exec();
 }
-
-#ifdef SUDOKU_FULL_EDITION
 
 int get_integer_input(QStringView string, int minimum, int maximum)
 {
@@ -139,7 +142,28 @@ PuzzleFile PuzzleFile::parse(const QByteArray &content)
     return result;
 }
 
-#endif // SUDOKU_FULL_EDITION
+std::optional<BazeDat::Board> puzzle_in_text(const QString &text)
+{
+    QString compact;
+    for (const QChar character : text)
+        if (!character.isSpace())
+            compact += character;
+    if (compact.size() == BazeDat::NUMBER_OF_TILES) {
+        BazeDat::Board board{};
+        bool shared_form = true;
+        for (int i = 0; i < BazeDat::NUMBER_OF_TILES && shared_form; ++i) {
+            const char16_t character = compact[i].unicode();
+            shared_form = character == u'.' || (character >= u'0' && character <= u'9');
+            board[static_cast<std::size_t>(i)] = character == u'.' ? 0 : character - u'0';
+        }
+        if (shared_form)
+            return board;
+    }
+    const PuzzleFile file = PuzzleFile::parse(text.toLocal8Bit());
+    if (file.status == PuzzleFile::Status::loaded)
+        return file.board;
+    return std::nullopt;
+}
 
 MainWindow::MainWindow()
 {
@@ -151,9 +175,21 @@ MainWindow::MainWindow()
     scene = std::make_unique<KomunikacniModul::SudokuGUI>();
     setCentralWidget(central_widget);
     central_widget->setLayout(scene->layout);
+    central_widget->setStyleSheet(KomunikacniModul::SudokuCell::board_style_sheet());
 
     connect(scene->solve_button, &QPushButton::clicked, this, &MainWindow::solution_button_action);
     connect(scene->explanation_button, &QPushButton::clicked, this, &MainWindow::explanation_button_action);
+
+    status_message = new QLabel(this);
+    statusBar()->addWidget(status_message, 1);
+    addAction(scene->copy_board_action);
+    addAction(scene->back_to_puzzle_action);
+    connect(scene.get(), &KomunikacniModul::SudokuGUI::board_changed, this, &MainWindow::board_changed_action);
+    connect(scene.get(), &KomunikacniModul::SudokuGUI::cell_clicked, this, &MainWindow::cell_clicked_action);
+    connect(scene.get(), &KomunikacniModul::SudokuGUI::paste_requested, this, &MainWindow::paste_action);
+    connect(scene->copy_board_action, &QAction::triggered, this, &MainWindow::copy_board_action);
+    connect(scene->back_to_puzzle_action, &QAction::triggered, this, &MainWindow::back_to_puzzle_action);
+    connect(scene->explanation_area, &QTextEdit::cursorPositionChanged, this, &MainWindow::explanation_cursor_action);
 
 #ifdef SUDOKU_FULL_EDITION
     import_action = new QAction(KomunikacniModul::form_device, this);
@@ -164,31 +200,26 @@ MainWindow::MainWindow()
 
 void MainWindow::solution_button_action()
 {
-    if (scene->solve_button->text() == KomunikacniModul::solve_button_text) {
+    if (!is_solved()) {
         if (solve_sudoku()) {
             scene->change_solve_button_text();
 #ifdef SUDOKU_FULL_EDITION
             set_loading_enabled(false);
 #endif
+            scene->back_to_puzzle_action->setEnabled(true);
+            set_status(sudoku.count_solutions(BazeDat::sudoku) == BazeZnalosti::Sudoku::Solutions::one
+                           ? KomunikacniModul::status_unique_solution
+                           : KomunikacniModul::status_several_solutions);
         }
     } else {
-        reset_play_board();
-#ifdef SUDOKU_FULL_EDITION
-        set_loading_enabled(true);
-#endif
-        scene->change_solve_button_text();
+        return_to_editing();
     }
 }
 
 bool MainWindow::solve_sudoku()
 {
-    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
-        // The validator lets a lone sign through as unfinished input; a cell
-        // that holds no digit counts as empty, as it looks to the user.
-        const QString text = scene->text_boxes[static_cast<std::size_t>(i)]->text();
-        const bool digit = text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9');
-        BazeDat::sudoku[static_cast<std::size_t>(i)] = digit ? text[0].digitValue() : 0;
-    }
+    // A cell that holds no digit counts as empty, as it looks to the user.
+    BazeDat::sudoku = scene->shown_board();
 
     sudoku.fill_graph_with_given_information();
     if (!sudoku.control_input_data()) {
@@ -197,6 +228,7 @@ bool MainWindow::solve_sudoku()
     }
     if (!sudoku.find_solution_of_sudoku()) {
         show_error_message(KomunikacniModul::error_no_solution);
+        show_blamed_givens(BazeDat::sudoku);
         return false;
     }
     scene->show_result(sudoku.graph);
@@ -205,11 +237,18 @@ bool MainWindow::solve_sudoku()
 
 void MainWindow::explanation_button_action()
 {
-    if (scene->list_widget->currentText() == KomunikacniModul::print_process)
+    // The text area reports its new cursor while the text is set, so the
+    // kind of explanation is known first.
+    if (scene->list_widget->currentText() == KomunikacniModul::print_process) {
+        shown_explanation = Explanation::procedure;
         scene->explanation_area->setPlainText(VysvetlovaciModul::explain_solution_procedure(sudoku.stack));
-    else
-        scene->explanation_area->setPlainText(
-            VysvetlovaciModul::explain_tile_value_choice(scene->coordination_list->currentText(), sudoku));
+        scene->frame_field(-1);
+    } else {
+        const QString coordinates = scene->coordination_list->currentText();
+        shown_explanation = Explanation::field;
+        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_tile_value_choice(coordinates, sudoku));
+        scene->frame_field(VysvetlovaciModul::coordinates_to_index(coordinates));
+    }
 }
 
 void MainWindow::reset_play_board()
@@ -218,11 +257,98 @@ void MainWindow::reset_play_board()
     scene->reset_play_board();
 }
 
+bool MainWindow::is_solved() const { return scene->solve_button->text() != KomunikacniModul::solve_button_text; }
+
+void MainWindow::set_status(const QString &message) { status_message->setText(message); }
+
+void MainWindow::return_to_editing()
+{
+    reset_play_board();
+#ifdef SUDOKU_FULL_EDITION
+    set_loading_enabled(true);
+#endif
+    scene->change_solve_button_text();
+    scene->back_to_puzzle_action->setEnabled(false);
+    shown_explanation = Explanation::none;
+    set_status(QString());
+}
+
+void MainWindow::show_blamed_givens(const BazeDat::Board &puzzle)
+{
+    const BazeZnalosti::FieldSet blamed = sudoku.givens_to_blame(puzzle);
+    scene->mark_fields(blamed, KomunikacniModul::SudokuCell::Mark::blamed);
+    set_status(blamed.any() ? KomunikacniModul::status_blamed_digits : KomunikacniModul::status_no_blamed_digit);
+    blame_shown = true;
+}
+
+void MainWindow::board_changed_action()
+{
+    if (blame_shown) {
+        blame_shown = false;
+        set_status(QString());
+    }
+    scene->mark_fields(BazeZnalosti::clashing_fields(scene->shown_board()), KomunikacniModul::SudokuCell::Mark::clash);
+}
+
+void MainWindow::cell_clicked_action(int index)
+{
+    if (!is_solved())
+        return;
+    // As if the user had picked the field mode and the field, then clicked.
+    scene->list_widget->setCurrentIndex(scene->list_widget->findText(KomunikacniModul::print_explanation_of_field_solution));
+    scene->comboBoxActivated();
+    scene->coordination_list->setCurrentText(KomunikacniModul::get_field_coordinate(index));
+    explanation_button_action();
+}
+
+void MainWindow::explanation_cursor_action()
+{
+    if (shown_explanation != Explanation::procedure)
+        return;
+    // Line k of the procedure, after its heading, is step k of the stack.
+    const int line = scene->explanation_area->textCursor().block().blockNumber();
+    const bool step = line >= 1 && line <= static_cast<int>(sudoku.stack.size());
+    scene->frame_field(step ? sudoku.stack[static_cast<std::size_t>(line - 1)].field : -1);
+}
+
+void MainWindow::copy_board_action()
+{
+    QString text;
+    for (int digit : scene->shown_board())
+        text += QString::number(digit);
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void MainWindow::paste_action(int index)
+{
+    if (is_solved())
+        return;
+    if (const auto board = puzzle_in_text(QGuiApplication::clipboard()->text()))
+        scene->load_result(*board);
+    else
+        scene->text_boxes[static_cast<std::size_t>(index)]->paste();
+}
+
+void MainWindow::back_to_puzzle_action()
+{
+    if (!is_solved())
+        return;
+    BazeDat::Board puzzle{};
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
+        const BazeZnalosti::Node &node = sudoku.graph.nodes[static_cast<std::size_t>(i)];
+        puzzle[static_cast<std::size_t>(i)] = node.defined ? node.value : 0;
+    }
+    return_to_editing();
+    scene->load_result(puzzle);
+}
+
 #ifdef SUDOKU_FULL_EDITION
 
 void MainWindow::create_menu_bar()
 {
-    QMenu *menu = menuBar()->addMenu(KomunikacniModul::load);
+    // The ampersand gives the title its Alt key; it is not shown.
+    QMenu *menu = menuBar()->addMenu(QLatin1Char('&') + KomunikacniModul::load);
+    import_action->setShortcut(QKeySequence::Open);
     menu->addAction(import_action);
     menu->addAction(load_default);
     connect(import_action, &QAction::triggered, this, &MainWindow::show_dialog);

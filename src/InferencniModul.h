@@ -15,16 +15,17 @@
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QByteArray;
+class QLabel;
 
 namespace InferencniModul {
 
 // Runs the program; returns the event loop's exit code.
 int app(int argc, char *argv[]);
 
-#ifdef SUDOKU_FULL_EDITION
 // The integer value of string when it is an optional sign and decimal digits
 // (white space around allowed) within minimum..maximum, else -1.
 int get_integer_input(QStringView string, int minimum, int maximum);
@@ -53,7 +54,11 @@ public:
     // The content of a file, decoded in the platform's default encoding.
     static PuzzleFile parse(const QByteArray &content);
 };
-#endif
+
+// A whole puzzle in a text as puzzles are shared: 81 characters of 0-9 and
+// "." (0 and "." empty) once white space is set aside, or the text of a
+// puzzle file. Nothing when the text is neither.
+std::optional<BazeDat::Board> puzzle_in_text(const QString &text);
 
 class MainWindow : public QMainWindow
 {
@@ -72,11 +77,39 @@ public:
     QAction *load_default = nullptr;
 #endif
 
+    // The status bar's one message, kept in a label so that the menus'
+    // status tips cannot wipe it.
+    QLabel *status_message = nullptr;
+
     void solution_button_action();
     bool solve_sudoku();
     void explanation_button_action();
     void reset_play_board();
 
+    // Beside the solve and reset of the two states: what the board does for
+    // the user between clicks.
+    void board_changed_action();
+    void cell_clicked_action(int index);
+    void paste_action(int index);
+    void copy_board_action();
+    void back_to_puzzle_action();
+    void explanation_cursor_action();
+
+private:
+    enum class Explanation { none, procedure, field };
+    // Which explanation the text area shows, for the field it marks.
+    Explanation shown_explanation = Explanation::none;
+    // Set while the marks of a failed solve are shown; the next edit clears
+    // them.
+    bool blame_shown = false;
+
+    bool is_solved() const;
+    void set_status(const QString &message);
+    void show_blamed_givens(const BazeDat::Board &puzzle);
+    // Back to the Editing state: the solver and the window cleared.
+    void return_to_editing();
+
+public:
 #ifdef SUDOKU_FULL_EDITION
     void create_menu_bar();
     // Both entries load into the cells, so both follow the same state.

@@ -2,6 +2,8 @@
 
 #include "BazeDat.h"
 
+#include <algorithm>
+
 namespace KomunikacniModul {
 
 const QString main_window_title = QStringLiteral("Řešitel sudoku");
@@ -25,6 +27,16 @@ const QString default_sudoku = QStringLiteral("Ukázkové sudoku");
 const QString invalid_file_format = QStringLiteral("Nevalidní formát vstupního souboru!");
 const QString file_not_readable = QStringLiteral("Soubor se nepodařilo otevřít.");
 #endif
+
+const QString status_unique_solution = QStringLiteral("Sudoku má právě jedno řešení.");
+const QString status_several_solutions =
+    QStringLiteral("Sudoku má více než jedno řešení; zobrazeno je první nalezené.");
+const QString status_blamed_digits =
+    QStringLiteral("Oranžová čísla: stačí odebrat kterékoli z nich a sudoku bude mít řešení.");
+const QString status_no_blamed_digit =
+    QStringLiteral("Sudoku nemá řešení, ani když se odebere kterékoli jedno zadané číslo.");
+const QString copy_board_text = QStringLiteral("Kopírovat celé sudoku");
+const QString back_to_puzzle_text = QStringLiteral("Zpět k zadání");
 
 namespace {
 
@@ -120,6 +132,7 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 
 // --- Window contents -----------------------------------------------------
 
+#include <QAction>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -184,9 +197,18 @@ SudokuGUI::SudokuGUI()
     , explanation_button(new QPushButton(explanation_button_text, this))
     , explanation_area(new QTextEdit(this))
     , layout(new QHBoxLayout)
+    , copy_board_action(new QAction(copy_board_text, this))
+    , back_to_puzzle_action(new QAction(back_to_puzzle_text, this))
 {
     grid_layout->setSpacing(0);
     initUI();
+
+    copy_board_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    back_to_puzzle_action->setShortcut(QKeySequence::Undo);
+    back_to_puzzle_action->setEnabled(false);
+    // Return or Enter presses a focused button, as Space does.
+    solve_button->setAutoDefault(true);
+    explanation_button->setAutoDefault(true);
 }
 
 SudokuGUI::~SudokuGUI()
@@ -224,7 +246,7 @@ void SudokuGUI::create_sudoku_layout()
     for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row) {
         for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
             const int index = row * WIDTH_OF_PLAY_BOARD + column;
-            auto *cell = new QLineEdit(this);
+            auto *cell = new SudokuCell(this);
             cell->setMaxLength(1);
             cell->setAlignment(Qt::AlignCenter);
             cell->setValidator(new NoLeadingZeroValidator(1, 9, cell));
@@ -234,6 +256,18 @@ void SudokuGUI::create_sudoku_layout()
             cell->setStyleSheet(cell_style_sheet(row, column));
             text_boxes[static_cast<std::size_t>(index)] = cell;
             grid_layout->addWidget(cell, row + 1, column + 1);
+
+            cell->board_actions = {copy_board_action, back_to_puzzle_action};
+            connect(cell, &QLineEdit::textChanged, this, &SudokuGUI::board_changed);
+            connect(cell, &SudokuCell::paste_requested, this, [this, index] { emit paste_requested(index); });
+            connect(cell, &SudokuCell::clicked, this, [this, index] { emit cell_clicked(index); });
+            connect(cell, &SudokuCell::move_requested, this, [this, row, column](int rows, int columns) {
+                // No wrap at the edges.
+                const int to_row = std::clamp(row + rows, 0, HEIGHT_OF_PLAY_BOARD - 1);
+                const int to_column = std::clamp(column + columns, 0, WIDTH_OF_PLAY_BOARD - 1);
+                text_boxes[static_cast<std::size_t>(to_row * WIDTH_OF_PLAY_BOARD + to_column)]->setFocus(
+                    Qt::OtherFocusReason);
+            });
         }
     }
     sudoku_layout->addLayout(grid_layout);
@@ -286,7 +320,6 @@ void SudokuGUI::show_result(const BazeZnalosti::Graph &graph)
     explanation_button->setEnabled(true);
 }
 
-#ifdef SUDOKU_FULL_EDITION
 void SudokuGUI::load_result(const BazeDat::Board &sudoku_array)
 {
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
@@ -294,17 +327,41 @@ void SudokuGUI::load_result(const BazeDat::Board &sudoku_array)
         text_boxes[static_cast<std::size_t>(i)]->setText(value == 0 ? QString() : QString::number(value));
     }
 }
-#endif
 
 void SudokuGUI::reset_play_board()
 {
     explanation_button->setEnabled(false);
     explanation_area->clear();
-    for (QLineEdit *cell : text_boxes) {
+    for (SudokuCell *cell : text_boxes) {
         cell->clear();
         cell->setFont(cell_font(false));
         cell->setReadOnly(false);
     }
+    frame_field(-1);
+}
+
+BazeDat::Board SudokuGUI::shown_board() const
+{
+    BazeDat::Board board{};
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
+        const QString text = text_boxes[static_cast<std::size_t>(i)]->text();
+        const bool digit = text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9');
+        board[static_cast<std::size_t>(i)] = digit ? text[0].unicode() - u'0' : 0;
+    }
+    return board;
+}
+
+void SudokuGUI::mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark)
+{
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
+        text_boxes[static_cast<std::size_t>(i)]->set_mark(fields[static_cast<std::size_t>(i)] ? mark
+                                                                                              : SudokuCell::Mark::none);
+}
+
+void SudokuGUI::frame_field(int index)
+{
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
+        text_boxes[static_cast<std::size_t>(i)]->set_framed(i == index);
 }
 
 void SudokuGUI::comboBoxActivated()

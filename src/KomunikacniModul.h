@@ -33,6 +33,15 @@ extern const QString invalid_file_format;
 extern const QString file_not_readable;
 #endif
 
+// The board's own messages and entries: the status bar after a solve or a
+// failed one, and the cells' context menu.
+extern const QString status_unique_solution;
+extern const QString status_several_solutions;
+extern const QString status_blamed_digits;
+extern const QString status_no_blamed_digit;
+extern const QString copy_board_text;
+extern const QString back_to_puzzle_text;
+
 // --- Coordinates and templates -------------------------------------------
 
 // "A0" for field 0, "I8" for field 80.
@@ -62,14 +71,16 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 #include "BazeZnalosti.h"
 
 #include <QIntValidator>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <array>
 
+class QAction;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
-class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTextEdit;
 class QVBoxLayout;
@@ -88,6 +99,54 @@ public:
     State validate(QString &input, int &position) const override;
 };
 
+// One cell of the board: a one-character line edit that also knows the keys
+// of a sudoku board, paints the board's marks and tells when it is clicked.
+// Pastes and board-wide entries are left to whoever listens to its signals.
+class SudokuCell : public QLineEdit
+{
+    Q_OBJECT
+    // For the style sheet: "clash", "blamed" or empty.
+    Q_PROPERTY(QString mark READ mark_name)
+
+public:
+    // What the cell's digit is marked as, by its text colour alone.
+    enum class Mark { none, clash, blamed };
+
+    explicit SudokuCell(QWidget *parent);
+
+    // The colours of the cells and their marks, for the widget that holds
+    // the cells.
+    static QString board_style_sheet();
+
+    Mark mark() const { return digit_mark; }
+    QString mark_name() const;
+    void set_mark(Mark mark);
+    // The frame around the field an explanation is about.
+    bool is_framed() const { return framed; }
+    void set_framed(bool framed);
+
+    // The standard menu of a line edit, its paste entry handed to
+    // paste_requested, followed by board_actions. The caller owns it.
+    QMenu *create_board_context_menu();
+    QList<QAction *> board_actions;
+
+signals:
+    // By rows and columns; the cell does not know where it stands.
+    void move_requested(int rows, int columns);
+    void paste_requested();
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Mark digit_mark = Mark::none;
+    bool framed = false;
+};
+
 // The window's client area: the board with its labels and the solve button
 // on the left, the explanation controls and the text area on the right.
 // The widget itself is never shown; the main window installs `layout` on its
@@ -102,7 +161,7 @@ public:
     ~SudokuGUI() override;
 
     QGridLayout *grid_layout;
-    std::array<QLineEdit *, BazeDat::NUMBER_OF_TILES> text_boxes{};
+    std::array<SudokuCell *, BazeDat::NUMBER_OF_TILES> text_boxes{};
     QPushButton *solve_button;
     QVBoxLayout *sudoku_layout;
     QVBoxLayout *explanation_layout;
@@ -114,14 +173,30 @@ public:
     // central widget, not on this widget.
     QHBoxLayout *layout;
 
+    // Entries of every cell's context menu, with their keys; the main window
+    // adds them to itself so that the keys work anywhere in it.
+    QAction *copy_board_action;
+    QAction *back_to_puzzle_action;
+
     void change_solve_button_text();
     void set_text_box_bold(int i);
     void show_result(const BazeZnalosti::Graph &graph);
-#ifdef SUDOKU_FULL_EDITION
     void load_result(const BazeDat::Board &sudoku_array);
-#endif
     void reset_play_board();
     void comboBoxActivated();
+
+    // The board as the cells show it, 0 for a cell without a digit.
+    BazeDat::Board shown_board() const;
+    // Marks the given fields' digits and unmarks all others.
+    void mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark);
+    // Frames the field, or no field for -1.
+    void frame_field(int index);
+
+signals:
+    // Any change of any cell's text, typed or set.
+    void board_changed();
+    void paste_requested(int index);
+    void cell_clicked(int index);
 
 private:
     void initUI();

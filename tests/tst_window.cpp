@@ -506,7 +506,9 @@ void WindowTest::menuEntries()
     MainWindow window;
     const QList<QAction *> menus = window.menuBar()->actions();
     QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QStringLiteral("Nahrát"));
+    // Shown as "Nahrát", its N underlined for Alt+N.
+    QCOMPARE(QString(menus[0]->text()).remove(QLatin1Char('&')), QStringLiteral("Nahrát"));
+    QCOMPARE(QKeySequence::mnemonic(menus[0]->text()), QKeySequence(Qt::ALT | Qt::Key_N));
     QMenu *menu = menus[0]->menu();
     QVERIFY(menu);
     QCOMPARE(menu->actions(), (QList<QAction *>{window.import_action, window.load_default}));
