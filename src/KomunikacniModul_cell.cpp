@@ -3,6 +3,7 @@
 #include "KomunikacniModul.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -110,8 +111,11 @@ QMenu *SudokuCell::create_board_context_menu()
 {
     QMenu *menu = createStandardContextMenu();
     // The standard paste entry would paste only one character of a puzzle.
+    // It is known by its text, in the translation the menu itself uses.
+    const QString paste_text = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (action->text().startsWith(paste_text)) {
+            action->setObjectName(QStringLiteral("edit-paste"));
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, &SudokuCell::paste_requested);
         }

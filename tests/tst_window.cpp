@@ -7,6 +7,7 @@
 #include "VysvetlovaciModul.h"
 #include "boards.h"
 #include "modal_boxes.h"
+#include "window_helpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,51 +25,13 @@
 using BazeDat::Board;
 using InferencniModul::MainWindow;
 using ModalBoxes::messages_during;
+using namespace WindowHelpers;
 namespace K = KomunikacniModul;
 
 Q_DECLARE_METATYPE(Board)
 Q_DECLARE_METATYPE(QValidator::State)
 
 namespace {
-
-QLineEdit *cell(MainWindow &window, int index) { return window.scene->text_boxes[static_cast<std::size_t>(index)]; }
-
-// Types the board's digits into the cells as a user would.
-void type_board(MainWindow &window, const Board &board)
-{
-    for (int i = 0; i < 81; ++i)
-        if (board[static_cast<std::size_t>(i)] != 0)
-            QTest::keyClicks(cell(window, i), QString::number(board[static_cast<std::size_t>(i)]));
-}
-
-QStringList cell_texts(MainWindow &window)
-{
-    QStringList texts;
-    for (QLineEdit *box : window.scene->text_boxes)
-        texts << box->text();
-    return texts;
-}
-
-QStringList texts_of(const Board &board)
-{
-    QStringList texts;
-    for (int value : board)
-        texts << (value == 0 ? QString() : QString::number(value));
-    return texts;
-}
-
-void click_solve(MainWindow &window) { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); }
-void click_explain(MainWindow &window) { QTest::mouseClick(window.scene->explanation_button, Qt::LeftButton); }
-
-// Picks an item of a combo box with the arrow keys, as a user would; that is
-// what emits its activated signal.
-void pick(QComboBox *box, int index)
-{
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > index)
-        QTest::keyClick(box, Qt::Key_Up);
-}
 
 // The cells' texts, read-only flags and weights, and everything else that
 // tells the two states apart.

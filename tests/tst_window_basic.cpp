@@ -5,8 +5,11 @@
 #include "KomunikacniModul.h"
 #include "boards.h"
 #include "modal_boxes.h"
+#include "window_helpers.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,6 +26,7 @@ private slots:
     void hasNoMenu();
     void solvesExplainsAndResets();
     void reportsBrokenRules();
+    void pasteSolveAndBackToThePuzzle();
 };
 
 void BasicWindowTest::hasNoMenu()
@@ -85,6 +89,31 @@ void BasicWindowTest::reportsBrokenRules()
     QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
     QCOMPARE(window.scene->text_boxes[0]->text(), QStringLiteral("3"));
     QVERIFY(!window.scene->text_boxes[0]->isReadOnly());
+}
+
+// The board's help does not depend on the menu: a pasted puzzle, the word on
+// uniqueness and the way back to the puzzle work here too.
+void BasicWindowTest::pasteSolveAndBackToThePuzzle()
+{
+    using namespace WindowHelpers;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QGuiApplication::clipboard()->setText(Boards::format(Boards::sample()));
+    cell(window, 0)->setFocus();
+    QTest::keyClick(cell(window, 0), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+
+    QTest::keyClick(window.scene->solve_button, Qt::Key_Return);
+    QCOMPARE(cell_texts(window), texts_of(Boards::solved_sample()));
+    QCOMPARE(window.status_message->text(), QStringLiteral("Sudoku má právě jedno řešení."));
+
+    QTest::keyClick(cell(window, 0), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
+    QVERIFY(!cell(window, 1)->isReadOnly());
+    QCOMPARE(window.status_message->text(), QString());
 }
 
 QTEST_MAIN(BasicWindowTest)

@@ -1,0 +1,668 @@
+// What the board does for the user beside solving and explaining: marks of
+// clashes and of the digits that make a puzzle impossible, whole puzzles
+// pasted and copied, the keys of a sudoku board, the way back to the puzzle,
+// the word on uniqueness in the status bar, and the explained field.
+
+#include "BazeDat.h"
+#include "InferencniModul.h"
+#include "KomunikacniModul.h"
+#include "VysvetlovaciModul.h"
+#include "boards.h"
+#include "modal_boxes.h"
+#include "window_helpers.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+using BazeDat::Board;
+using InferencniModul::MainWindow;
+using Mark = KomunikacniModul::SudokuCell::Mark;
+using namespace WindowHelpers;
+
+Q_DECLARE_METATYPE(Board)
+
+namespace {
+
+using Fields = QList<int>;
+
+Fields fields_with(MainWindow &window, Mark mark)
+{
+    Fields fields;
+    for (int i = 0; i < 81; ++i)
+        if (cell(window, i)->mark() == mark)
+            fields << i;
+    return fields;
+}
+
+Fields framed_fields(MainWindow &window)
+{
+    Fields fields;
+    for (int i = 0; i < 81; ++i)
+        if (cell(window, i)->is_framed())
+            fields << i;
+    return fields;
+}
+
+QString status(MainWindow &window) { return window.status_message->text(); }
+
+// Whether the cell, as drawn, shows a pixel of about this colour.
+bool draws(QWidget *widget, const QColor &color)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green())
+                    + std::abs(pixel.blue() - color.blue())
+                < 40)
+                return true;
+        }
+    return false;
+}
+
+// The sample puzzle with one given digit changed so that no rule breaks but
+// no solution is left.
+Board sample_with(int field, int digit)
+{
+    Board board = Boards::sample();
+    board[field] = digit;
+    return board;
+}
+
+QAction *entry(QMenu *menu, const QString &text_or_name)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text_or_name || action->objectName() == text_or_name)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class BoardHelpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void clashMarks_data();
+    void clashMarks();
+    void clashMarksFollowLoadAndReset();
+    void blamedDigits_data();
+    void blamedDigits();
+    void paste_data();
+    void paste();
+    void pasteThroughTheContextMenu();
+    void copy_data();
+    void copy();
+    void arrowKeys_data();
+    void arrowKeys();
+    void digitKeys_data();
+    void digitKeys();
+    void returnPressesFocusedButton();
+    void controlOOpensTheFileDialog();
+    void backToThePuzzle_data();
+    void backToThePuzzle();
+    void uniquenessInTheStatusBar_data();
+    void uniquenessInTheStatusBar();
+    void explainedFieldIsFramed();
+    void clickingACellExplainsIt();
+    void procedureLineFramesItsField();
+    void cellsReadTheSameUnderADarkPalette_data();
+    void cellsReadTheSameUnderADarkPalette();
+};
+
+void BoardHelpTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+void BoardHelpTest::clashMarks_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<Fields>("clashing");
+
+    Board row{};
+    row[2] = row[7] = 5;
+    row[40] = 5; // alone in its row, column and box
+    QTest::newRow("two 5s in a row") << row << Fields{2, 7};
+    Board column{};
+    column[4] = column[76] = 9;
+    QTest::newRow("two 9s in a column") << column << Fields{4, 76};
+    Board box{};
+    box[30] = box[50] = 1;
+    QTest::newRow("two 1s in a box, neither row nor column") << box << Fields{30, 50};
+    Board three{};
+    three[0] = three[4] = three[36] = 5;
+    QTest::newRow("one 5 repeated in its row and its column") << three << Fields{0, 4, 36};
+    Board loaded = Boards::sample();
+    loaded[2] = 5;
+    QTest::newRow("the sample with a second 5 in its first row and box") << loaded << Fields{0, 2};
+    QTest::newRow("the sample: no clash") << Boards::sample() << Fields{};
+}
+
+void BoardHelpTest::clashMarks()
+{
+    QFETCH(Board, board);
+    QFETCH(Fields, clashing);
+
+    MainWindow window;
+    type_board(window, board);
+    QCOMPARE(fields_with(window, Mark::clash), clashing);
+    QCOMPARE(fields_with(window, Mark::blamed), Fields{});
+    for (int field : clashing)
+        QVERIFY(draws(cell(window, field), QColor(0xd0, 0x00, 0x00)));
+    for (int i = 0; i < 81; ++i)
+        if (board[i] != 0 && !clashing.contains(i))
+            QVERIFY(!draws(cell(window, i), QColor(0xd0, 0x00, 0x00)));
+    // Only the text colour: the font and the cell's own style stay.
+    for (int field : clashing) {
+        QVERIFY(!cell(window, field)->font().bold());
+        QVERIFY(cell(window, field)->styleSheet().startsWith(QStringLiteral("border-top:")));
+    }
+
+    // Emptying one of a pair ends the clash for both.
+    if (clashing.size() == 2) {
+        cell(window, clashing[0])->setFocus();
+        QTest::keyClick(cell(window, clashing[0]), Qt::Key_Backspace);
+        QCOMPARE(fields_with(window, Mark::clash), Fields{});
+        QTest::keyClicks(cell(window, clashing[0]), QString::number(board[clashing[0]]));
+        QCOMPARE(fields_with(window, Mark::clash), clashing);
+    }
+    // ŘEŠIT still refuses the board as before.
+    if (!clashing.isEmpty()) {
+        const auto messages = ModalBoxes::messages_during([&] { click_solve(window); });
+        QCOMPARE(messages.size(), std::size_t(1));
+        QCOMPARE(messages[0].text, QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení "
+                                                  "pravidel hry sudoku."));
+        QCOMPARE(fields_with(window, Mark::clash), clashing);
+    }
+}
+
+void BoardHelpTest::clashMarksFollowLoadAndReset()
+{
+    MainWindow window;
+    QTest::keyClicks(cell(window, 0), QStringLiteral("3"));
+    QTest::keyClicks(cell(window, 1), QStringLiteral("3"));
+    QCOMPARE(fields_with(window, Mark::clash), (Fields{0, 1}));
+
+    // A load replaces the cells, and with them the clash.
+    window.load_default->trigger();
+    QCOMPARE(fields_with(window, Mark::clash), Fields{});
+    QTest::keyClicks(cell(window, 2), QStringLiteral("5"));
+    QCOMPARE(fields_with(window, Mark::clash), (Fields{0, 2}));
+
+    // RESET empties the board, so no mark is left.
+    cell(window, 2)->clear();
+    click_solve(window);
+    click_solve(window);
+    QCOMPARE(cell_texts(window), texts_of(Boards::empty()));
+    QCOMPARE(fields_with(window, Mark::clash), Fields{});
+}
+
+void BoardHelpTest::blamedDigits_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<Fields>("blamed");
+    QTest::addColumn<QString>("message");
+
+    const QString blamed = QStringLiteral("Oranžová čísla: stačí odebrat kterékoli z nich a sudoku bude mít řešení.");
+    QTest::newRow("sample, B0 mistyped as 1") << sample_with(1, 1) << Fields{1} << blamed;
+    QTest::newRow("sample, A1 mistyped as 2") << sample_with(9, 2) << Fields{9} << blamed;
+    QTest::newRow("sample, A0 mistyped as 1: five digits to blame")
+        << sample_with(0, 1) << Fields{0, 12, 25, 44, 79} << blamed;
+    QTest::newRow("sample, a 1 added in C0") << sample_with(2, 1) << Fields{2} << blamed;
+    Board two = sample_with(1, 1);
+    two[9] = 2;
+    QTest::newRow("two mistyped digits: no single one to blame")
+        << two << Fields{}
+        << QStringLiteral("Sudoku nemá řešení, ani když se odebere kterékoli jedno zadané číslo.");
+}
+
+void BoardHelpTest::blamedDigits()
+{
+    QFETCH(Board, board);
+    QFETCH(Fields, blamed);
+    QFETCH(QString, message);
+
+    MainWindow window;
+    type_board(window, board);
+    const auto messages = ModalBoxes::messages_during([&] { click_solve(window); });
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text, QStringLiteral("Toto sudoku nemá řešení."));
+
+    QCOMPARE(fields_with(window, Mark::blamed), blamed);
+    QCOMPARE(fields_with(window, Mark::clash), Fields{});
+    QCOMPARE(status(window), message);
+    for (int field : blamed)
+        QVERIFY(draws(cell(window, field), QColor(0xe0, 0x70, 0x00)));
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
+
+    // The next edit takes the marks and the message away.
+    QTest::keyClicks(cell(window, 80), QStringLiteral("9"));
+    QCOMPARE(fields_with(window, Mark::blamed), Fields{});
+    QCOMPARE(status(window), QString());
+}
+
+void BoardHelpTest::paste_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("cells");
+
+    const QStringList sample = texts_of(Boards::sample());
+    QStringList one_digit = texts_of(Boards::empty());
+    one_digit[40] = QStringLiteral("7");
+
+    QTest::newRow("81 characters, 0 for empty") << Boards::format(Boards::sample()) << sample;
+    QTest::newRow("dots for empty, with white space")
+        << QStringLiteral("  53..7....6..195....98....6.8...6...34..8.3..17...2...6\n.6....28....419..5....8..79 ")
+        << sample;
+    QTest::newRow("nine rows of spaced digits") << QString::fromLatin1(Boards::rows_of(Boards::sample())) << sample;
+    QTest::newRow("a puzzle file with a title line")
+        << QStringLiteral("Sudoku\r\n") + QString::fromLatin1(Boards::rows_of(Boards::sample(), "\r\n")) << sample;
+    QTest::newRow("one digit: into the cell") << QStringLiteral("7") << one_digit;
+    QTest::newRow("80 characters: only the first into the cell") << Boards::format(Boards::sample()).left(80)
+                                                                 << [] {
+                                                                        QStringList cells = texts_of(Boards::empty());
+                                                                        cells[40] = QStringLiteral("5");
+                                                                        return cells;
+                                                                    }();
+    QTest::newRow("a word: refused by the cell") << QStringLiteral("sudoku") << texts_of(Boards::empty());
+}
+
+void BoardHelpTest::paste()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, cells);
+
+    for (const auto &keys : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
+        MainWindow window;
+        QGuiApplication::clipboard()->setText(clipboard);
+        cell(window, 40)->setFocus();
+        QTest::keySequence(cell(window, 40), keys);
+        QCOMPARE(cell_texts(window), cells);
+        // Loaded as a file loads: still editable, normal weight.
+        QVERIFY(!cell(window, 0)->isReadOnly());
+        QVERIFY(!cell(window, 0)->font().bold());
+    }
+}
+
+void BoardHelpTest::pasteThroughTheContextMenu()
+{
+    MainWindow window;
+    QGuiApplication::clipboard()->setText(Boards::format(Boards::sample()));
+    QMenu *menu = cell(window, 12)->create_board_context_menu();
+    QAction *paste = entry(menu, QStringLiteral("edit-paste"));
+    QVERIFY(paste);
+    paste->trigger();
+    delete menu;
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+}
+
+void BoardHelpTest::copy_data()
+{
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("while editing: the puzzle") << false << Boards::format(Boards::sample());
+    QTest::newRow("solved: the solution") << true << Boards::format(Boards::solved_sample());
+}
+
+void BoardHelpTest::copy()
+{
+    QFETCH(bool, solved);
+    QFETCH(QString, copied);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    type_board(window, Boards::sample());
+    if (solved)
+        click_solve(window);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(cell(window, 30), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+
+    QGuiApplication::clipboard()->clear();
+    QMenu *menu = cell(window, 30)->create_board_context_menu();
+    QAction *copy_board = entry(menu, QStringLiteral("Kopírovat celé sudoku"));
+    QVERIFY(copy_board);
+    copy_board->trigger();
+    delete menu;
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void BoardHelpTest::arrowKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right") << 40 << int(Qt::Key_Right) << 41;
+    QTest::newRow("left") << 40 << int(Qt::Key_Left) << 39;
+    QTest::newRow("up") << 40 << int(Qt::Key_Up) << 31;
+    QTest::newRow("down") << 40 << int(Qt::Key_Down) << 49;
+    QTest::newRow("right at the edge: no wrap") << 8 << int(Qt::Key_Right) << 8;
+    QTest::newRow("left at the edge: no wrap") << 9 << int(Qt::Key_Left) << 9;
+    QTest::newRow("up from the top row") << 3 << int(Qt::Key_Up) << 3;
+    QTest::newRow("down from the bottom row") << 77 << int(Qt::Key_Down) << 77;
+}
+
+void BoardHelpTest::arrowKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(cell(window, from), QStringLiteral("4"));
+    cell(window, from)->setFocus();
+    QTest::keyClick(cell(window, from), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), cell(window, to));
+    QCOMPARE(cell(window, from)->text(), QStringLiteral("4"));
+}
+
+void BoardHelpTest::digitKeys_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a digit over a digit replaces it") << "4" << int(Qt::Key_7) << "7";
+    QTest::newRow("a digit into an empty cell") << "" << int(Qt::Key_7) << "7";
+    QTest::newRow("0 over a digit is still refused") << "4" << int(Qt::Key_0) << "4";
+    QTest::newRow("a letter over a digit is refused") << "4" << int(Qt::Key_A) << "4";
+    QTest::newRow("Delete empties the cell") << "4" << int(Qt::Key_Delete) << "";
+    QTest::newRow("Backspace empties the cell") << "4" << int(Qt::Key_Backspace) << "";
+}
+
+void BoardHelpTest::digitKeys()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+
+    MainWindow window;
+    QTest::keyClicks(cell(window, 20), before);
+    // Wherever the cursor stands in the cell.
+    for (const bool cursor_at_start : {false, true}) {
+        cell(window, 20)->setText(before);
+        cell(window, 20)->setCursorPosition(cursor_at_start ? 0 : int(before.size()));
+        QTest::keyClick(cell(window, 20), Qt::Key(key));
+        QCOMPARE(cell(window, 20)->text(), after);
+    }
+}
+
+void BoardHelpTest::returnPressesFocusedButton()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    type_board(window, Boards::sample());
+
+    window.scene->solve_button->setFocus();
+    QTest::keyClick(window.scene->solve_button, Qt::Key_Return);
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("RESET"));
+
+    window.scene->explanation_button->setFocus();
+    QTest::keyClick(window.scene->explanation_button, Qt::Key_Enter);
+    QVERIFY(window.scene->explanation_area->toPlainText().startsWith(
+        QStringLiteral("Postup k vyřešení sudoku je následující:\n")));
+}
+
+void BoardHelpTest::controlOOpensTheFileDialog()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    int dialogs = 0;
+    ModalBoxes::closing([&] { QTest::keyClick(cell(window, 0), Qt::Key_O, Qt::ControlModifier); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                ++dialogs;
+                                dialog->reject();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(dialogs, 1);
+
+    // Not while a solution is shown, when loading is off.
+    click_solve(window);
+    dialogs = 0;
+    ModalBoxes::closing([&] { QTest::keyClick(cell(window, 0), Qt::Key_O, Qt::ControlModifier); },
+                        [&](QWidget *modal) {
+                            ++dialogs;
+                            modal->close();
+                        });
+    QCOMPARE(dialogs, 0);
+}
+
+void BoardHelpTest::backToThePuzzle_data()
+{
+    QTest::addColumn<bool>("by_key");
+    QTest::newRow("Ctrl+Z") << true;
+    QTest::newRow("the cells' context menu") << false;
+}
+
+void BoardHelpTest::backToThePuzzle()
+{
+    QFETCH(bool, by_key);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    type_board(window, Boards::sample());
+    click_solve(window);
+    click_explain(window);
+    QVERIFY(!status(window).isEmpty());
+
+    if (by_key) {
+        QTest::keyClick(cell(window, 5), Qt::Key_Z, Qt::ControlModifier);
+    } else {
+        QMenu *menu = cell(window, 5)->create_board_context_menu();
+        QAction *back = entry(menu, QStringLiteral("Zpět k zadání"));
+        QVERIFY(back && back->isEnabled());
+        back->trigger();
+        delete menu;
+    }
+
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+    for (const QLineEdit *box : window.scene->text_boxes) {
+        QVERIFY(!box->isReadOnly());
+        QVERIFY(!box->font().bold());
+    }
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
+    QVERIFY(!window.scene->explanation_button->isEnabled());
+    QVERIFY(window.scene->explanation_area->toPlainText().isEmpty());
+    QVERIFY(window.sudoku.stack.empty());
+    QCOMPARE(window.sudoku.number_of_filled_fields, 0);
+    QVERIFY(window.import_action->isEnabled() && window.load_default->isEnabled());
+    QCOMPARE(status(window), QString());
+
+    // While editing there is nothing to go back to: Ctrl+Z is the cell's own
+    // undo and the entry is off.
+    QVERIFY(!window.scene->back_to_puzzle_action->isEnabled());
+    QTest::keyClicks(cell(window, 2), QStringLiteral("4"));
+    QTest::keyClick(cell(window, 2), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(window, 2)->text(), QString());
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+
+    // The puzzle solves again as before.
+    click_solve(window);
+    QCOMPARE(cell_texts(window), texts_of(Boards::solved_sample()));
+}
+
+void BoardHelpTest::uniquenessInTheStatusBar_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<QString>("message");
+
+    const QString one = QStringLiteral("Sudoku má právě jedno řešení.");
+    const QString more = QStringLiteral("Sudoku má více než jedno řešení; zobrazeno je první nalezené.");
+    QTest::newRow("the sample: one solution") << Boards::sample() << one;
+    QTest::newRow("a famous 17-digit puzzle: one solution")
+        << Boards::famous_board(QStringLiteral("royle-17-clue-1")) << one;
+    QTest::newRow("a full board: one solution") << Boards::solved_sample() << one;
+    QTest::newRow("the empty board: more") << Boards::empty() << more;
+    // The sample's solution without a rectangle of 4 fields whose two digits
+    // can swap places: exactly two solutions.
+    QTest::newRow("two solutions")
+        << Boards::parse("534678912672195348198342567859760420426850790713924856961537284287419635345286179") << more;
+}
+
+void BoardHelpTest::uniquenessInTheStatusBar()
+{
+    QFETCH(Board, board);
+    QFETCH(QString, message);
+
+    MainWindow window;
+    QCOMPARE(status(window), QString());
+    type_board(window, board);
+    click_solve(window);
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("RESET"));
+    QCOMPARE(status(window), message);
+    QVERIFY(window.statusBar()->isVisible() || !window.isVisible());
+
+    click_solve(window);
+    QCOMPARE(status(window), QString());
+}
+
+void BoardHelpTest::explainedFieldIsFramed()
+{
+    MainWindow window;
+    type_board(window, Boards::sample());
+    click_solve(window);
+    QCOMPARE(framed_fields(window), Fields{});
+
+    pick(window.scene->list_widget, 1);
+    window.scene->coordination_list->setCurrentText(QStringLiteral("C0"));
+    click_explain(window);
+    QCOMPARE(framed_fields(window), Fields{2});
+    QVERIFY(draws(cell(window, 2), QColor(0x1b, 0x87, 0x3f)));
+    QVERIFY(!draws(cell(window, 3), QColor(0x1b, 0x87, 0x3f)));
+
+    window.scene->coordination_list->setCurrentText(QStringLiteral("A0"));
+    click_explain(window);
+    QCOMPARE(framed_fields(window), Fields{0});
+
+    pick(window.scene->list_widget, 0);
+    click_explain(window);
+    QCOMPARE(framed_fields(window), Fields{});
+
+    pick(window.scene->list_widget, 1);
+    click_explain(window);
+    QCOMPARE(framed_fields(window), Fields{0});
+    click_solve(window);
+    QCOMPARE(framed_fields(window), Fields{});
+}
+
+void BoardHelpTest::clickingACellExplainsIt()
+{
+    MainWindow window;
+    type_board(window, Boards::sample());
+
+    // While editing a click only puts the cursor there.
+    QTest::mouseClick(cell(window, 2), Qt::LeftButton);
+    QVERIFY(window.scene->explanation_area->toPlainText().isEmpty());
+    QCOMPARE(window.scene->list_widget->currentIndex(), 0);
+
+    click_solve(window);
+    QTest::mouseClick(cell(window, 2), Qt::LeftButton);
+    QCOMPARE(window.scene->list_widget->currentText(), QStringLiteral("Vysvětli řešení pole"));
+    QVERIFY(window.scene->coordination_list->isEnabled());
+    QCOMPARE(window.scene->coordination_list->currentText(), QStringLiteral("C0"));
+    QCOMPARE(window.scene->explanation_area->toPlainText(),
+             VysvetlovaciModul::explain_tile_value_choice(QStringLiteral("C0"), window.sudoku));
+    QVERIFY(window.scene->explanation_area->toPlainText().startsWith(
+        QStringLiteral("Sudoku před řešením pole C0 (Krok 31):\n")));
+    QCOMPARE(framed_fields(window), Fields{2});
+
+    QTest::mouseClick(cell(window, 80), Qt::LeftButton);
+    QCOMPARE(window.scene->explanation_area->toPlainText(),
+             QStringLiteral("Hodnota pole I8 byla definována uživatelem číslem 9.\n"));
+    QCOMPARE(framed_fields(window), Fields{80});
+}
+
+void BoardHelpTest::procedureLineFramesItsField()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    type_board(window, Boards::sample());
+    click_solve(window);
+    click_explain(window);
+    QTextEdit *area = window.scene->explanation_area;
+    QCOMPARE(framed_fields(window), Fields{});
+
+    const auto place_cursor_on_line = [area](int line) {
+        const QTextBlock block = area->document()->findBlockByNumber(line);
+        QVERIFY(block.isValid());
+        const QRect where = area->cursorRect(QTextCursor(block));
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, where.center() + QPoint(20, 0));
+    };
+    // Step 1 fills E4, step 31 C0, step 51 G8; the heading names no field.
+    place_cursor_on_line(1);
+    QCOMPARE(framed_fields(window), Fields{40});
+    place_cursor_on_line(31);
+    QCOMPARE(framed_fields(window), Fields{2});
+    place_cursor_on_line(51);
+    QCOMPARE(framed_fields(window), Fields{78});
+    place_cursor_on_line(0);
+    QCOMPARE(framed_fields(window), Fields{});
+}
+
+void BoardHelpTest::cellsReadTheSameUnderADarkPalette_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("the desktop's light palette") << false;
+    QTest::newRow("a dark palette") << true;
+}
+
+// Black digits on white or light blue whatever the desktop's palette, and
+// the box lines still there between them.
+void BoardHelpTest::cellsReadTheSameUnderADarkPalette()
+{
+    QFETCH(bool, dark);
+
+    const QPalette light = QApplication::palette();
+    if (dark) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        palette.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+        palette.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+        palette.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0x40));
+        palette.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        palette.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+        QApplication::setPalette(palette);
+    }
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClicks(cell(window, 0), QStringLiteral("8"));
+        QTest::keyClicks(cell(window, 1), QStringLiteral("8"));
+        QTest::keyClicks(cell(window, 12), QStringLiteral("3"));
+
+        const auto inside = [](QWidget *widget) { return widget->grab().toImage().pixelColor(widget->width() / 2, 8); };
+        QCOMPARE(inside(cell(window, 12)), QColor(Qt::white));
+        QCOMPARE(inside(cell(window, 13)), QColor(0xad, 0xd8, 0xe6)); // lightblue
+        QVERIFY(draws(cell(window, 12), Qt::black));
+        QVERIFY(!draws(cell(window, 12), QColor(0xf0, 0xf0, 0x40)));
+        // The clash mark keeps its own colour.
+        QVERIFY(draws(cell(window, 0), QColor(0xd0, 0x00, 0x00)));
+        // The thick line at the cell's left edge and the thin one at its top.
+        const QImage image = cell(window, 12)->grab().toImage();
+        QCOMPARE(image.pixelColor(0, 30), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(30, 0), QColor(0x80, 0x80, 0x80)); // gray
+    }
+    QApplication::setPalette(light);
+}
+
+QTEST_MAIN(BoardHelpTest)
+#include "tst_board_help.moc"
