@@ -95,6 +95,15 @@ public:
     void back_to_puzzle_action();
     void explanation_cursor_action();
 
+#ifdef SUDOKU_FULL_EDITION
+    void create_menu_bar();
+    // Both entries load into the cells, so both follow the same state.
+    void set_loading_enabled(bool enabled);
+    void show_dialog();
+    void parse_file(const QString &path);
+    void load_default_sudoku();
+#endif
+
 private:
     enum class Explanation { none, procedure, field };
     // Which explanation the text area shows, for the field it marks.
@@ -108,16 +117,6 @@ private:
     void show_blamed_givens(const BazeDat::Board &puzzle);
     // Back to the Editing state: the solver and the window cleared.
     void return_to_editing();
-
-public:
-#ifdef SUDOKU_FULL_EDITION
-    void create_menu_bar();
-    // Both entries load into the cells, so both follow the same state.
-    void set_loading_enabled(bool enabled);
-    void show_dialog();
-    void parse_file(const QString &path);
-    void load_default_sudoku();
-#endif
 };
 
 } // namespace InferencniModul
