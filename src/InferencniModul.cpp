@@ -185,8 +185,8 @@ void MainWindow::solution_button_action()
 bool MainWindow::solve_sudoku()
 {
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
-        // The validator lets a lone sign through as unfinished input; a cell
-        // that holds no digit counts as empty, as it looks to the user.
+        // The cells' validator admits only the ASCII digits 1-9, and the
+        // program writes no others; a cell without one counts as empty.
         const QString text = scene->text_boxes[static_cast<std::size_t>(i)]->text();
         const bool digit = text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9');
         BazeDat::sudoku[static_cast<std::size_t>(i)] = digit ? text[0].digitValue() : 0;

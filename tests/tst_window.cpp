@@ -143,7 +143,7 @@ void WindowTest::validatorStates_data()
     QTest::newRow("digit") << "5" << QValidator::Acceptable;
     QTest::newRow("nine") << "9" << QValidator::Acceptable;
     QTest::newRow("two digits") << "55" << QValidator::Invalid;
-    QTest::newRow("lone plus is unfinished") << "+" << QValidator::Intermediate;
+    QTest::newRow("lone plus refused, nothing could finish it") << "+" << QValidator::Invalid;
     QTest::newRow("empty is unfinished") << "" << QValidator::Intermediate;
     QTest::newRow("letter") << "a" << QValidator::Invalid;
 }
@@ -170,7 +170,8 @@ void WindowTest::typingIntoACell_data()
     QTest::newRow("5 accepted") << "5" << "5";
     QTest::newRow("second digit refused") << "55" << "5";
     QTest::newRow("0 then 5") << "05" << "5";
-    QTest::newRow("lone plus let through") << "+" << "+";
+    QTest::newRow("lone plus refused") << "+" << "";
+    QTest::newRow("plus then 5") << "+5" << "5";
     QTest::newRow("letter refused") << "x" << "";
 }
 
@@ -355,7 +356,8 @@ void WindowTest::solve_data()
                                                   << Boards::solved_empty();
     QStringList plus = texts_of(Boards::empty());
     plus[0] = QStringLiteral("+");
-    QTest::newRow("lone plus read as an empty field") << plus << Boards::empty() << Boards::solved_empty();
+    QTest::newRow("lone plus refused, the field solves as empty") << plus << Boards::empty()
+                                                                  << Boards::solved_empty();
 }
 
 void WindowTest::solve()
@@ -367,7 +369,7 @@ void WindowTest::solve()
     MainWindow window;
     for (int i = 0; i < 81; ++i)
         QTest::keyClicks(cell(window, i), typed[i]);
-    QCOMPARE(cell_texts(window), typed);
+    QCOMPARE(cell_texts(window), texts_of(given));
 
     const auto messages = messages_during([&] { click_solve(window); });
     QCOMPARE(messages.size(), std::size_t(0));
