@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -108,6 +110,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void validatorStates_data();
     void validatorStates();
     void typingIntoACell_data();
@@ -132,6 +135,13 @@ private slots:
     void parseFileShowsOutcome();
     void ruleBreakingFileComplainsOnlyWhenSolved();
 };
+
+void WindowTest::initTestCase()
+{
+    // The file dialog keeps its history in the settings; keep them away from
+    // the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void WindowTest::validatorStates_data()
 {
@@ -586,6 +596,9 @@ void WindowTest::fileDialog()
     QCOMPARE(seen.parent, &window);
     QCOMPARE(seen.mode, QFileDialog::ExistingFile);
     QCOMPARE(cell_texts(window), before);
+    const QString user_config = qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
+    const QString history = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    QVERIFY2(!history.startsWith(user_config + QLatin1Char('/')), qPrintable(history));
 
     // A file picked: it is loaded.
     std::vector<ModalBoxes::Message> messages;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -20,10 +21,17 @@ class BasicWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void hasNoMenu();
     void solvesExplainsAndResets();
     void reportsBrokenRules();
 };
+
+void BasicWindowTest::initTestCase()
+{
+    // Whatever the widgets store in the settings stays out of the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void BasicWindowTest::hasNoMenu()
 {
