@@ -13,13 +13,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include <algorithm>
-
 #include <QAction>
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QTextCodec>
 
 #ifdef SUDOKU_FULL_EDITION
 #include <QFileDialog>
@@ -37,132 +31,6 @@ int app(int argc, char *argv[])
     MainWindow window;
     window.show();
     return application.exec();
-}
-
-int get_integer_input(QStringView string, int minimum, int maximum)
-{
-    const QStringView text = string.trimmed();
-    qsizetype position = 0;
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-'))) {
-        negative = text.front() == QLatin1Char('-');
-        ++position;
-    }
-    if (position == text.size())
-        return -1;
-
-    // Any number of leading zeros is allowed, so the value saturates instead
-    // of overflowing; a saturated value lies outside every range asked for.
-    constexpr long long saturated = 1LL << 40;
-    long long value = 0;
-    for (; position < text.size(); ++position) {
-        const char16_t character = text[position].unicode();
-        if (character < u'0' || character > u'9')
-            return -1;
-        value = std::min(saturated, value * 10 + (character - u'0'));
-    }
-    if (negative)
-        value = -value;
-    return value >= minimum && value <= maximum ? static_cast<int>(value) : -1;
-}
-
-PuzzleFile PuzzleFile::read(const QString &path)
-{
-    PuzzleFile result;
-    result.status = Status::not_readable;
-
-    // Devices and pipes are refused too: /dev/zero would never end.
-    if (!QFileInfo(path).isFile())
-        return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-
-    result.status = Status::invalid_format;
-    if (file.size() > maximum_size)
-        return result;
-    // One byte more than allowed tells a file that grew since the size check.
-    const QByteArray content = file.read(maximum_size + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.status = Status::not_readable;
-        return result;
-    }
-    if (content.size() > maximum_size)
-        return result;
-    return parse(content);
-}
-
-PuzzleFile PuzzleFile::parse(const QByteArray &content)
-{
-    // Bytes that are not text in this encoding become replacement
-    // characters: a board row holding one is rejected, any other line is
-    // ignored like every line that is no board row.
-    const QString text = QTextCodec::codecForLocale()->toUnicode(content);
-
-    PuzzleFile result;
-    result.status = Status::invalid_format;
-    int count = 0;
-
-    const QChar *const characters = text.constData();
-    const int length = text.size();
-    int line_start = 0;
-    while (line_start < length) {
-        int line_end = line_start;
-        int spaces = 0;
-        while (line_end < length && characters[line_end] != QLatin1Char('\n')
-               && characters[line_end] != QLatin1Char('\r')) {
-            if (characters[line_end] == QLatin1Char(' '))
-                ++spaces;
-            ++line_end;
-        }
-
-        if (spaces == BazeDat::WIDTH_OF_PLAY_BOARD - 1) {
-            int piece_start = line_start;
-            for (int piece = 0; piece < BazeDat::WIDTH_OF_PLAY_BOARD; ++piece) {
-                int piece_end = piece_start;
-                while (piece_end < line_end && characters[piece_end] != QLatin1Char(' '))
-                    ++piece_end;
-                const int number = get_integer_input(QStringView(characters + piece_start, piece_end - piece_start),
-                                                     BazeDat::INPUT_MINIMUM, BazeDat::INPUT_MAXIMUM);
-                if (number == -1 || count == BazeDat::NUMBER_OF_TILES)
-                    return result;
-                result.board[static_cast<std::size_t>(count++)] = number;
-                piece_start = piece_end + 1;
-            }
-        }
-
-        line_start = line_end + 1;
-        if (line_end + 1 < length && characters[line_end] == QLatin1Char('\r')
-            && characters[line_end + 1] == QLatin1Char('\n'))
-            ++line_start;
-    }
-
-    if (count == BazeDat::NUMBER_OF_TILES)
-        result.status = Status::loaded;
-    return result;
-}
-
-std::optional<BazeDat::Board> puzzle_in_text(const QString &text)
-{
-    QString compact;
-    for (const QChar character : text)
-        if (!character.isSpace())
-            compact += character;
-    if (compact.size() == BazeDat::NUMBER_OF_TILES) {
-        BazeDat::Board board{};
-        bool shared_form = true;
-        for (int i = 0; i < BazeDat::NUMBER_OF_TILES && shared_form; ++i) {
-            const char16_t character = compact[i].unicode();
-            shared_form = character == u'.' || (character >= u'0' && character <= u'9');
-            board[static_cast<std::size_t>(i)] = character == u'.' ? 0 : character - u'0';
-        }
-        if (shared_form)
-            return board;
-    }
-    const PuzzleFile file = PuzzleFile::parse(text.toLocal8Bit());
-    if (file.status == PuzzleFile::Status::loaded)
-        return file.board;
-    return std::nullopt;
 }
 
 MainWindow::MainWindow()
@@ -218,7 +86,8 @@ void MainWindow::solution_button_action()
 
 bool MainWindow::solve_sudoku()
 {
-    // A cell that holds no digit counts as empty, as it looks to the user.
+    // The cells' validator admits only the ASCII digits 1-9, and the program
+    // writes no others; a cell without one counts as empty.
     BazeDat::sudoku = scene->shown_board();
 
     sudoku.fill_graph_with_given_information();

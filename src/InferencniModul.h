@@ -35,23 +35,25 @@ int get_integer_input(QStringView string, int minimum, int maximum);
 //
 // Lines end at LF, CRLF or a lone CR. A line with exactly eight spaces (nine
 // pieces) is a board row and every piece must be a number 0-9; every other
-// line is ignored. Exactly nine board rows make a puzzle.
+// line is ignored. Exactly nine board rows make a puzzle. A file of any size
+// is judged by its content, read as a stream in memory of a few kilobytes.
 class PuzzleFile
 {
 public:
     enum class Status { loaded, invalid_format, not_readable };
 
-    // A puzzle file is a few hundred bytes; anything beyond this is not
-    // read at all, so that a wrong pick cannot load gigabytes.
-    static constexpr qint64 maximum_size = 4 * 1024 * 1024;
+    // The content is read and decoded this many bytes at a time.
+    static constexpr int chunk_size = 16 * 1024;
 
     Status status = Status::invalid_format;
     BazeDat::Board board{}; // the 81 numbers when loaded
 
-    // Only regular files are read; a missing path, a folder, a device or a
-    // file without read permission is not_readable.
+    // Only a regular file is read; a missing path, a folder, a device, a
+    // FIFO, a file without read permission or one whose reading would wait
+    // is not_readable, and none of them blocks.
     static PuzzleFile read(const QString &path);
-    // The content of a file, decoded in the platform's default encoding.
+    // The content of a file, decoded in the platform's default encoding;
+    // the same reading as read() gives, chunk by chunk.
     static PuzzleFile parse(const QByteArray &content);
 };
 

@@ -140,6 +140,7 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -179,10 +180,18 @@ QString cell_style_sheet(int row, int column)
 
 } // namespace
 
+NoLeadingZeroValidator::NoLeadingZeroValidator(int minimum, int maximum, QObject *parent)
+    : QIntValidator(minimum, maximum, parent)
+{
+    setLocale(QLocale::c());
+}
+
 QValidator::State NoLeadingZeroValidator::validate(QString &input, int &position) const
 {
     const State state = QIntValidator::validate(input, position);
     if (input.startsWith(QLatin1Char('0')))
+        return Invalid;
+    if (state == Intermediate && !input.isEmpty())
         return Invalid;
     return state;
 }

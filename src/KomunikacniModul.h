@@ -88,13 +88,18 @@ class QVBoxLayout;
 namespace KomunikacniModul {
 
 // One digit per cell: the integer range 1-9, but a text that starts with "0"
-// is refused outright rather than kept as unfinished input.
+// is refused outright rather than kept as unfinished input. It validates in
+// the C locale whatever the user's, so it accepts exactly the ASCII digits
+// the solver reads and refuses native ones such as the Arabic-Indic digits.
+// Any other unfinished input (a lone "+") is refused too: a cell holds one
+// character, so nothing could complete it, and it would show a text that
+// solves as an empty field.
 class NoLeadingZeroValidator : public QIntValidator
 {
     Q_OBJECT
 
 public:
-    using QIntValidator::QIntValidator;
+    NoLeadingZeroValidator(int minimum, int maximum, QObject *parent = nullptr);
 
     State validate(QString &input, int &position) const override;
 };

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -51,6 +53,33 @@ QString write_file(const QString &folder, const QString &name, const QByteArray 
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+PlainReading read_plainly(const QByteArray &content)
+{
+    static const QRegularExpression integer(QStringLiteral("\\A[+-]?[0-9]+\\z"));
+    QString text = QTextCodec::codecForLocale()->toUnicode(content);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    PlainReading reading;
+    bool rejected = false;
+    std::size_t count = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QStringList pieces = line.split(QLatin1Char(' '));
+        if (pieces.size() != 9)
+            continue;
+        for (const QString &piece : pieces) {
+            const QString number = piece.trimmed();
+            bool ok = integer.match(number).hasMatch();
+            const int value = ok ? number.toInt(&ok, 10) : -1;
+            if (!ok || value < 0 || value > 9 || count == reading.board.size())
+                rejected = true;
+            else
+                reading.board[count++] = value;
+        }
+    }
+    reading.loads = !rejected && count == reading.board.size();
+    return reading;
 }
 
 Board sample()

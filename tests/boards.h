@@ -32,6 +32,18 @@ QByteArray rows_of(const Board &board, const QByteArray &line_end = "\n", const 
 // test program when it cannot.
 QString write_file(const QString &folder, const QString &name, const QByteArray &content);
 
+// A puzzle file's content read the plain way, apart from the program's
+// reader: decoded whole in the platform's default encoding, split at every
+// line end and then at every space, and each piece of a nine-piece line read
+// as a sign and digits by a pattern and QString::toInt. The content loads
+// when those lines give 81 numbers, all 0-9.
+struct PlainReading
+{
+    bool loads = false;
+    Board board{}; // when it loads
+};
+PlainReading read_plainly(const QByteArray &content);
+
 Board sample();
 // The fields and digits the search fills the sample with, in order ("E4 5").
 QStringList sample_sequence();

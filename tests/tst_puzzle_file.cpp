@@ -10,7 +10,16 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <random>
+#include <thread>
 
 using BazeDat::Board;
 using InferencniModul::PuzzleFile;
@@ -28,6 +37,64 @@ Board two_fives_in_row_zero()
     return board;
 }
 
+// Runs reads in a thread of their own, which stop early once give_up is set,
+// and waits for them generously. Reads that have not returned by then are
+// taken to wait for a writer of the FIFO: it is opened for writing and closed
+// again until they return, and false tells that they blocked.
+bool returned_without_blocking(const std::function<void(const std::atomic<bool> &give_up)> &reads,
+                               const QString &fifo)
+{
+    std::atomic<bool> give_up{false};
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread worker([&] {
+        reads(give_up);
+        done.set_value();
+    });
+    const bool blocked = finished.wait_for(std::chrono::seconds(60)) != std::future_status::ready;
+    give_up = true;
+    for (int attempt = 0; blocked && finished.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready;
+         ++attempt) {
+        if (attempt == 6000)
+            qFatal("a read of %s blocks and cannot be released", qPrintable(fifo));
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    worker.join();
+    return !blocked;
+}
+
+QString make_fifo(const QString &path)
+{
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("cannot make the FIFO %s", qPrintable(path));
+    return path;
+}
+
+// Points link at target in one step, whatever link was before.
+void point_link(const QString &target, const QString &link)
+{
+    const QByteArray fresh = QFile::encodeName(link + QStringLiteral(".new"));
+    ::unlink(fresh.constData());
+    if (::symlink(QFile::encodeName(target).constData(), fresh.constData()) != 0
+        || ::rename(fresh.constData(), QFile::encodeName(link).constData()) != 0)
+        qFatal("cannot point %s at %s", qPrintable(link), qPrintable(target));
+}
+
+// The content with a skipped line before it that ends offset bytes before
+// the first chunk boundary, so that the boundary falls offset bytes into it.
+QByteArray with_boundary_at(const QByteArray &content, int offset)
+{
+    return QByteArray(PuzzleFile::chunk_size - offset - 1, 'y') + '\n' + content;
+}
+
+// At least size bytes of the line, repeated.
+QByteArray repeated(const QByteArray &line, int size)
+{
+    return line.repeated(size / line.size() + 1);
+}
+
 } // namespace
 
 class PuzzleFileTest : public QObject
@@ -42,8 +109,13 @@ private slots:
     void fileContent();
     void unreadablePaths_data();
     void unreadablePaths();
+    void fifoWithoutWriter();
+    void pathSwappedForAFifo();
     void withoutReadPermission();
-    void sizeLimit();
+    void largeFiles_data();
+    void largeFiles();
+    void everyChunkBoundary_data();
+    void everyChunkBoundary();
     void randomBytesNeverLoadGarbage();
 
 private:
@@ -51,7 +123,13 @@ private:
     QString write(const QString &name, const QByteArray &content);
 };
 
-void PuzzleFileTest::initTestCase() { QVERIFY(dir.isValid()); }
+void PuzzleFileTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // The platform's default encoding, fixed so that characters of more
+    // than one byte can be split between chunks.
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+}
 
 QString PuzzleFileTest::write(const QString &name, const QByteArray &content)
 {
@@ -188,30 +266,146 @@ void PuzzleFileTest::withoutReadPermission()
     QCOMPARE(PuzzleFile::read(path).status, Status::not_readable);
 }
 
-void PuzzleFileTest::sizeLimit()
+void PuzzleFileTest::fifoWithoutWriter()
 {
-    // A puzzle followed by filler lines: loaded up to the limit, refused
-    // beyond it without being read.
-    const QByteArray rows = Boards::rows_of(Boards::sample());
-    QByteArray content = rows + QByteArray(int(PuzzleFile::maximum_size) - rows.size() - 1, 'y') + "\n";
-    QCOMPARE(qint64(content.size()), PuzzleFile::maximum_size);
-    QCOMPARE(PuzzleFile::read(write(QStringLiteral("largest.txt"), content)).status, Status::loaded);
+    const QString fifo = make_fifo(dir.filePath(QStringLiteral("no_writer.txt")));
+    Status status = Status::loaded;
+    QVERIFY2(returned_without_blocking([&](const std::atomic<bool> &) { status = PuzzleFile::read(fifo).status; },
+                                       fifo),
+             "the read waited for a writer");
+    QCOMPARE(status, Status::not_readable);
+}
 
-    content += "\n";
-    QCOMPARE(PuzzleFile::read(write(QStringLiteral("too_large.txt"), content)).status, Status::invalid_format);
+void PuzzleFileTest::pathSwappedForAFifo()
+{
+    // The path is a regular file one moment and a FIFO without writer the
+    // next, as when the file is swapped between a look at its type and its
+    // opening. Every read returns: the puzzle or not_readable.
+    const QString regular = write(QStringLiteral("regular.txt"), Boards::rows_of(Boards::sample()));
+    const QString fifo = make_fifo(dir.filePath(QStringLiteral("swapped_in.txt")));
+    const QString path = dir.filePath(QStringLiteral("swapped.txt"));
+    point_link(regular, path);
+
+    std::atomic<bool> stop_swapping{false};
+    std::thread swapper([&] {
+        for (bool to_fifo = true; !stop_swapping; to_fifo = !to_fifo)
+            point_link(to_fifo ? fifo : regular, path);
+    });
+    int loaded = 0;
+    int not_readable = 0;
+    int other = 0;
+    const bool returned = returned_without_blocking(
+        [&](const std::atomic<bool> &give_up) {
+            for (int round = 0; round < 4000 && !give_up; ++round) {
+                const PuzzleFile file = PuzzleFile::read(path);
+                if (file.status == Status::loaded && file.board == Boards::sample())
+                    ++loaded;
+                else if (file.status == Status::not_readable)
+                    ++not_readable;
+                else
+                    ++other;
+            }
+        },
+        fifo);
+    stop_swapping = true;
+    swapper.join();
+
+    QVERIFY2(returned, "a read waited for a writer of the FIFO");
+    QCOMPARE(other, 0);
+    // Both sides of the swap were met, so the race was run.
+    QVERIFY2(loaded > 0 && not_readable > 0, qPrintable(QStringLiteral("%1 loaded, %2 not readable")
+                                                             .arg(loaded)
+                                                             .arg(not_readable)));
+}
+
+void PuzzleFileTest::largeFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Status>("status");
+
+    // Beyond the four mebibytes the reader once refused unread.
+    constexpr int large = 5 * 1024 * 1024;
+    const QByteArray rows = Boards::rows_of(Boards::sample());
+    const QByteArray title("Sudoku z nedělních novin, strana 12\n");
+
+    QTest::newRow("nine rows after many skipped lines") << repeated(title, large) + rows << Status::loaded;
+    QTest::newRow("nine rows after one long skipped line") << QByteArray(large, 'y') + "\n" + rows << Status::loaded;
+    QTest::newRow("skipped lines of ten pieces, the last one long")
+        << repeated("1 2 3 4 5 6 7 8 9 0\r\n", large) + "1 2 3 4 5 6 7 8 9 " + QByteArray(large, 'x') + "\n" + rows
+        << Status::loaded;
+    QTest::newRow("a board row with a long run of leading zeros")
+        << QByteArray(large, '0') + "5 3 0 0 7 0 0 0 0\n" + rows.mid(18) << Status::loaded;
+    QTest::newRow("a board row with long white space around a piece")
+        << "5 3 0 0 7 0 0 0 " + QByteArray(large, '\t') + "0" + QByteArray(large, '\t') + "\n" + rows.mid(18)
+        << Status::loaded;
+
+    QTest::newRow("a bad row after many skipped lines") << repeated(title, large) + "5 3 0 0 7 0 0 0 x\n" + rows
+                                                        << Status::invalid_format;
+    QTest::newRow("ten rows, far apart") << rows + repeated(title, large) + rows.left(18) << Status::invalid_format;
+    QTest::newRow("eight rows and many skipped lines") << repeated(title, large) + rows.left(8 * 18)
+                                                       << Status::invalid_format;
+}
+
+void PuzzleFileTest::largeFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Status, status);
+
+    const PuzzleFile file = PuzzleFile::read(write(QStringLiteral("large.txt"), content));
+    QCOMPARE(file.status, status);
+    if (status == Status::loaded)
+        QCOMPARE(Boards::format(file.board), Boards::format(Boards::sample()));
+}
+
+void PuzzleFileTest::everyChunkBoundary_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Status>("status");
+
+    const Board sample = Boards::sample();
+    QTest::newRow("CRLF rows") << Boards::rows_of(sample, "\r\n") << Status::loaded;
+    QTest::newRow("lone CR rows") << Boards::rows_of(sample, "\r") << Status::loaded;
+    QTest::newRow("rows ending in a no-break space")
+        << Boards::rows_of(sample, "\r\n", "\xC2\xA0") << Status::loaded;
+    QTest::newRow("rows ending in an ideographic space")
+        << Boards::rows_of(sample, "\n", "\xE3\x80\x80") << Status::loaded;
+    QTest::newRow("a stray lead byte ends a skipped line")
+        << "Sudoku \xE2\n" + Boards::rows_of(sample) << Status::loaded;
+    QTest::newRow("a row ending in a stray lead byte")
+        << Boards::rows_of(sample, "\n", "\xE2") << Status::invalid_format;
+    QTest::newRow("rows with a space at the end are skipped")
+        << Boards::rows_of(sample, "\r\n", " ") << Status::invalid_format;
+}
+
+void PuzzleFileTest::everyChunkBoundary()
+{
+    // A chunk boundary at every place in the rows: within a piece, between
+    // CR and LF, within a character of several bytes.
+    QFETCH(QByteArray, content);
+    QFETCH(Status, status);
+
+    for (int offset = 0; offset <= content.size(); ++offset) {
+        const QByteArray bytes = with_boundary_at(content, offset);
+        const PuzzleFile file = PuzzleFile::parse(bytes);
+        QVERIFY2(file.status == status, qPrintable(QStringLiteral("boundary at byte %1").arg(offset)));
+        if (status == Status::loaded)
+            QCOMPARE(Boards::format(file.board), Boards::format(Boards::sample()));
+        QCOMPARE(Boards::read_plainly(bytes).loads, status == Status::loaded);
+    }
 }
 
 void PuzzleFileTest::randomBytesNeverLoadGarbage()
 {
-    // Random bytes mixed with digits, spaces and line ends: whatever is
-    // loaded has 81 numbers 0-9, and a file loads exactly when the rows a
-    // second, simpler reading finds are nine good ones.
+    // Random bytes mixed with digits, spaces and line ends, some of them
+    // longer than a chunk: the reader loads exactly what a second, plain
+    // reading of the same bytes loads.
     std::mt19937 random(4);
     const QByteArray alphabet("0123456789          \n\n\r+-x\t");
     int loaded = 0;
     for (int round = 0; round < 2000; ++round) {
         QByteArray content;
-        const int length = std::uniform_int_distribution<int>(0, 400)(random);
+        const int longest = round % 20 == 0 ? 3 * PuzzleFile::chunk_size : 400;
+        const int length = std::uniform_int_distribution<int>(0, longest)(random);
         for (int i = 0; i < length; ++i) {
             if (random() % 50 == 0)
                 content += char(random() % 256);
@@ -221,30 +415,14 @@ void PuzzleFileTest::randomBytesNeverLoadGarbage()
         if (round % 2 == 0)
             content = Boards::rows_of(Boards::sample()) + content;
 
-        const PuzzleFile file = PuzzleFile::parse(content);
-
-        QString text = QTextCodec::codecForLocale()->toUnicode(content);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        std::vector<int> numbers;
-        bool rejected = false;
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
-            const QStringList pieces = line.split(QLatin1Char(' '));
-            if (pieces.size() != 9)
-                continue;
-            for (const QString &piece : pieces) {
-                bool ok = false;
-                const int value = piece.trimmed().toInt(&ok, 10);
-                if (!ok || value < 0 || value > 9)
-                    rejected = true;
-                numbers.push_back(value);
-            }
-        }
-        const bool loads = !rejected && numbers.size() == 81;
-        QCOMPARE(file.status == Status::loaded, loads);
-        loaded += loads ? 1 : 0;
-        if (loads)
-            for (int i = 0; i < 81; ++i)
-                QCOMPARE(file.board[static_cast<std::size_t>(i)], numbers[static_cast<std::size_t>(i)]);
+        const PuzzleFile file = round % 10 == 0 ? PuzzleFile::read(write(QStringLiteral("random.txt"), content))
+                                                : PuzzleFile::parse(content);
+        const Boards::PlainReading plain = Boards::read_plainly(content);
+        QCOMPARE(file.status == Status::loaded, plain.loads);
+        QVERIFY(file.status != Status::not_readable);
+        loaded += plain.loads ? 1 : 0;
+        if (plain.loads)
+            QCOMPARE(Boards::format(file.board), Boards::format(plain.board));
     }
     // Both answers must have come up often enough to mean something.
     QVERIFY2(loaded > 100 && loaded < 1900, qPrintable(QString::number(loaded)));

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -68,6 +70,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void validatorStates_data();
     void validatorStates();
     void typingIntoACell_data();
@@ -93,6 +96,13 @@ private slots:
     void ruleBreakingFileComplainsOnlyWhenSolved();
 };
 
+void WindowTest::initTestCase()
+{
+    // The file dialog keeps its history in the settings; keep them away from
+    // the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void WindowTest::validatorStates_data()
 {
     QTest::addColumn<QString>("input");
@@ -103,7 +113,7 @@ void WindowTest::validatorStates_data()
     QTest::newRow("digit") << "5" << QValidator::Acceptable;
     QTest::newRow("nine") << "9" << QValidator::Acceptable;
     QTest::newRow("two digits") << "55" << QValidator::Invalid;
-    QTest::newRow("lone plus is unfinished") << "+" << QValidator::Intermediate;
+    QTest::newRow("lone plus refused, nothing could finish it") << "+" << QValidator::Invalid;
     QTest::newRow("empty is unfinished") << "" << QValidator::Intermediate;
     QTest::newRow("letter") << "a" << QValidator::Invalid;
 }
@@ -130,7 +140,8 @@ void WindowTest::typingIntoACell_data()
     QTest::newRow("5 accepted") << "5" << "5";
     QTest::newRow("second digit refused") << "55" << "5";
     QTest::newRow("0 then 5") << "05" << "5";
-    QTest::newRow("lone plus let through") << "+" << "+";
+    QTest::newRow("lone plus refused") << "+" << "";
+    QTest::newRow("plus then 5") << "+5" << "5";
     QTest::newRow("letter refused") << "x" << "";
 }
 
@@ -314,7 +325,8 @@ void WindowTest::solve_data()
                                                   << Boards::solved_empty();
     QStringList plus = texts_of(Boards::empty());
     plus[0] = QStringLiteral("+");
-    QTest::newRow("lone plus read as an empty field") << plus << Boards::empty() << Boards::solved_empty();
+    QTest::newRow("lone plus refused, the field solves as empty") << plus << Boards::empty()
+                                                                  << Boards::solved_empty();
 }
 
 void WindowTest::solve()
@@ -326,7 +338,7 @@ void WindowTest::solve()
     MainWindow window;
     for (int i = 0; i < 81; ++i)
         QTest::keyClicks(cell(window, i), typed[i]);
-    QCOMPARE(cell_texts(window), typed);
+    QCOMPARE(cell_texts(window), texts_of(given));
 
     const auto messages = messages_during([&] { click_solve(window); });
     QCOMPARE(messages.size(), std::size_t(0));
@@ -545,6 +557,9 @@ void WindowTest::fileDialog()
     QCOMPARE(seen.parent, &window);
     QCOMPARE(seen.mode, QFileDialog::ExistingFile);
     QCOMPARE(cell_texts(window), before);
+    const QString user_config = qEnvironmentVariable("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
+    const QString history = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    QVERIFY2(!history.startsWith(user_config + QLatin1Char('/')), qPrintable(history));
 
     // A file picked: it is loaded.
     std::vector<ModalBoxes::Message> messages;

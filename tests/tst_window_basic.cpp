@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -23,11 +24,18 @@ class BasicWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void hasNoMenu();
     void solvesExplainsAndResets();
     void reportsBrokenRules();
     void pasteSolveAndBackToThePuzzle();
 };
+
+void BasicWindowTest::initTestCase()
+{
+    // Whatever the widgets store in the settings stays out of the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void BasicWindowTest::hasNoMenu()
 {

@@ -1,0 +1,296 @@
+// The reader of puzzle texts: files loaded through the full edition's menu
+// and texts pasted into the board in either edition. A file is opened once without
+// blocking and read as a stream: chunks of bytes, decoded as they come in the
+// platform's default encoding, and judged one character at a time. Nothing
+// of a line is kept but the values of its first nine pieces, so a file of any
+// size and lines of any length take the same few kilobytes, and the whole
+// file is read unless a board row has already decided against it.
+
+#include "InferencniModul.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTextCodec>
+#include <QTextDecoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+
+namespace InferencniModul {
+
+namespace {
+
+// get_integer_input's rule taken one character at a time: white space, an
+// optional sign, decimal digits, white space. Only the sign and the value are
+// kept, so a piece padded with any number of zeros or white space costs
+// nothing.
+class IntegerPiece
+{
+public:
+    void add(QChar character)
+    {
+        const bool space = character.isSpace();
+        const char16_t code = character.unicode();
+        const bool digit = code >= u'0' && code <= u'9';
+        switch (stage) {
+        case Stage::before:
+            if (code == u'+' || code == u'-') {
+                negative = code == u'-';
+                stage = Stage::sign;
+            } else if (digit) {
+                append(code);
+            } else if (!space) {
+                stage = Stage::invalid;
+            }
+            break;
+        case Stage::sign:
+        case Stage::digits:
+            if (digit)
+                append(code);
+            else if (space && stage == Stage::digits)
+                stage = Stage::after;
+            else
+                stage = Stage::invalid;
+            break;
+        case Stage::after:
+            if (!space)
+                stage = Stage::invalid;
+            break;
+        case Stage::invalid:
+            break;
+        }
+    }
+
+    // The number the piece gives within minimum..maximum, else -1.
+    int value(int minimum, int maximum) const
+    {
+        if (stage != Stage::digits && stage != Stage::after)
+            return -1;
+        const long long signed_value = negative ? -magnitude : magnitude;
+        return signed_value >= minimum && signed_value <= maximum ? static_cast<int>(signed_value) : -1;
+    }
+
+private:
+    enum class Stage { before, sign, digits, after, invalid };
+
+    void append(char16_t digit)
+    {
+        // Any number of leading zeros is allowed, so the value saturates
+        // instead of overflowing; a saturated value lies outside every range
+        // asked for.
+        constexpr long long saturated = 1LL << 40;
+        magnitude = std::min(saturated, magnitude * 10 + (digit - u'0'));
+        stage = Stage::digits;
+    }
+
+    Stage stage = Stage::before;
+    bool negative = false;
+    long long magnitude = 0;
+};
+
+// Lines and pieces of a puzzle file, fed in stretches of text of any size. A
+// line is a board row only once it has ended with exactly nine pieces, so
+// each piece is judged as it comes and only its value is kept; from a tenth
+// piece on, the line is no board row and only its end is looked for.
+class PuzzleReader
+{
+public:
+    // False once the file is known to be invalid whatever follows.
+    bool add(QStringView text)
+    {
+        for (const QChar character : text) {
+            const char16_t code = character.unicode();
+            if (code == u'\n' && after_carriage_return) {
+                // The second half of a CRLF, perhaps in the next chunk.
+                after_carriage_return = false;
+                continue;
+            }
+            after_carriage_return = code == u'\r';
+            if (code == u'\r' || code == u'\n') {
+                if (!end_line())
+                    return false;
+            } else if (pieces_ended < pieces_per_row) {
+                if (code == u' ') {
+                    values[static_cast<std::size_t>(pieces_ended++)] = piece_value();
+                    piece = {};
+                } else {
+                    piece.add(character);
+                }
+            }
+        }
+        return true;
+    }
+
+    // The last line may end without a line end.
+    PuzzleFile finish()
+    {
+        PuzzleFile result;
+        result.status = PuzzleFile::Status::invalid_format;
+        if (end_line() && count == BazeDat::NUMBER_OF_TILES) {
+            result.status = PuzzleFile::Status::loaded;
+            result.board = board;
+        }
+        return result;
+    }
+
+private:
+    static constexpr int pieces_per_row = BazeDat::WIDTH_OF_PLAY_BOARD;
+
+    int piece_value() const { return piece.value(BazeDat::INPUT_MINIMUM, BazeDat::INPUT_MAXIMUM); }
+
+    // Takes the numbers of a board row; false when the row holds a piece
+    // that is no number 0-9 or a number beyond the 81st.
+    bool end_line()
+    {
+        const bool board_row = pieces_ended == pieces_per_row - 1;
+        if (board_row)
+            values[pieces_per_row - 1] = piece_value();
+        pieces_ended = 0;
+        piece = {};
+        if (!board_row)
+            return true;
+        for (const int number : values) {
+            if (number == -1 || count == BazeDat::NUMBER_OF_TILES)
+                return false;
+            board[static_cast<std::size_t>(count++)] = number;
+        }
+        return true;
+    }
+
+    bool after_carriage_return = false;
+    // Pieces of the current line ended by a space, counted up to nine.
+    int pieces_ended = 0;
+    std::array<int, pieces_per_row> values{};
+    IntegerPiece piece;
+    int count = 0;
+    BazeDat::Board board{};
+};
+
+// Fills the buffer with up to capacity bytes; returns how many, 0 at the end
+// of the content, -1 when it cannot be read.
+using ChunkSource = std::function<qint64(char *buffer, qint64 capacity)>;
+
+PuzzleFile judge(const ChunkSource &next_chunk)
+{
+    PuzzleFile rejected;
+    rejected.status = PuzzleFile::Status::invalid_format;
+
+    // A character split between two chunks is decoded whole: the decoder
+    // keeps its first bytes until the rest arrives.
+    QTextDecoder decoder(QTextCodec::codecForLocale());
+    PuzzleReader reader;
+    QByteArray chunk(PuzzleFile::chunk_size, Qt::Uninitialized);
+    for (;;) {
+        const qint64 size = next_chunk(chunk.data(), chunk.size());
+        if (size < 0) {
+            PuzzleFile unreadable;
+            unreadable.status = PuzzleFile::Status::not_readable;
+            return unreadable;
+        }
+        if (size == 0)
+            break;
+        if (!reader.add(decoder.toUnicode(chunk.constData(), static_cast<int>(size))))
+            return rejected;
+    }
+    // A character cut off by the end of the file is no text, as when the
+    // whole file is decoded at once.
+    if (decoder.needsMoreData() && !reader.add(QStringView(u"\uFFFD")))
+        return rejected;
+    return reader.finish();
+}
+
+// Closes the descriptor it holds when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    const int fd;
+};
+
+} // namespace
+
+int get_integer_input(QStringView string, int minimum, int maximum)
+{
+    IntegerPiece piece;
+    for (const QChar character : string)
+        piece.add(character);
+    return piece.value(minimum, maximum);
+}
+
+PuzzleFile PuzzleFile::read(const QString &path)
+{
+    PuzzleFile unreadable;
+    unreadable.status = Status::not_readable;
+
+    // One opening, without blocking: a FIFO opens at once instead of waiting
+    // for a writer, and a read that would wait (a FIFO, /proc/kmsg) fails
+    // instead. The type is checked on what was opened, so a path swapped for
+    // something else after a check cannot be read by mistake.
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status;
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return unreadable;
+
+    return judge([&file](char *buffer, qint64 capacity) -> qint64 {
+        for (;;) {
+            const ssize_t size = ::read(file.fd, buffer, static_cast<std::size_t>(capacity));
+            if (size >= 0 || errno != EINTR)
+                return size;
+        }
+    });
+}
+
+PuzzleFile PuzzleFile::parse(const QByteArray &content)
+{
+    qint64 offset = 0;
+    return judge([&content, &offset](char *buffer, qint64 capacity) -> qint64 {
+        const qint64 size = std::min(capacity, qint64(content.size()) - offset);
+        std::memcpy(buffer, content.constData() + offset, static_cast<std::size_t>(size));
+        offset += size;
+        return size;
+    });
+}
+
+std::optional<BazeDat::Board> puzzle_in_text(const QString &text)
+{
+    QString compact;
+    for (const QChar character : text)
+        if (!character.isSpace())
+            compact += character;
+    if (compact.size() == BazeDat::NUMBER_OF_TILES) {
+        BazeDat::Board board{};
+        bool shared_form = true;
+        for (int i = 0; i < BazeDat::NUMBER_OF_TILES && shared_form; ++i) {
+            const char16_t character = compact[i].unicode();
+            shared_form = character == u'.' || (character >= u'0' && character <= u'9');
+            board[static_cast<std::size_t>(i)] = character == u'.' ? 0 : character - u'0';
+        }
+        if (shared_form)
+            return board;
+    }
+    PuzzleReader reader;
+    if (!reader.add(text))
+        return std::nullopt;
+    const PuzzleFile file = reader.finish();
+    if (file.status != PuzzleFile::Status::loaded)
+        return std::nullopt;
+    return file.board;
+}
+
+} // namespace InferencniModul
