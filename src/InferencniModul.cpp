@@ -2,6 +2,7 @@
 
 #include "VysvetlovaciModul.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,8 +13,6 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
-
-#include <QAction>
 
 #ifdef SUDOKU_FULL_EDITION
 #include <QFileDialog>
