@@ -2,9 +2,9 @@
 
 #include "VysvetlovaciModul.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -25,14 +25,6 @@
 namespace InferencniModul {
 
 using KomunikacniModul::show_error_message;
-
-int app(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    MainWindow window;
-    window.show();
-    return application.exec();
-}
 
 #ifdef SUDOKU_FULL_EDITION
 
@@ -144,7 +136,7 @@ PuzzleFile PuzzleFile::parse(const QByteArray &content)
 MainWindow::MainWindow()
 {
     setWindowTitle(KomunikacniModul::main_window_title);
-    setWindowIcon(QIcon(KomunikacniModul::main_window_icon));
+    setWindowIcon(KomunikacniModul::load_icon(KomunikacniModul::main_window_icon));
     setGeometry(100, 100, 1000, 500);
 
     central_widget = new QWidget(this);
