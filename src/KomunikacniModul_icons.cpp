@@ -48,8 +48,7 @@ QImage read_icon_image(const QString &path)
 
 QIcon load_icon(const QString &path)
 {
-    static const bool registered = (register_built_in_icons(), true);
-    Q_UNUSED(registered);
+    [[maybe_unused]] static const bool registered = (register_built_in_icons(), true);
     for (const QString &candidate : {path, QStringLiteral(":/") + path}) {
         const QImage image = read_icon_image(candidate);
         if (!image.isNull())
