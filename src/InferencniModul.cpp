@@ -3,10 +3,11 @@
 #include "VysvetlovaciModul.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,18 +25,10 @@ namespace InferencniModul {
 
 using KomunikacniModul::show_error_message;
 
-int app(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    MainWindow window;
-    window.show();
-    return application.exec();
-}
-
 MainWindow::MainWindow()
 {
     setWindowTitle(KomunikacniModul::main_window_title);
-    setWindowIcon(QIcon(KomunikacniModul::main_window_icon));
+    setWindowIcon(KomunikacniModul::load_icon(KomunikacniModul::main_window_icon));
     setGeometry(100, 100, 1000, 500);
 
     central_widget = new QWidget(this);

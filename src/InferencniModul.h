@@ -19,12 +19,39 @@
 
 class QAction;
 class QByteArray;
+class QCoreApplication;
 class QLabel;
+class QStringList;
 
 namespace InferencniModul {
 
-// Runs the program; returns the event loop's exit code.
+// Runs the program: reads the command line, then shows the window until it
+// is closed. Returns the process's exit code.
 int app(int argc, char *argv[]);
+
+// What the command line asks for. --help and --version print their text and
+// end the program; a command line that cannot be followed is refused with a
+// message. Otherwise the window starts, in the full edition with the puzzle
+// file the command line names, if any.
+struct CommandLine
+{
+    enum class Action { start, print, refuse };
+    Action action = Action::start;
+    // The help or version text for standard output, or for standard error
+    // why the command line is refused; each ends with a line feed.
+    QString text;
+#ifdef SUDOKU_FULL_EDITION
+    QString puzzle_file;
+#endif
+};
+// arguments as QCoreApplication::arguments() gives them, the program first.
+CommandLine read_command_line(const QStringList &arguments);
+
+// Installs Qt's own Czech texts (dialog buttons, the file dialog, the
+// command line's help) from the folder of Qt's translations. False, and
+// nothing said, when they are not there: the program then runs with Qt's
+// texts in English.
+bool install_qt_translation(QCoreApplication &application, const QString &folder);
 
 // The integer value of string when it is an optional sign and decimal digits
 // (white space around allowed) within minimum..maximum, else -1.

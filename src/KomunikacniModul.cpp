@@ -19,6 +19,14 @@ const QString main_window_icon = QStringLiteral("Data/sudoku_icon.png");
 const QString error_message_box_icon = QStringLiteral("Data/error_icon.png");
 const QString actual_position = QStringLiteral("x");
 const QString blank_field = QString(QChar(0x2002));
+const QString cell_given_description = QStringLiteral("zadaná číslice");
+const QString cell_solved_description = QStringLiteral("číslice doplněná řešitelem");
+const QString cell_empty_description = QStringLiteral("prázdné pole");
+const QString command_line_description = QStringLiteral("Vyřeší sudoku a vysvětlí postup.");
+const QString help_option_description = QStringLiteral("Vypíše tuto nápovědu.");
+const QString version_option_description = QStringLiteral("Vypíše verzi programu.");
+const QString basic_edition_takes_no_file =
+    QStringLiteral("Základní vydání nenačítá sudoku ze souboru; soubor otevře plné vydání, sudoku_solver.");
 
 #ifdef SUDOKU_FULL_EDITION
 const QString load = QStringLiteral("Nahrát");
@@ -26,6 +34,10 @@ const QString form_device = QStringLiteral("Ze zařízení");
 const QString default_sudoku = QStringLiteral("Ukázkové sudoku");
 const QString invalid_file_format = QStringLiteral("Nevalidní formát vstupního souboru!");
 const QString file_not_readable = QStringLiteral("Soubor se nepodařilo otevřít.");
+const QString puzzle_file_argument = QStringLiteral("soubor");
+const QString puzzle_file_argument_description =
+    QStringLiteral("Textový soubor se sudoku, který se načte při spuštění jako z nabídky Nahrát, Ze zařízení.");
+const QString more_than_one_puzzle_file = QStringLiteral("Zadejte nejvýše jeden soubor se sudoku.");
 #endif
 
 const QString status_unique_solution = QStringLiteral("Sudoku má právě jedno řešení.");
@@ -135,6 +147,9 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 #include <QAction>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -176,6 +191,53 @@ QString cell_style_sheet(int row, int column)
     if ((row * BazeDat::WIDTH_OF_PLAY_BOARD + column) % 2 == 1)
         style += QStringLiteral("background-color: lightblue;");
     return style;
+}
+
+// The board snapshot of a field explanation is a board drawn in text. Its
+// bars and dashes line up only in a font in which the blank marker (U+2002),
+// the digits, the position marker, the bars, the dashes and the space are all
+// equally wide.
+bool lines_up_board_snapshots(const QFont &font)
+{
+    if (!QFontInfo(font).fixedPitch())
+        return false;
+    // Fractional advances: layout adds them up, so a difference of a tenth of
+    // a pixel moves a bar by a pixel a few fields on.
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('0'));
+    const QString characters = blank_field + actual_position + QStringLiteral("0123456789|- ");
+    for (const QChar character : characters)
+        if (metrics.horizontalAdvance(character) != width)
+            return false;
+    return true;
+}
+
+// The system's fixed-pitch font, when board snapshots line up in it. Not
+// every system offers one that does: without a platform theme (the offscreen
+// platform) the "fixed" font is the proportional default font, and a fixed
+// font without an en space of its own borrows a glyph of another width from
+// a fallback font. Then the fixed-pitch font that fontconfig calls
+// monospace, or else the first installed one in which snapshots line up, at
+// the system font's size.
+QFont explanation_font()
+{
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (lines_up_board_snapshots(system))
+        return system;
+    QFont font = system;
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFamily(QStringLiteral("monospace"));
+    if (lines_up_board_snapshots(font))
+        return font;
+    const QFontDatabase database;
+    for (const QString &family : database.families()) {
+        if (!database.isFixedPitch(family))
+            continue;
+        font.setFamily(family);
+        if (lines_up_board_snapshots(font))
+            return font;
+    }
+    return system;
 }
 
 } // namespace
@@ -231,6 +293,7 @@ SudokuGUI::~SudokuGUI()
 void SudokuGUI::initUI()
 {
     create_sudoku_layout();
+    describe_cells();
     create_explanation_layout();
     layout->addLayout(sudoku_layout);
     layout->addLayout(explanation_layout);
@@ -242,8 +305,8 @@ void SudokuGUI::create_sudoku_layout()
     using BazeDat::WIDTH_OF_PLAY_BOARD;
 
     for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row) {
+        // As wide as its text in the font and resolution at hand.
         auto *label = new QLabel(QString::number(row) + QLatin1Char(' '));
-        label->setFixedWidth(10);
         grid_layout->addWidget(label, row + 1, 0);
     }
     for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
@@ -293,6 +356,7 @@ void SudokuGUI::create_explanation_layout()
             coordination_list->addItem(get_field_coordinate(row * BazeDat::WIDTH_OF_PLAY_BOARD + column));
 
     explanation_area->setReadOnly(true);
+    explanation_area->setFont(explanation_font());
     explanation_button->setEnabled(false);
     coordination_list->setEnabled(false);
 
@@ -326,6 +390,8 @@ void SudokuGUI::show_result(const BazeZnalosti::Graph &graph)
         cell->setText(QString::number(node.value));
         cell->setReadOnly(true);
     }
+    // The texts were set before the cells became read-only.
+    update_cell_descriptions();
     explanation_button->setEnabled(true);
 }
 
@@ -373,6 +439,35 @@ void SudokuGUI::frame_field(int index)
         text_boxes[static_cast<std::size_t>(i)]->set_framed(i == index);
 }
 
+void SudokuGUI::describe_cells()
+{
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
+        QLineEdit *cell = text_boxes[static_cast<std::size_t>(i)];
+        cell->setAccessibleName(get_field_coordinate(i));
+        connect(cell, &QLineEdit::textChanged, this, [this, i] { update_cell_description(i); });
+        update_cell_description(i);
+    }
+}
+
+void SudokuGUI::update_cell_descriptions()
+{
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
+        update_cell_description(i);
+}
+
+void SudokuGUI::update_cell_description(int i)
+{
+    QLineEdit *cell = text_boxes[static_cast<std::size_t>(i)];
+    // Only a digit 1-9 is acceptable input; a lone sign counts as empty, as
+    // it does when the board is solved.
+    if (!cell->hasAcceptableInput())
+        cell->setAccessibleDescription(cell_empty_description);
+    else if (cell->isReadOnly() && cell->font().bold())
+        cell->setAccessibleDescription(cell_solved_description);
+    else
+        cell->setAccessibleDescription(cell_given_description);
+}
+
 void SudokuGUI::comboBoxActivated()
 {
     coordination_list->setEnabled(list_widget->currentText() != print_process);
@@ -382,7 +477,7 @@ void show_error_message(const QString &message)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Critical);
-    box.setWindowIcon(QIcon(error_message_box_icon));
+    box.setWindowIcon(load_icon(error_message_box_icon));
     box.setText(message);
     box.setWindowTitle(QStringLiteral("Error"));
     box.setStandardButtons(QMessageBox::Ok);

@@ -23,6 +23,16 @@ extern const QString main_window_icon;
 extern const QString error_message_box_icon;
 extern const QString actual_position;
 extern const QString blank_field;
+// What a screen reader says a cell holds.
+extern const QString cell_given_description;
+extern const QString cell_solved_description;
+extern const QString cell_empty_description;
+// The command line's help: what the program does, and its two options.
+extern const QString command_line_description;
+extern const QString help_option_description;
+extern const QString version_option_description;
+// Why the basic edition refuses a file named on its command line.
+extern const QString basic_edition_takes_no_file;
 
 #ifdef SUDOKU_FULL_EDITION
 extern const QString load;
@@ -31,6 +41,11 @@ extern const QString default_sudoku;
 extern const QString invalid_file_format;
 // Shown when a chosen puzzle file cannot be opened at all.
 extern const QString file_not_readable;
+// The puzzle file argument of the command line: its name in the help, what
+// it does, and why more than one is refused.
+extern const QString puzzle_file_argument;
+extern const QString puzzle_file_argument_description;
+extern const QString more_than_one_puzzle_file;
 #endif
 
 // The board's own messages and entries: the status bar after a solve or a
@@ -79,6 +94,7 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 class QAction;
 class QComboBox;
 class QGridLayout;
+class QIcon;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
@@ -189,6 +205,13 @@ public:
     void load_result(const BazeDat::Board &sudoku_array);
     void reset_play_board();
     void comboBoxActivated();
+    // Tells screen readers again what every cell holds: a given digit (what
+    // the user typed or loaded), a digit the solver filled in (bold in a
+    // shown solution), or nothing. A cell whose text changes (typing,
+    // loading, resetting) is described anew by itself; code that changes the
+    // cells' fonts or read-only flags after their texts calls this, as
+    // show_result does.
+    void update_cell_descriptions();
 
     // The board as the cells show it, 0 for a cell without a digit.
     BazeDat::Board shown_board() const;
@@ -207,10 +230,18 @@ private:
     void initUI();
     void create_sudoku_layout();
     void create_explanation_layout();
+    void describe_cells();
+    void update_cell_description(int i);
 };
 
 // The modal error box; returns once the user has closed it.
 void show_error_message(const QString &message);
+
+// The icon at path, relative to the working directory, or else the copy
+// built into the program under the same path. Any picture is read at most
+// 256 pixels wide and high, and a file too large to be an icon is not read
+// at all, so that no file in Data/ can stop the program.
+QIcon load_icon(const QString &path);
 
 } // namespace KomunikacniModul
 

@@ -1,0 +1,123 @@
+// Start-up: the application object with Qt's high-DPI scaling and its Czech
+// texts, the command line, then the main window.
+
+#include "InferencniModul.h"
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QStringList>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace InferencniModul {
+
+namespace {
+
+CommandLine refused(const QString &reason)
+{
+    CommandLine command_line;
+    command_line.action = CommandLine::Action::refuse;
+    command_line.text = reason + QLatin1Char('\n');
+    return command_line;
+}
+
+CommandLine printed(const QString &text)
+{
+    CommandLine command_line;
+    command_line.action = CommandLine::Action::print;
+    command_line.text = text;
+    return command_line;
+}
+
+} // namespace
+
+CommandLine read_command_line(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(KomunikacniModul::command_line_description);
+    // Qt's own help option would also bring --help-all, which lists Qt's
+    // options only by ending the process itself; and its description has no
+    // Czech translation.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  KomunikacniModul::help_option_description);
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     KomunikacniModul::version_option_description);
+    parser.addOption(help);
+    parser.addOption(version);
+#ifdef SUDOKU_FULL_EDITION
+    parser.addPositionalArgument(KomunikacniModul::puzzle_file_argument,
+                                 KomunikacniModul::puzzle_file_argument_description,
+                                 QLatin1Char('[') + KomunikacniModul::puzzle_file_argument + QLatin1Char(']'));
+#endif
+
+    if (!parser.parse(arguments))
+        return refused(parser.errorText());
+    if (parser.isSet(help))
+        return printed(parser.helpText());
+    if (parser.isSet(version))
+        return printed(QCoreApplication::applicationName() + QLatin1Char(' ') + QStringLiteral(SUDOKU_VERSION)
+                       + QLatin1Char('\n'));
+
+    const QStringList files = parser.positionalArguments();
+    CommandLine command_line;
+#ifdef SUDOKU_FULL_EDITION
+    if (files.size() > 1)
+        return refused(KomunikacniModul::more_than_one_puzzle_file);
+    if (!files.isEmpty())
+        command_line.puzzle_file = files.front();
+#else
+    if (!files.isEmpty())
+        return refused(KomunikacniModul::basic_edition_takes_no_file);
+#endif
+    return command_line;
+}
+
+bool install_qt_translation(QCoreApplication &application, const QString &folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_cs"), folder))
+        return false;
+    translator->setParent(&application);
+    return QCoreApplication::installTranslator(translator.release());
+}
+
+int app(int argc, char *argv[])
+{
+    // Both take effect only when set before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(SUDOKU_VERSION));
+    install_qt_translation(application, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+
+    // QApplication has taken its own options (-platform, -style, ...) off
+    // the arguments; the rest are ours.
+    const CommandLine command_line = read_command_line(QCoreApplication::arguments());
+    switch (command_line.action) {
+    case CommandLine::Action::print:
+        std::fputs(command_line.text.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::refuse:
+        std::fputs(command_line.text.toLocal8Bit().constData(), stderr);
+        return EXIT_FAILURE;
+    case CommandLine::Action::start:
+        break;
+    }
+
+    MainWindow window;
+    window.show();
+#ifdef SUDOKU_FULL_EDITION
+    // Loaded as a file picked through the menu is, with the same messages.
+    if (!command_line.puzzle_file.isEmpty())
+        window.parse_file(command_line.puzzle_file);
+#endif
+    return application.exec();
+}
+
+} // namespace InferencniModul
