@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [extra packages...]
 set -eu
 
-packages="build-essential cmake qtbase5-dev libbenchmark-dev $*"
+packages="build-essential cmake qtbase5-dev libcadical-dev libbenchmark-dev $*"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
