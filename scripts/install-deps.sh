@@ -3,11 +3,11 @@
 # Usage: scripts/install-deps.sh [extra packages...]
 set -eu
 
-# qttranslations5-l10n: Qt's own Czech texts; fonts-dejavu-core: a
+# libcadical-dev: the SAT solver of the completion test; qttranslations5-l10n: Qt's own Czech texts; fonts-dejavu-core: a
 # fixed-pitch font with an en space, which the tests check the explanation
 # area for; dpkg-dev and file: cpack and dpkg-shlibdeps, which compute the
 # package's dependencies.
-packages="build-essential cmake qtbase5-dev libbenchmark-dev qttranslations5-l10n fonts-dejavu-core dpkg-dev file $*"
+packages="build-essential cmake qtbase5-dev libcadical-dev libbenchmark-dev qttranslations5-l10n fonts-dejavu-core dpkg-dev file $*"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -2,9 +2,12 @@
 // that tells whether a partial board extends to a full one. Forced moves
 // first (a field with one candidate, a digit with one place left in a row,
 // column or box), then it branches on whichever field or unit digit has the
-// fewest choices.
+// fewest choices. Most questions take it a few nodes; on some sparse boards
+// its branching goes wrong and a question takes seconds, so the guard asks
+// it with a node budget and hands what it gives up on to the SAT solver.
 
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_units.h"
 
 #include <algorithm>
 
@@ -13,16 +16,10 @@ namespace BazeZnalosti {
 using BazeDat::Board;
 using BazeDat::NUMBER_OF_COLORS;
 using BazeDat::NUMBER_OF_TILES;
-using BazeDat::WIDTH_OF_PLAY_BOARD;
 
 namespace {
 
 constexpr std::uint16_t ALL_COLORS_MASK = (1U << NUMBER_OF_COLORS) - 1;
-
-// Rows, then columns, then boxes.
-constexpr int NUMBER_OF_UNITS = BazeDat::HEIGHT_OF_PLAY_BOARD + WIDTH_OF_PLAY_BOARD + BazeDat::NUMBER_OF_BOXES;
-constexpr int FIELDS_PER_UNIT = WIDTH_OF_PLAY_BOARD;
-constexpr int PEERS_PER_FIELD = 20;
 
 constexpr std::uint16_t bit_of(int digit) { return static_cast<std::uint16_t>(1U << (digit - 1)); }
 
@@ -30,46 +27,8 @@ int lowest_digit(std::uint16_t mask) { return mask ? __builtin_ctz(mask) + 1 : 0
 
 const auto &size_of_mask = detail::mask_sizes;
 
-int row_unit(int field) { return field / WIDTH_OF_PLAY_BOARD; }
-int column_unit(int field) { return BazeDat::HEIGHT_OF_PLAY_BOARD + field % WIDTH_OF_PLAY_BOARD; }
-int box_unit(int field)
-{
-    const int row = field / WIDTH_OF_PLAY_BOARD;
-    const int column = field % WIDTH_OF_PLAY_BOARD;
-    constexpr int boxes_per_row = WIDTH_OF_PLAY_BOARD / BazeDat::BOX_WIDTH;
-    return BazeDat::HEIGHT_OF_PLAY_BOARD + WIDTH_OF_PLAY_BOARD + boxes_per_row * (row / BazeDat::BOX_HEIGHT)
-        + column / BazeDat::BOX_WIDTH;
-}
-
-struct UnitTables
-{
-    std::array<std::array<std::uint8_t, FIELDS_PER_UNIT>, NUMBER_OF_UNITS> units{};
-    std::array<std::array<std::uint8_t, PEERS_PER_FIELD>, NUMBER_OF_TILES> peers{};
-};
-
-UnitTables make_unit_tables()
-{
-    UnitTables tables;
-    std::array<int, NUMBER_OF_UNITS> filled{};
-    for (int field = 0; field < NUMBER_OF_TILES; ++field)
-        for (int unit : {row_unit(field), column_unit(field), box_unit(field)})
-            tables.units[unit][filled[unit]++] = static_cast<std::uint8_t>(field);
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        int count = 0;
-        for (int other = 0; other < NUMBER_OF_TILES; ++other)
-            if (other != field
-                && (row_unit(other) == row_unit(field) || column_unit(other) == column_unit(field)
-                    || box_unit(other) == box_unit(field)))
-                tables.peers[field][count++] = static_cast<std::uint8_t>(other);
-    }
-    return tables;
-}
-
-const UnitTables &unit_tables()
-{
-    static const UnitTables tables = make_unit_tables();
-    return tables;
-}
+using units::NUMBER_OF_UNITS;
+using units::UnitTables;
 
 // One node of the exact search: candidates of the empty fields (0 for a
 // filled field) and the digits placed so far.
@@ -84,10 +43,14 @@ struct ExactState
     std::uint32_t clean_units = 0;
 };
 
+using Outcome = CompletionTest::Outcome;
+
 class ExactSearch
 {
 public:
-    explicit ExactSearch(const UnitTables &tables) : tables(tables) {}
+    ExactSearch(const UnitTables &tables, std::uint64_t node_budget) : tables(tables), budget(node_budget) {}
+
+    std::uint64_t nodes_visited() const { return nodes; }
 
     bool place(ExactState &state, int field, int digit) const
     {
@@ -159,13 +122,17 @@ public:
         return true;
     }
 
-    bool solve(ExactState &state, Board &solution) const
+    // Every call is one node; past the budget the search gives up.
+    Outcome solve(ExactState &state, Board &solution)
     {
+        if (nodes == budget)
+            return Outcome::gave_up;
+        ++nodes;
         if (!propagate(state))
-            return false;
+            return Outcome::none;
         if (state.empty_fields == 0) {
             std::copy(state.values.begin(), state.values.end(), solution.begin());
-            return true;
+            return Outcome::found;
         }
 
         int best_field = -1;
@@ -196,26 +163,31 @@ public:
             }
         }
 
+        // Either branch list covers every way on: all places of the digit in
+        // the unit, or all digits of the field.
+        auto branch = [&](int field, int digit) {
+            ExactState next = state;
+            return place(next, field, digit) ? solve(next, solution) : Outcome::none;
+        };
         if (best_unit >= 0) {
             for (int field : tables.units[best_unit]) {
                 if (!(state.candidates[field] & bit_of(best_digit)))
                     continue;
-                ExactState next = state;
-                if (place(next, field, best_digit) && solve(next, solution))
-                    return true;
+                if (const Outcome outcome = branch(field, best_digit); outcome != Outcome::none)
+                    return outcome;
             }
-            return false;
+            return Outcome::none;
         }
-        for (std::uint16_t rest = state.candidates[best_field]; rest != 0; rest &= rest - 1) {
-            ExactState next = state;
-            if (place(next, best_field, lowest_digit(rest)) && solve(next, solution))
-                return true;
-        }
-        return false;
+        for (std::uint16_t rest = state.candidates[best_field]; rest != 0; rest &= rest - 1)
+            if (const Outcome outcome = branch(best_field, lowest_digit(rest)); outcome != Outcome::none)
+                return outcome;
+        return Outcome::none;
     }
 
 private:
     const UnitTables &tables;
+    const std::uint64_t budget;
+    std::uint64_t nodes = 0;
 };
 
 } // namespace
@@ -224,20 +196,32 @@ std::optional<Board> CompletionTest::find(const Board &partial)
 {
     if (std::any_of(partial.begin(), partial.end(), [](int digit) { return digit < 0 || digit > NUMBER_OF_COLORS; }))
         return std::nullopt;
-    const auto colouring = find_colouring(partial);
-    if (!colouring)
+    if (givens_clash(partial))
         return std::nullopt;
     // With the given digits apart, a colouring is a valid solution.
+    return find_colouring(partial);
+}
+
+bool CompletionTest::givens_clash(const Board &partial)
+{
     for (int field = 0; field < NUMBER_OF_TILES; ++field)
-        for (int peer : unit_tables().peers[field])
-            if (partial[field] != 0 && partial[field] == partial[peer])
-                return std::nullopt;
-    return colouring;
+        for (int peer : units::tables.peers[field])
+            if (partial[field] >= 1 && partial[field] <= NUMBER_OF_COLORS && partial[field] == partial[peer])
+                return true;
+    return false;
 }
 
 std::optional<Board> CompletionTest::find_colouring(const Board &partial)
 {
-    const UnitTables &tables = unit_tables();
+    const BoundedAnswer answer = find_colouring_within(partial, UINT64_MAX);
+    if (answer.outcome != Outcome::found)
+        return std::nullopt;
+    return answer.board;
+}
+
+CompletionTest::BoundedAnswer CompletionTest::find_colouring_within(const Board &partial, std::uint64_t node_budget)
+{
+    BoundedAnswer answer;
     ExactState state;
     std::array<std::uint16_t, NUMBER_OF_UNITS> used{};
     state.clean_units = (1U << NUMBER_OF_UNITS) - 1;
@@ -248,7 +232,7 @@ std::optional<Board> CompletionTest::find_colouring(const Board &partial)
             continue;
         }
         state.values[field] = static_cast<std::uint8_t>(digit);
-        for (int unit : {row_unit(field), column_unit(field), box_unit(field)}) {
+        for (int unit : units::units_of(field)) {
             if (used[unit] & bit_of(digit))
                 state.clean_units &= ~(1U << unit);
             used[unit] |= bit_of(digit);
@@ -256,16 +240,17 @@ std::optional<Board> CompletionTest::find_colouring(const Board &partial)
     }
     for (int field = 0; field < NUMBER_OF_TILES; ++field) {
         if (state.values[field] == 0) {
-            const auto taken = used[row_unit(field)] | used[column_unit(field)] | used[box_unit(field)];
+            const auto [row, column, box] = units::units_of(field);
+            const auto taken = used[row] | used[column] | used[box];
             state.candidates[field] = static_cast<std::uint16_t>(~taken & ALL_COLORS_MASK);
             if (state.candidates[field] == 0)
-                return std::nullopt;
+                return answer;
         }
     }
-    Board solution{};
-    if (!ExactSearch(tables).solve(state, solution))
-        return std::nullopt;
-    return solution;
+    ExactSearch search(units::tables, node_budget);
+    answer.outcome = search.solve(state, answer.board);
+    answer.nodes = search.nodes_visited();
+    return answer;
 }
 
 } // namespace BazeZnalosti

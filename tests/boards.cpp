@@ -199,6 +199,22 @@ std::vector<TrapBoard> plain_search_traps()
     };
 }
 
+std::vector<TrapBoard> completion_search_traps()
+{
+    return {
+        {QStringLiteral("17 givens, many solutions"), famous_board(QStringLiteral("many-solutions-17-givens")), true,
+         4599123},
+        {QStringLiteral("190 plain assignments, solvable"),
+         parse("000000006001005300400200100000000000000000000000000000000000703300000001005000600"), true, 190},
+        {QStringLiteral("373 plain assignments, solvable"),
+         parse("000000030924000000800000000000000200000000050050009000008000000000100502003000000"), true, 373},
+        {QStringLiteral("18,491,032 plain assignments, no solution"),
+         parse("000200000000000009800700000000000100000000307000100006000003000172000000000005000"), false, 18491032},
+        {QStringLiteral("17 givens and three more, no solution"),
+         parse("030006000059000008261008000045000000003000000006003054000325006000000000000000000"), false, 4599058},
+    };
+}
+
 bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board)
 {
     BazeDat::sudoku = board;

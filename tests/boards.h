@@ -82,6 +82,10 @@ struct TrapBoard
     std::uint64_t plain_assignments;
 };
 std::vector<TrapBoard> plain_search_traps();
+// Boards on which the exact completion search of CompletionTest takes
+// seconds for one question, while the plain search ends within tens of
+// millions of forward assignments, two of them within a few hundred.
+std::vector<TrapBoard> completion_search_traps();
 
 // Loads the board into the working board and runs fill, check and search.
 // Returns the search's result; false also when the check refuses the board.

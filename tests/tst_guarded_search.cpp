@@ -79,26 +79,43 @@ private slots:
     void slowBoards();
     void famousPuzzlesFollowTheFirstSolutionPath();
     void agreesWithThePlainSearch();
+    void agreesNearTheExactSearchsTraps();
     void brokenBoardsAreAnsweredAlike();
+    void copiedSolversSearchAlike();
 };
 
-// Boards on which the plain search makes up to billions of assignments.
+// Boards on which the plain search makes up to billions of assignments, and
+// those on which our exact completion search alone takes seconds; where the
+// plain search ends soon enough, the two searches are compared in full.
 void GuardedSearchTest::slowBoards_data()
 {
     QTest::addColumn<Board>("board");
     QTest::addColumn<bool>("solvable");
+    QTest::addColumn<bool>("compare");
     for (const auto &trap : Boards::plain_search_traps())
-        QTest::newRow(qPrintable(trap.name)) << trap.board << trap.solvable;
-    QTest::newRow("19 digits, no solution") << Boards::nineteen_digits() << false;
+        QTest::newRow(qPrintable(trap.name)) << trap.board << trap.solvable << false;
+    QTest::newRow("19 digits, no solution") << Boards::nineteen_digits() << false << true;
+    for (const auto &trap : Boards::completion_search_traps())
+        QTest::newRow(qPrintable(QStringLiteral("exact search trap: ") + trap.name))
+            << trap.board << trap.solvable << (trap.plain_assignments < 20000000);
 }
 
 void GuardedSearchTest::slowBoards()
 {
     QFETCH(Board, board);
     QFETCH(bool, solvable);
+    QFETCH(bool, compare);
     Sudoku sudoku;
     QCOMPARE(Boards::solve(sudoku, board), solvable);
-    QVERIFY(sudoku.statistics.forward_assignments < 1000);
+    // The guard pays for each of its few questions with at most a few
+    // thousand forward assignments.
+    QVERIFY(sudoku.statistics.forward_assignments < 20000);
+    if (compare) {
+        Sudoku plain;
+        plain.use_completion_test = false;
+        QCOMPARE(Boards::solve(plain, board), solvable);
+        QCOMPARE(Boards::compare_searches(sudoku, plain), QString());
+    }
     if (!solvable) {
         // As the plain search leaves it: an empty stack and the given digits.
         QVERIFY(sudoku.stack.empty());
@@ -123,19 +140,21 @@ void GuardedSearchTest::famousPuzzlesFollowTheFirstSolutionPath()
     }
 }
 
-// Generated boards of every kind the window meets, wherever the plain search
-// ends within its bound.
-void GuardedSearchTest::agreesWithThePlainSearch()
+// The guarded search against the plain one on each board where the plain
+// search ends within its bound. Counts what was compared.
+struct Comparison
 {
-    std::mt19937 random(20261224);
-    const std::vector<Board> boards = Boards::generated_boards(random, 2500, 150);
-
     int compared = 0;
     int unsolvable = 0;
+    int sat_answered = 0; // boards on which the SAT solver answered the guard
+};
+
+void compare_with_plain_search(const std::vector<Board> &boards, std::uint64_t plain_limit, Comparison &counts)
+{
     for (const Board &board : boards) {
         Sudoku plain;
         plain.use_completion_test = false;
-        plain.assignment_limit = 100000;
+        plain.assignment_limit = plain_limit;
         const bool expected = Boards::solve(plain, board);
         if (plain.statistics.aborted)
             continue;
@@ -145,11 +164,50 @@ void GuardedSearchTest::agreesWithThePlainSearch()
         QVERIFY2(result == expected, qPrintable(name));
         const QString fault = Boards::compare_searches(guarded, plain);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QLatin1Char(' ') + name));
-        ++compared;
-        unsolvable += expected ? 0 : 1;
+        // The guard asks only while the search has paid for its questions.
+        const auto &figures = guarded.statistics;
+        QVERIFY2(figures.completion_work
+                     <= Sudoku::guard_ratio * figures.forward_assignments + figures.largest_question_work,
+                 qPrintable(name));
+        ++counts.compared;
+        counts.unsolvable += expected ? 0 : 1;
+        counts.sat_answered += figures.sat_questions > 0 ? 1 : 0;
     }
-    QVERIFY2(compared > 2500, qPrintable(QString::number(compared)));
-    QVERIFY2(unsolvable > 100, qPrintable(QString::number(unsolvable)));
+}
+
+// Generated boards of every kind the window meets, wherever the plain search
+// ends within its bound.
+void GuardedSearchTest::agreesWithThePlainSearch()
+{
+    std::mt19937 random(20261224);
+    Comparison counts;
+    compare_with_plain_search(Boards::generated_boards(random, 2500, 150), 100000, counts);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(counts.compared > 2500, qPrintable(QString::number(counts.compared)));
+    QVERIFY2(counts.unsolvable > 100, qPrintable(QString::number(counts.unsolvable)));
+}
+
+// Boards one given away from those on which our exact search alone takes
+// seconds: there the guard's questions go to the SAT solver.
+void GuardedSearchTest::agreesNearTheExactSearchsTraps()
+{
+    std::mt19937 random(5);
+    std::vector<Board> boards;
+    for (const auto &trap : Boards::completion_search_traps()) {
+        for (int i = 0; i < 100; ++i) {
+            Board board = trap.board;
+            board[random() % 81] = int(random() % 10);
+            if (!CompletionTest::givens_clash(board))
+                boards.push_back(board);
+        }
+    }
+    Comparison counts;
+    compare_with_plain_search(boards, 200000, counts);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(counts.sat_answered > 25, qPrintable(QString::number(counts.sat_answered)));
+    QVERIFY2(counts.unsolvable > 10, qPrintable(QString::number(counts.unsolvable)));
 }
 
 // Without the check that the window runs first, a board that breaks a rule
@@ -209,6 +267,33 @@ void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
     } else {
         QVERIFY(sudoku.stack.empty());
     }
+}
+
+// A copy of a solver, or one assigned from it, asks a SAT solver of its own
+// and leaves what the original leaves.
+void GuardedSearchTest::copiedSolversSearchAlike()
+{
+    const auto traps = Boards::completion_search_traps();
+    Sudoku original;
+    QCOMPARE(Boards::solve(original, traps[0].board), traps[0].solvable);
+    QVERIFY(original.statistics.sat_questions > 0);
+    Sudoku copy(original);
+    Sudoku assigned;
+    assigned = original;
+    int sat_answered = 0;
+    for (const auto &trap : traps) {
+        original.reset_sudoku();
+        QCOMPARE(Boards::solve(original, trap.board), trap.solvable);
+        for (Sudoku *sudoku : {&copy, &assigned}) {
+            sudoku->reset_sudoku();
+            QCOMPARE(Boards::solve(*sudoku, trap.board), trap.solvable);
+            QVERIFY(sudoku->stack == original.stack);
+            for (int i = 0; i < 81; ++i)
+                QCOMPARE(sudoku->graph.nodes[i].value, original.graph.nodes[i].value);
+            sat_answered += sudoku->statistics.sat_questions > 0 ? 1 : 0;
+        }
+    }
+    QVERIFY2(sat_answered >= 6, qPrintable(QString::number(sat_answered)));
 }
 
 QTEST_GUILESS_MAIN(GuardedSearchTest)

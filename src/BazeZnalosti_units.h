@@ -1,0 +1,61 @@
+#ifndef BAZEZNALOSTI_UNITS_H
+#define BAZEZNALOSTI_UNITS_H
+
+// The board's units (rows, then columns, then boxes) and every field's peers
+// as small tables, shared by the two completion tests of the knowledge base.
+// Private to the module: nothing outside src/BazeZnalosti_* includes it.
+
+#include "BazeDat.h"
+
+#include <array>
+#include <cstdint>
+
+namespace BazeZnalosti::units {
+
+constexpr int NUMBER_OF_UNITS = BazeDat::HEIGHT_OF_PLAY_BOARD + BazeDat::WIDTH_OF_PLAY_BOARD + BazeDat::NUMBER_OF_BOXES;
+constexpr int FIELDS_PER_UNIT = BazeDat::WIDTH_OF_PLAY_BOARD;
+constexpr int PEERS_PER_FIELD = 20;
+static_assert(NUMBER_OF_UNITS <= 32, "a set of units fits 32 bits");
+
+constexpr int row_unit(int field) { return field / BazeDat::WIDTH_OF_PLAY_BOARD; }
+constexpr int column_unit(int field) { return BazeDat::HEIGHT_OF_PLAY_BOARD + field % BazeDat::WIDTH_OF_PLAY_BOARD; }
+constexpr int box_unit(int field)
+{
+    const int row = field / BazeDat::WIDTH_OF_PLAY_BOARD;
+    const int column = field % BazeDat::WIDTH_OF_PLAY_BOARD;
+    constexpr int boxes_per_row = BazeDat::WIDTH_OF_PLAY_BOARD / BazeDat::BOX_WIDTH;
+    return BazeDat::HEIGHT_OF_PLAY_BOARD + BazeDat::WIDTH_OF_PLAY_BOARD + boxes_per_row * (row / BazeDat::BOX_HEIGHT)
+        + column / BazeDat::BOX_WIDTH;
+}
+constexpr std::array<int, 3> units_of(int field) { return {row_unit(field), column_unit(field), box_unit(field)}; }
+
+struct UnitTables
+{
+    std::array<std::array<std::uint8_t, FIELDS_PER_UNIT>, NUMBER_OF_UNITS> units{};
+    // Every other field of the field's row, column or box, ascending.
+    std::array<std::array<std::uint8_t, PEERS_PER_FIELD>, BazeDat::NUMBER_OF_TILES> peers{};
+};
+
+constexpr UnitTables make_unit_tables()
+{
+    UnitTables tables;
+    std::array<int, NUMBER_OF_UNITS> filled{};
+    for (int field = 0; field < BazeDat::NUMBER_OF_TILES; ++field)
+        for (int unit : units_of(field))
+            tables.units[unit][filled[unit]++] = static_cast<std::uint8_t>(field);
+    for (int field = 0; field < BazeDat::NUMBER_OF_TILES; ++field) {
+        int count = 0;
+        for (int other = 0; other < BazeDat::NUMBER_OF_TILES; ++other)
+            if (other != field
+                && (row_unit(other) == row_unit(field) || column_unit(other) == column_unit(field)
+                    || box_unit(other) == box_unit(field)))
+                tables.peers[field][count++] = static_cast<std::uint8_t>(other);
+    }
+    return tables;
+}
+
+inline constexpr UnitTables tables = make_unit_tables();
+
+} // namespace BazeZnalosti::units
+
+#endif // BAZEZNALOSTI_UNITS_H
