@@ -101,21 +101,9 @@ void BM_GeneratedSet(benchmark::State &state)
     solve_set(state, boards, true, false);
 }
 
-// Boards climbed to be slow for the guarded search (bench/hill_climb.h).
-const std::vector<Board> &hill_climbed_boards()
-{
-    static const std::vector<Board> boards = [] {
-        std::vector<Board> climbed;
-        for (const auto &board : HillClimb::climb(8, 20, 3000))
-            climbed.push_back(board.board);
-        return climbed;
-    }();
-    return boards;
-}
-
 void BM_HillClimbedSet(benchmark::State &state, bool guarded)
 {
-    solve_set(state, hill_climbed_boards(), guarded, true);
+    solve_set(state, HillClimb::benchmark_boards(), guarded, true);
 }
 
 // Longer climbs (build/bench/hill_climb 2 16 15000) find boards like this

@@ -66,4 +66,15 @@ std::vector<ClimbedBoard> climb(std::uint32_t seed, int climbs, int steps)
     return boards;
 }
 
+const std::vector<Board> &benchmark_boards()
+{
+    static const std::vector<Board> boards = [] {
+        std::vector<Board> climbed;
+        for (const auto &board : climb(8, 20, 3000))
+            climbed.push_back(board.board);
+        return climbed;
+    }();
+    return boards;
+}
+
 } // namespace HillClimb

@@ -28,6 +28,10 @@ std::uint64_t solve_cost(const BazeDat::Board &board);
 // One board per climb; every climb tries steps changes.
 std::vector<ClimbedBoard> climb(std::uint32_t seed, int climbs, int steps);
 
+// The climbed set the benchmark times: 20 climbs of 3,000 steps, seed 8,
+// climbed once per run.
+const std::vector<BazeDat::Board> &benchmark_boards();
+
 } // namespace HillClimb
 
 #endif // BENCH_HILL_CLIMB_H

@@ -773,23 +773,11 @@ bool Sudoku::guarded_backtracking()
 
 Sudoku::Solutions Sudoku::count_solutions(const Board &puzzle)
 {
-    const auto first = CompletionTest::find(puzzle);
+    SatCompletionTest &sat = state->sat;
+    const auto first = sat.find(puzzle);
     if (!first)
         return Solutions::none;
-    // Another solution differs from the first in some empty field.
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        if (puzzle[field] != 0)
-            continue;
-        for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit) {
-            if (digit == (*first)[field])
-                continue;
-            Board other = puzzle;
-            other[field] = digit;
-            if (CompletionTest::exists(other))
-                return Solutions::several;
-        }
-    }
-    return Solutions::one;
+    return sat.find_other(puzzle, *first) ? Solutions::several : Solutions::one;
 }
 
 FieldSet Sudoku::givens_to_blame(const Board &puzzle)
@@ -800,7 +788,7 @@ FieldSet Sudoku::givens_to_blame(const Board &puzzle)
             continue;
         Board without = puzzle;
         without[field] = 0;
-        if (CompletionTest::exists(without))
+        if (state->sat.exists(without))
             blamed.set(field);
     }
     return blamed;
