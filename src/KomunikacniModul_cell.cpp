@@ -29,7 +29,7 @@ QString SudokuCell::board_style_sheet()
     // digits on a dark base. The marks change the text colour only.
     return QStringLiteral("KomunikacniModul--SudokuCell { color: black; background-color: white; }"
                           "KomunikacniModul--SudokuCell[mark=\"clash\"] { color: #d00000; }"
-                          "KomunikacniModul--SudokuCell[mark=\"blamed\"] { color: #e07000; }");
+                          "KomunikacniModul--SudokuCell[mark=\"blamed\"] { color: #c05000; }");
 }
 
 QString SudokuCell::mark_name() const

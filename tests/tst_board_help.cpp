@@ -240,7 +240,7 @@ void BoardHelpTest::blamedDigits()
     QCOMPARE(fields_with(window, Mark::clash), Fields{});
     QCOMPARE(status(window), message);
     for (int field : blamed)
-        QVERIFY(draws(cell(window, field), QColor(0xe0, 0x70, 0x00)));
+        QVERIFY(draws(cell(window, field), QColor(0xc0, 0x50, 0x00)));
     QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
 
     // The next edit takes the marks and the message away.
