@@ -81,7 +81,8 @@ void BM_QuestionsOfASet(benchmark::State &state)
                 benchmark::DoNotOptimize(sudoku.count_solutions(board));
             else
                 benchmark::DoNotOptimize(sudoku.givens_to_blame(board));
-            const double time = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            const double time =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             (solvable ? count_times : blame_times).push_back(time);
         }
     }
@@ -121,13 +122,17 @@ struct Registration
         benchmark::RegisterBenchmark("givens_to_blame/mistyped_golden_nugget", givens_to_blame,
                                      mistyped(QStringLiteral("golden-nugget")))
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("givens_to_blame/mistyped_sample", givens_to_blame, mistyped(QStringLiteral("wikipedia-example")))
+        benchmark::RegisterBenchmark("givens_to_blame/mistyped_sample", givens_to_blame,
+                                     mistyped(QStringLiteral("wikipedia-example")))
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("givens_to_blame_first/mistyped_golden_nugget", givens_to_blame_first,
                                      mistyped(QStringLiteral("golden-nugget")))
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("questions_of_a_set", BM_QuestionsOfASet)->Iterations(1)->Unit(benchmark::kMillisecond);
-        for (const char *name : {"wikipedia-example", "golden-nugget", "royle-17-clue-1", "many-solutions-17-givens", "empty"})
+        benchmark::RegisterBenchmark("questions_of_a_set", BM_QuestionsOfASet)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        for (const char *name :
+             {"wikipedia-example", "golden-nugget", "royle-17-clue-1", "many-solutions-17-givens", "empty"})
             benchmark::RegisterBenchmark((std::string("count_solutions/") + name).c_str(), count_solutions,
                                          Boards::famous_board(QString::fromLatin1(name)))
                 ->Unit(benchmark::kMicrosecond);

@@ -84,8 +84,7 @@ long long status_kib(const std::string &field)
 }
 
 // A function of the preloaded heap counter, or null when it is not there.
-template<typename Function>
-Function *heap_counter_function(const char *name)
+template <typename Function> Function *heap_counter_function(const char *name)
 {
     Function *function = nullptr;
     if (void *const symbol = ::dlsym(RTLD_DEFAULT, name))

@@ -83,7 +83,8 @@ void solve_set(benchmark::State &state, const std::vector<Board> &boards, bool g
             sudoku->reset_sudoku();
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(Boards::solve(*sudoku, board));
-            times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(times.begin(), times.end());
@@ -138,9 +139,9 @@ void register_traps()
         benchmark::RegisterBenchmark(("solve_board/" + name + "_guarded").c_str(), solve_board, trap.board, true)
             ->Unit(benchmark::kMicrosecond);
         for (const bool warmed : {true, false})
-            benchmark::RegisterBenchmark(
-                ((warmed ? "solve_board_once/" : "solve_board_first/") + name + "_guarded").c_str(),
-                solve_board_once, trap.board, warmed)
+            benchmark::RegisterBenchmark(((warmed ? "solve_board_once/" : "solve_board_first/") + name + "_guarded")
+                                             .c_str(),
+                                         solve_board_once, trap.board, warmed)
                 ->UseManualTime()
                 ->Iterations(50)
                 ->Unit(benchmark::kMicrosecond);
@@ -153,8 +154,10 @@ BENCHMARK_CAPTURE(solve_board, sample_plain, Boards::sample(), false)->Unit(benc
 BENCHMARK_CAPTURE(solve_board, sample_guarded, Boards::sample(), true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(solve_board, empty_plain, Boards::empty(), false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(solve_board, empty_guarded, Boards::empty(), true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(solve_board, no_place_for_one_plain, Boards::no_place_for_one(), false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(solve_board, no_place_for_one_guarded, Boards::no_place_for_one(), true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(solve_board, no_place_for_one_plain, Boards::no_place_for_one(), false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(solve_board, no_place_for_one_guarded, Boards::no_place_for_one(), true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(solve_board, nineteen_digits_plain, Boards::nineteen_digits(), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(solve_board, nineteen_digits_guarded, Boards::nineteen_digits(), true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GeneratedSet)->Iterations(1)->Unit(benchmark::kMillisecond);

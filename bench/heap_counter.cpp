@@ -133,10 +133,7 @@ void free(void *block) noexcept
     __libc_free(block);
 }
 
-void *memalign(std::size_t alignment, std::size_t size) noexcept
-{
-    return followed(__libc_memalign(alignment, size));
-}
+void *memalign(std::size_t alignment, std::size_t size) noexcept { return followed(__libc_memalign(alignment, size)); }
 
 void *aligned_alloc(std::size_t alignment, std::size_t size) noexcept
 {

@@ -14,6 +14,7 @@ int main(int argc, char **argv)
     const int climbs = argc > 2 ? std::atoi(argv[2]) : 16;
     const int steps = argc > 3 ? std::atoi(argv[3]) : 200;
     for (const auto &climbed : HillClimb::climb(seed, climbs, steps))
-        std::printf("%s %llu\n", qPrintable(Boards::format(climbed.board)), static_cast<unsigned long long>(climbed.cost));
+        std::printf("%s %llu\n", qPrintable(Boards::format(climbed.board)),
+                    static_cast<unsigned long long>(climbed.cost));
     return 0;
 }

@@ -263,7 +263,8 @@ struct Sudoku::SearchState
     void remove_colors(int field, std::uint16_t colors)
     {
         for (std::uint16_t rest = colors; rest != 0; rest &= rest - 1)
-            fields_with_color[__builtin_ctz(rest)] = fields_with_color[__builtin_ctz(rest)].without(single_field[field]);
+            fields_with_color[__builtin_ctz(rest)] =
+                fields_with_color[__builtin_ctz(rest)].without(single_field[field]);
     }
 
     bool no_empty_field_without_candidates() const
@@ -357,8 +358,7 @@ Sudoku::Sudoku(const Sudoku &other)
     , observer(other.observer)
     , statistics(other.statistics)
     , state(std::make_unique<SearchState>(*other.state))
-{
-}
+{}
 
 Sudoku &Sudoku::operator=(const Sudoku &other)
 {
@@ -642,10 +642,7 @@ constexpr std::uint64_t SAT_CONFLICT_COST = 250; // about 10 us more per conflic
 // the plain one, give or take the last question.
 const std::uint64_t Sudoku::guard_ratio = 2;
 
-bool Sudoku::may_ask() const
-{
-    return statistics.completion_work <= guard_ratio * statistics.forward_assignments;
-}
+bool Sudoku::may_ask() const { return statistics.completion_work <= guard_ratio * statistics.forward_assignments; }
 
 std::optional<Board> Sudoku::completion_of(const Board &board)
 {

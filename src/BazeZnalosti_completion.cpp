@@ -104,12 +104,12 @@ public:
                     return false;
                 for (std::uint16_t single = once & ~twice & ~placed; single != 0; single &= single - 1) {
                     const int digit = lowest_digit(single);
-                    const auto it = std::find_if(unit.begin(), unit.end(), [&](int field) {
-                        return state.candidates[field] & bit_of(digit);
-                    });
+                    const auto it = std::find_if(unit.begin(), unit.end(),
+                                                 [&](int field) { return state.candidates[field] & bit_of(digit); });
                     if (it == unit.end()) {
                         // The digit lost its only place to a move made in this pass.
-                        if (std::none_of(unit.begin(), unit.end(), [&](int field) { return state.values[field] == digit; }))
+                        if (std::none_of(unit.begin(), unit.end(),
+                                         [&](int field) { return state.values[field] == digit; }))
                             return false;
                         continue;
                     }
@@ -152,8 +152,9 @@ public:
                 if (!((state.clean_units >> u) & 1U))
                     continue;
                 for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit) {
-                    const int places = static_cast<int>(std::count_if(tables.units[u].begin(), tables.units[u].end(),
-                        [&](int field) { return state.candidates[field] & bit_of(digit); }));
+                    const int places = static_cast<int>(
+                        std::count_if(tables.units[u].begin(), tables.units[u].end(),
+                                      [&](int field) { return state.candidates[field] & bit_of(digit); }));
                     if (places > 0 && places < best_places) {
                         best_places = places;
                         best_unit = u;

@@ -156,7 +156,8 @@ void MainWindow::cell_clicked_action(int index)
     if (!is_solved())
         return;
     // As if the user had picked the field mode and the field, then clicked.
-    scene->list_widget->setCurrentIndex(scene->list_widget->findText(KomunikacniModul::print_explanation_of_field_solution));
+    scene->list_widget->setCurrentIndex(
+        scene->list_widget->findText(KomunikacniModul::print_explanation_of_field_solution));
     scene->comboBoxActivated();
     scene->coordination_list->setCurrentText(KomunikacniModul::get_field_coordinate(index));
     explanation_button_action();
@@ -248,10 +249,7 @@ void MainWindow::parse_file(const QString &path)
     }
 }
 
-void MainWindow::load_default_sudoku()
-{
-    scene->load_result(BazeDat::default_sudoku);
-}
+void MainWindow::load_default_sudoku() { scene->load_result(BazeDat::default_sudoku); }
 
 #endif // SUDOKU_FULL_EDITION
 

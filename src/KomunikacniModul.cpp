@@ -84,11 +84,11 @@ QString possible_more_numbers(int step, int coordinates, const QString &values, 
 QString possible_more_numbers_some_tested(int step, int coordinates, const QString &values,
                                           const QString &tested_values, int value)
 {
-    return line(QStringLiteral("Krok %1: Do pole %2 lze doplnit jedno z následujících číslic: %3. "
-                               "Algoritmus se pokusil projít číslice %4 a zjistil, že zvolil špatně. "
-                               "Doplníme tedy číslici %5.")
-                    .arg(step_number(step), get_field_coordinate(coordinates), values, tested_values,
-                         QString::number(value)));
+    return line(
+        QStringLiteral("Krok %1: Do pole %2 lze doplnit jedno z následujících číslic: %3. "
+                       "Algoritmus se pokusil projít číslice %4 a zjistil, že zvolil špatně. "
+                       "Doplníme tedy číslici %5.")
+            .arg(step_number(step), get_field_coordinate(coordinates), values, tested_values, QString::number(value)));
 }
 
 QString value_entered_by_user(const QString &coordinates, int value)
@@ -119,8 +119,9 @@ QString get_explanation_for_more_colors(const QString &where, const QString &col
 
 QString one_possible_color(int color)
 {
-    return line(QStringLiteral("Z předchozích informací vyplývá, že do zvoleného pole může být dosazeno pouze číslo %1.")
-                    .arg(color));
+    return line(
+        QStringLiteral("Z předchozích informací vyplývá, že do zvoleného pole může být dosazeno pouze číslo %1.")
+            .arg(color));
 }
 
 QString more_possible_colors(const QString &colors)
@@ -136,8 +137,9 @@ QString what_algorithm_assigned_simple(int value)
 
 QString what_algorithm_assigned_complicated(int value, const QString &other_values)
 {
-    return line(QStringLiteral("Algoritmus doplnil do sudoku číslici %1, protože při dosazení číslic %2 nenašel řešení.")
-                    .arg(QString::number(value), other_values));
+    return line(
+        QStringLiteral("Algoritmus doplnil do sudoku číslici %1, protože při dosazení číslic %2 nenašel řešení.")
+            .arg(QString::number(value), other_values));
 }
 
 } // namespace KomunikacniModul
@@ -375,10 +377,7 @@ void SudokuGUI::change_solve_button_text()
     solve_button->setText(solve_button->text() == solve_button_text ? reset_button_text : solve_button_text);
 }
 
-void SudokuGUI::set_text_box_bold(int i)
-{
-    text_boxes[static_cast<std::size_t>(i)]->setFont(cell_font(true));
-}
+void SudokuGUI::set_text_box_bold(int i) { text_boxes[static_cast<std::size_t>(i)]->setFont(cell_font(true)); }
 
 void SudokuGUI::show_result(const BazeZnalosti::Graph &graph)
 {
@@ -468,10 +467,7 @@ void SudokuGUI::update_cell_description(int i)
         cell->setAccessibleDescription(cell_given_description);
 }
 
-void SudokuGUI::comboBoxActivated()
-{
-    coordination_list->setEnabled(list_widget->currentText() != print_process);
-}
+void SudokuGUI::comboBoxActivated() { coordination_list->setEnabled(list_widget->currentText() != print_process); }
 
 void show_error_message(const QString &message)
 {

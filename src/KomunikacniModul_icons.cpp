@@ -12,10 +12,7 @@
 
 // The resources of a static library are registered only once something
 // refers to them; Q_INIT_RESOURCE cannot stand inside a namespace.
-static void register_built_in_icons()
-{
-    Q_INIT_RESOURCE(icons);
-}
+static void register_built_in_icons() { Q_INIT_RESOURCE(icons); }
 
 namespace KomunikacniModul {
 

@@ -58,8 +58,9 @@ QString explain_solution_procedure(const Stack &stack)
         else if (list.empty() || record.value != list.front())
             // The search tries a field's digits in ascending order, so the
             // ones before the assigned digit are those it had to abandon.
-            text += KomunikacniModul::possible_more_numbers_some_tested(
-                step, record.field, get_array_string(list), get_numbers_before(list, record.value), record.value);
+            text += KomunikacniModul::possible_more_numbers_some_tested(step, record.field, get_array_string(list),
+                                                                        get_numbers_before(list, record.value),
+                                                                        record.value);
         else
             text += KomunikacniModul::possible_more_numbers(step, record.field, get_array_string(list), record.value);
     }
@@ -125,9 +126,8 @@ int coordinates_to_index(const QString &coordinates)
 
 Stack get_array_after(const Stack &array, int number)
 {
-    const auto own = std::find_if(array.begin(), array.end(), [number](const Step &record) {
-        return record.field == number;
-    });
+    const auto own = std::find_if(array.begin(), array.end(),
+                                  [number](const Step &record) { return record.field == number; });
     if (own == array.end())
         return {};
     return Stack(own + 1, array.end());
@@ -135,9 +135,8 @@ Stack get_array_after(const Stack &array, int number)
 
 int get_step(const Stack &array, int number)
 {
-    const auto own = std::find_if(array.begin(), array.end(), [number](const Step &record) {
-        return record.field == number;
-    });
+    const auto own = std::find_if(array.begin(), array.end(),
+                                  [number](const Step &record) { return record.field == number; });
     return own == array.end() ? 0 : int(own - array.begin()) + 1;
 }
 

@@ -1,6 +1,3 @@
 #include "InferencniModul.h"
 
-int main(int argc, char *argv[])
-{
-    return InferencniModul::app(argc, argv);
-}
+int main(int argc, char *argv[]) { return InferencniModul::app(argc, argv); }

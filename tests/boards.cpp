@@ -29,10 +29,7 @@ QString format(const Board &board)
     return text;
 }
 
-QString coordinate(int field)
-{
-    return QChar(QLatin1Char(char('A' + field % 9))) + QString::number(field / 9);
-}
+QString coordinate(int field) { return QChar(QLatin1Char(char('A' + field % 9))) + QString::number(field / 9); }
 
 QByteArray rows_of(const Board &board, const QByteArray &line_end, const QByteArray &row_suffix)
 {
@@ -82,10 +79,7 @@ PlainReading read_plainly(const QByteArray &content)
     return reading;
 }
 
-Board sample()
-{
-    return parse("530070000600195000098000060800060003400803001700020006060000280000419005000080079");
-}
+Board sample() { return parse("530070000600195000098000060800060003400803001700020006060000280000419005000080079"); }
 
 QStringList sample_sequence()
 {
@@ -187,15 +181,13 @@ std::vector<TrapBoard> plain_search_traps()
 {
     return {
         {QStringLiteral("2,345,840,117 plain assignments, no solution"),
-         parse("000000400006000300001000000000000040000100000007000200000050070560000000000207000"), false,
-         2345840117},
+         parse("000000400006000300001000000000000040000100000007000200000050070560000000000207000"), false, 2345840117},
         {QStringLiteral("1,133,267,461 plain assignments, no solution"),
-         parse("008000050000000000000000027705000000000073900000205000000000005000000000900004000"), false,
-         1133267461},
+         parse("008000050000000000000000027705000000000073900000205000000000005000000000900004000"), false, 1133267461},
         {QStringLiteral("500,569,543 plain assignments, solvable"),
          parse("006000000000000000507100000100000000000007020000000001000700000982004030000000000"), true, 500569543},
-        {QStringLiteral("72,390,551 plain assignments, no solution"), famous_board(QStringLiteral("no-solution-17-givens")),
-         false, 72390551},
+        {QStringLiteral("72,390,551 plain assignments, no solution"),
+         famous_board(QStringLiteral("no-solution-17-givens")), false, 72390551},
     };
 }
 

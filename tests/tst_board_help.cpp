@@ -178,8 +178,9 @@ void BoardHelpTest::clashMarks()
     if (!clashing.isEmpty()) {
         const auto messages = ModalBoxes::messages_during([&] { click_solve(window); });
         QCOMPARE(messages.size(), std::size_t(1));
-        QCOMPARE(messages[0].text, QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení "
-                                                  "pravidel hry sudoku."));
+        QCOMPARE(messages[0].text,
+                 QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení "
+                                "pravidel hry sudoku."));
         QCOMPARE(fields_with(window, Mark::clash), clashing);
     }
 }
@@ -220,8 +221,7 @@ void BoardHelpTest::blamedDigits_data()
     Board two = sample_with(1, 1);
     two[9] = 2;
     QTest::newRow("two mistyped digits: no single one to blame")
-        << two << Fields{}
-        << QStringLiteral("Sudoku nemá řešení, ani když se odebere kterékoli jedno zadané číslo.");
+        << two << Fields{} << QStringLiteral("Sudoku nemá řešení, ani když se odebere kterékoli jedno zadané číslo.");
 }
 
 void BoardHelpTest::blamedDigits()
@@ -266,12 +266,11 @@ void BoardHelpTest::paste_data()
     QTest::newRow("a puzzle file with a title line")
         << QStringLiteral("Sudoku\r\n") + QString::fromLatin1(Boards::rows_of(Boards::sample(), "\r\n")) << sample;
     QTest::newRow("one digit: into the cell") << QStringLiteral("7") << one_digit;
-    QTest::newRow("80 characters: only the first into the cell") << Boards::format(Boards::sample()).left(80)
-                                                                 << [] {
-                                                                        QStringList cells = texts_of(Boards::empty());
-                                                                        cells[40] = QStringLiteral("5");
-                                                                        return cells;
-                                                                    }();
+    QTest::newRow("80 characters: only the first into the cell") << Boards::format(Boards::sample()).left(80) << [] {
+        QStringList cells = texts_of(Boards::empty());
+        cells[40] = QStringLiteral("5");
+        return cells;
+    }();
     QTest::newRow("a word: refused by the cell") << QStringLiteral("sudoku") << texts_of(Boards::empty());
 }
 
@@ -512,8 +511,9 @@ void BoardHelpTest::uniquenessInTheStatusBar_data()
     QTest::newRow("the empty board: more") << Boards::empty() << more;
     // The sample's solution without a rectangle of 4 fields whose two digits
     // can swap places: exactly two solutions.
-    QTest::newRow("two solutions")
-        << Boards::parse("534678912672195348198342567859760420426850790713924856961537284287419635345286179") << more;
+    QTest::newRow("two solutions") << Boards::parse(
+        "534678912672195348198342567859760420426850790713924856961537284287419635345286179")
+                                   << more;
 }
 
 void BoardHelpTest::uniquenessInTheStatusBar()

@@ -109,8 +109,8 @@ void CellDigitsTest::typedDigitIsSolvedDigit()
     type(cell, typed);
     QCOMPARE(cell->text(), shown);
 
-    const auto messages = ModalBoxes::messages_during(
-        [&] { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); });
+    const auto messages =
+        ModalBoxes::messages_during([&] { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); });
     QCOMPARE(messages.size(), std::size_t(0));
     // The field solved as what the cell showed: its digit, given by the
     // user and so not bold, or an empty field that the solver filled.

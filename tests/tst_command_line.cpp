@@ -73,40 +73,43 @@ void CommandLineTest::answers_data()
 
     const QString version = QStringLiteral(SUDOKU_VERSION);
     QTest::newRow("full edition --version")
-        << full << QStringList{"--version"} << 0 << "sudoku_solver " + version + "\n" << "";
+        << full << QStringList{"--version"} << 0 << "sudoku_solver " + version + "\n"
+        << "";
     QTest::newRow("basic edition --version")
-        << basic << QStringList{"--version"} << 0 << "sudoku_solver_basic " + version + "\n" << "";
-    QTest::newRow("full edition --help, with the file argument")
-        << full << QStringList{"--help"} << 0
-        << "Použití: " + full + " [volby] [soubor]\n"
-                                "Vyřeší sudoku a vysvětlí postup.\n"
-                                "\n"
-                                "Volby:\n"
-                                "  -h, --help     Vypíše tuto nápovědu.\n"
-                                "  -v, --version  Vypíše verzi programu.\n"
-                                "\n"
-                                "Argumenty:\n"
-                                "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
-                                "                 nabídky Nahrát, Ze zařízení.\n"
+        << basic << QStringList{"--version"} << 0 << "sudoku_solver_basic " + version + "\n"
         << "";
-    QTest::newRow("basic edition --help, no file argument")
-        << basic << QStringList{"-h"} << 0
-        << "Použití: " + basic + " [volby]\n"
-                                 "Vyřeší sudoku a vysvětlí postup.\n"
-                                 "\n"
-                                 "Volby:\n"
-                                 "  -h, --help     Vypíše tuto nápovědu.\n"
-                                 "  -v, --version  Vypíše verzi programu.\n"
-        << "";
+    QTest::newRow("full edition --help, with the file argument") << full << QStringList{"--help"} << 0
+                                                                 << "Použití: " + full
+            + " [volby] [soubor]\n"
+              "Vyřeší sudoku a vysvětlí postup.\n"
+              "\n"
+              "Volby:\n"
+              "  -h, --help     Vypíše tuto nápovědu.\n"
+              "  -v, --version  Vypíše verzi programu.\n"
+              "\n"
+              "Argumenty:\n"
+              "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
+              "                 nabídky Nahrát, Ze zařízení.\n"
+                                                                 << "";
+    QTest::newRow("basic edition --help, no file argument") << basic << QStringList{"-h"} << 0
+                                                            << "Použití: " + basic
+            + " [volby]\n"
+              "Vyřeší sudoku a vysvětlí postup.\n"
+              "\n"
+              "Volby:\n"
+              "  -h, --help     Vypíše tuto nápovědu.\n"
+              "  -v, --version  Vypíše verzi programu.\n"
+                                                            << "";
     QTest::newRow("basic edition refuses a file")
         << basic << QStringList{"puzzle.txt"} << 1 << ""
         << "Základní vydání nenačítá sudoku ze souboru; soubor otevře plné vydání, sudoku_solver.\n";
-    QTest::newRow("full edition refuses two files")
-        << full << QStringList{"a.txt", "b.txt"} << 1 << "" << "Zadejte nejvýše jeden soubor se sudoku.\n";
-    QTest::newRow("unknown option, in Qt's Czech")
-        << full << QStringList{"--help-all"} << 1 << "" << "Neznámá volba 'help-all'.\n";
-    QTest::newRow("Qt's own options are Qt's") << basic << QStringList{"-platform", "offscreen", "--version"} << 0
-                                               << "sudoku_solver_basic " + version + "\n" << "";
+    QTest::newRow("full edition refuses two files") << full << QStringList{"a.txt", "b.txt"} << 1 << ""
+                                                    << "Zadejte nejvýše jeden soubor se sudoku.\n";
+    QTest::newRow("unknown option, in Qt's Czech") << full << QStringList{"--help-all"} << 1 << ""
+                                                   << "Neznámá volba 'help-all'.\n";
+    QTest::newRow("Qt's own options are Qt's")
+        << basic << QStringList{"-platform", "offscreen", "--version"} << 0 << "sudoku_solver_basic " + version + "\n"
+        << "";
 }
 
 void CommandLineTest::answers()

@@ -237,7 +237,8 @@ void CompletionTestTest::satAgreesWithTheExactSearch()
     for (int i = 0; i < 1000; ++i)
         boards.push_back(emptied_solution(random, 15 + i % 50));
     for (int i = 0; i < 700; ++i) {
-        Board board = i % 2 ? Boards::random_consistent_board(random, 18 + i % 12) : emptied_solution(random, 30 + i % 40);
+        Board board = i % 2 ? Boards::random_consistent_board(random, 18 + i % 12)
+                            : emptied_solution(random, 30 + i % 40);
         const int field = int(random() % 81);
         const int other = field / 9 * 9 + (field % 9 + 1 + int(random() % 8)) % 9;
         board[field] = board[other] = board[field] != 0 ? board[field] : 1 + int(random() % 9);
@@ -262,7 +263,8 @@ void CompletionTestTest::satAgreesWithTheExactSearch()
         const auto colouring = sat.find_colouring(board);
         QVERIFY2(colouring.has_value() == exact_colouring.has_value(), qPrintable(name));
         if (colouring)
-            QVERIFY2(colouring_fault(board, *colouring).isEmpty(), qPrintable(colouring_fault(board, *colouring) + name));
+            QVERIFY2(colouring_fault(board, *colouring).isEmpty(),
+                     qPrintable(colouring_fault(board, *colouring) + name));
         solvable += answer ? 1 : 0;
         clashing += CompletionTest::givens_clash(board) ? 1 : 0;
         clashing_coloured += CompletionTest::givens_clash(board) && colouring ? 1 : 0;

@@ -151,8 +151,7 @@ void DesktopTest::explanationFontAdvances()
     const QFont font = window.scene->explanation_area->font();
     QVERIFY2(QFontInfo(font).fixedPitch(), qPrintable(QFontInfo(font).family()));
     QCOMPARE(QFontMetrics(font).horizontalAdvance(character), QFontMetrics(font).horizontalAdvance(QLatin1Char('0')));
-    QCOMPARE(QFontMetricsF(font).horizontalAdvance(character),
-             QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')));
+    QCOMPARE(QFontMetricsF(font).horizontalAdvance(character), QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')));
 }
 
 // As the text area lays out the snapshot of C0: the two bars of every board
@@ -307,8 +306,7 @@ void DesktopTest::icons_data()
     QTest::newRow("no Data/: the built-in icon") << false << QByteArray() << QSize(256, 256) << true;
     QTest::newRow("an icon in Data/ comes first") << true << png_of(QSize(48, 48), red) << QSize(48, 48) << false;
     QTest::newRow("3000 by 3000 read at 256") << true << png_of(QSize(3000, 3000), red) << QSize(256, 256) << false;
-    QTest::newRow("3000 by 1500 keeps its shape")
-        << true << png_of(QSize(3000, 1500), red) << QSize(256, 128) << false;
+    QTest::newRow("3000 by 1500 keeps its shape") << true << png_of(QSize(3000, 1500), red) << QSize(256, 128) << false;
     QTest::newRow("5000 by 5000 not read") << true << png_of(QSize(5000, 5000), red) << QSize(256, 256) << true;
     QTest::newRow("not a picture") << true << QByteArray("not a PNG at all") << QSize(256, 256) << true;
     QTest::newRow("empty file") << true << QByteArray() << QSize(256, 256) << true;
@@ -357,8 +355,10 @@ void DesktopTest::qtTranslation_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("cancel");
 
-    QTest::newRow("Qt's translations: Czech") << true << "&Otevřít" << "Zrušit";
-    QTest::newRow("no translation there: English") << false << "&Open" << "Cancel";
+    QTest::newRow("Qt's translations: Czech") << true << "&Otevřít"
+                                              << "Zrušit";
+    QTest::newRow("no translation there: English") << false << "&Open"
+                                                   << "Cancel";
 }
 
 // The buttons of the file dialog "Ze zařízení" opens.
@@ -404,28 +404,34 @@ void DesktopTest::commandLine_data()
     const QString program = QStringLiteral("sudoku_solver");
     // The help names the program as the process was started.
     const QString usage = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
-    QTest::newRow("nothing: the window") << QStringList{program} << CommandLine::Action::start << "" << "";
+    QTest::newRow("nothing: the window") << QStringList{program} << CommandLine::Action::start << ""
+                                         << "";
     QTest::newRow("a puzzle file") << QStringList{program, "puzzle.txt"} << CommandLine::Action::start << ""
                                    << "puzzle.txt";
     QTest::newRow("a file named like an option after --")
-        << QStringList{program, "--", "--version"} << CommandLine::Action::start << "" << "--version";
+        << QStringList{program, "--", "--version"} << CommandLine::Action::start << ""
+        << "--version";
     QTest::newRow("two files") << QStringList{program, "a.txt", "b.txt"} << CommandLine::Action::refuse
-                               << "Zadejte nejvýše jeden soubor se sudoku.\n" << "";
+                               << "Zadejte nejvýše jeden soubor se sudoku.\n"
+                               << "";
     QTest::newRow("--version") << QStringList{program, "--version"} << CommandLine::Action::print
-                               << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n" << "";
+                               << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n"
+                               << "";
     QTest::newRow("-v") << QStringList{program, "-v"} << CommandLine::Action::print
-                        << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n" << "";
+                        << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n"
+                        << "";
     QTest::newRow("--help") << QStringList{program, "--help"} << CommandLine::Action::print
-                            << usage + " [options] [soubor]\n"
-                               "Vyřeší sudoku a vysvětlí postup.\n"
-                               "\n"
-                               "Options:\n"
-                               "  -h, --help     Vypíše tuto nápovědu.\n"
-                               "  -v, --version  Vypíše verzi programu.\n"
-                               "\n"
-                               "Arguments:\n"
-                               "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
-                               "                 nabídky Nahrát, Ze zařízení.\n"
+                            << usage
+            + " [options] [soubor]\n"
+              "Vyřeší sudoku a vysvětlí postup.\n"
+              "\n"
+              "Options:\n"
+              "  -h, --help     Vypíše tuto nápovědu.\n"
+              "  -v, --version  Vypíše verzi programu.\n"
+              "\n"
+              "Arguments:\n"
+              "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
+              "                 nabídky Nahrát, Ze zařízení.\n"
                             << "";
 }
 

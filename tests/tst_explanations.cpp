@@ -43,7 +43,7 @@ QString render(const DisplayBoard &cells)
         QStringList row;
         for (int c = 0; c < 9; ++c) {
             const DisplayEntry entry = cells[r * 9 + c];
-            row << (entry == DisplayEntry::blank()      ? QString(en_space)
+            row << (entry == DisplayEntry::blank()          ? QString(en_space)
                         : entry == DisplayEntry::position() ? QStringLiteral("x")
                                                             : QString::number(entry.digit()));
             if (c == 2 || c == 5)
@@ -202,10 +202,10 @@ void ExplanationsTest::arrayStrings_data()
                                         << QStringLiteral("2, 4");
     QTest::newRow("[2, 4, 7] before 4") << std::vector<int>{2, 4, 7} << 4 << QStringLiteral("2, 4, 7")
                                         << QStringLiteral("2");
-    QTest::newRow("number first: nothing before") << std::vector<int>{1, 2, 5} << 1 << QStringLiteral("1, 2, 5")
-                                                  << QString();
-    QTest::newRow("number absent: all elements") << std::vector<int>{1, 2, 5} << 9 << QStringLiteral("1, 2, 5")
-                                                 << QStringLiteral("1, 2, 5");
+    QTest::newRow("number first: nothing before")
+        << std::vector<int>{1, 2, 5} << 1 << QStringLiteral("1, 2, 5") << QString();
+    QTest::newRow("number absent: all elements")
+        << std::vector<int>{1, 2, 5} << 9 << QStringLiteral("1, 2, 5") << QStringLiteral("1, 2, 5");
     QTest::newRow("order kept, first occurrence counts")
         << std::vector<int>{9, 3, 5, 3} << 3 << QStringLiteral("9, 3, 5, 3") << QStringLiteral("9");
 }
@@ -226,10 +226,10 @@ void ExplanationsTest::addColors_data()
     QTest::addColumn<std::vector<int>>("colors");
     QTest::addColumn<std::vector<int>>("expected");
 
-    QTest::newRow("some removed, order kept") << all_digits() << std::vector<int>{8, 3, 1}
-                                              << std::vector<int>{2, 4, 5, 6, 7, 9};
-    QTest::newRow("repeated and absent colors") << std::vector<int>{2, 4, 7} << std::vector<int>{4, 4, 9}
-                                                << std::vector<int>{2, 7};
+    QTest::newRow("some removed, order kept")
+        << all_digits() << std::vector<int>{8, 3, 1} << std::vector<int>{2, 4, 5, 6, 7, 9};
+    QTest::newRow("repeated and absent colors")
+        << std::vector<int>{2, 4, 7} << std::vector<int>{4, 4, 9} << std::vector<int>{2, 7};
     QTest::newRow("nothing to remove") << std::vector<int>{2, 4, 7} << std::vector<int>{} << std::vector<int>{2, 4, 7};
     QTest::newRow("all removed") << std::vector<int>{5} << std::vector<int>{5} << std::vector<int>{};
 }
@@ -298,21 +298,18 @@ void ExplanationsTest::procedureOfRecords_data()
 
     const QString heading = QStringLiteral("Postup k vyřešení sudoku je následující:\n");
     QTest::newRow("empty stack: one line, no line feed") << Stack() << QStringLiteral("Bylo zadáno vyřešené sudoku.");
-    QTest::newRow("[2, 4, 7] and 7: smaller ones tested")
-        << Stack{{40, 7, CandidateList::fromDigits({2, 4, 7})}}
-        << heading
-               + QStringLiteral("Krok  1: Do pole E4 lze doplnit jedno z následujících číslic: 2, 4, 7. Algoritmus se "
-                                "pokusil projít číslice 2, 4 a zjistil, že zvolil špatně. Doplníme tedy číslici 7.\n");
-    QTest::newRow("[2, 4, 7] and 4")
-        << Stack{{0, 4, CandidateList::fromDigits({2, 4, 7})}}
-        << heading
-               + QStringLiteral("Krok  1: Do pole A0 lze doplnit jedno z následujících číslic: 2, 4, 7. Algoritmus se "
-                                "pokusil projít číslice 2 a zjistil, že zvolil špatně. Doplníme tedy číslici 4.\n");
-    QTest::newRow("[2, 4, 7] and 2: the first one")
-        << Stack{{80, 2, CandidateList::fromDigits({2, 4, 7})}}
-        << heading
-               + QStringLiteral("Krok  1: Do pole I8 lze doplnit jedno z následujících číslic: 2, 4, 7. "
-                                "Doplníme první zmíněnou číslici 2.\n");
+    QTest::newRow("[2, 4, 7] and 7: smaller ones tested") << Stack{{40, 7, CandidateList::fromDigits({2, 4, 7})}}
+                                                          << heading
+            + QStringLiteral("Krok  1: Do pole E4 lze doplnit jedno z následujících číslic: 2, 4, 7. Algoritmus se "
+                             "pokusil projít číslice 2, 4 a zjistil, že zvolil špatně. Doplníme tedy číslici 7.\n");
+    QTest::newRow("[2, 4, 7] and 4") << Stack{{0, 4, CandidateList::fromDigits({2, 4, 7})}}
+                                     << heading
+            + QStringLiteral("Krok  1: Do pole A0 lze doplnit jedno z následujících číslic: 2, 4, 7. Algoritmus se "
+                             "pokusil projít číslice 2 a zjistil, že zvolil špatně. Doplníme tedy číslici 4.\n");
+    QTest::newRow("[2, 4, 7] and 2: the first one") << Stack{{80, 2, CandidateList::fromDigits({2, 4, 7})}}
+                                                    << heading
+            + QStringLiteral("Krok  1: Do pole I8 lze doplnit jedno z následujících číslic: 2, 4, 7. "
+                             "Doplníme první zmíněnou číslici 2.\n");
 
     Stack ten;
     QString ten_text = heading;
@@ -341,25 +338,29 @@ void ExplanationsTest::procedureOfBoards_data()
     const QString heading = QStringLiteral("Postup k vyřešení sudoku je následující:");
     QTest::newRow("sample puzzle")
         << Boards::sample() << 52
-        << LinesByNumber{
-               {0, heading},
-               {1, QStringLiteral("Krok  1: Do pole E4 lze doplnit pouze číslo 5. Doplníme tedy číslici 5.")},
-               {2, QStringLiteral("Krok  2: Do pole B4 lze doplnit pouze číslo 2. Doplníme tedy číslici 2.")},
-               {51, QStringLiteral("Krok 51: Do pole G8 lze doplnit pouze číslo 1. Doplníme tedy číslici 1.")}};
+        << LinesByNumber{{0, heading},
+                         {1, QStringLiteral("Krok  1: Do pole E4 lze doplnit pouze číslo 5. Doplníme tedy číslici 5.")},
+                         {2, QStringLiteral("Krok  2: Do pole B4 lze doplnit pouze číslo 2. Doplníme tedy číslici 2.")},
+                         {51,
+                          QStringLiteral("Krok 51: Do pole G8 lze doplnit pouze číslo 1. Doplníme tedy číslici 1.")}};
     QTest::newRow("empty board")
         << Boards::empty() << 82
-        << LinesByNumber{
-               {0, heading},
-               {1, QStringLiteral("Krok  1: Do pole A0 lze doplnit jedno z následujících číslic: 1, 2, 3, 4, 5, 6, 7, "
-                                  "8, 9. Doplníme první zmíněnou číslici 1.")},
-               {2, QStringLiteral("Krok  2: Do pole B0 lze doplnit jedno z následujících číslic: 2, 3, 4, 5, 6, 7, 8, "
-                                  "9. Doplníme první zmíněnou číslici 2.")}};
+        << LinesByNumber{{0, heading},
+                         {1,
+                          QStringLiteral(
+                              "Krok  1: Do pole A0 lze doplnit jedno z následujících číslic: 1, 2, 3, 4, 5, 6, 7, "
+                              "8, 9. Doplníme první zmíněnou číslici 1.")},
+                         {2,
+                          QStringLiteral(
+                              "Krok  2: Do pole B0 lze doplnit jedno z následujících číslic: 2, 3, 4, 5, 6, 7, 8, "
+                              "9. Doplníme první zmíněnou číslici 2.")}};
     QTest::newRow("single 4 in field 0")
         << Boards::four_in_field_zero() << 81
-        << LinesByNumber{
-               {0, heading},
-               {44, QStringLiteral("Krok 44: Do pole E4 lze doplnit jedno z následujících číslic: 3, 9. Algoritmus se "
-                                   "pokusil projít číslice 3 a zjistil, že zvolil špatně. Doplníme tedy číslici 9.")}};
+        << LinesByNumber{{0, heading},
+                         {44,
+                          QStringLiteral(
+                              "Krok 44: Do pole E4 lze doplnit jedno z následujících číslic: 3, 9. Algoritmus se "
+                              "pokusil projít číslice 3 a zjistil, že zvolil špatně. Doplníme tedy číslici 9.")}};
     QTest::newRow("full valid board") << Boards::solved_sample() << 1
                                       << LinesByNumber{{0, QStringLiteral("Bylo zadáno vyřešené sudoku.")}};
 }
@@ -446,12 +447,11 @@ void ExplanationsTest::scans_data()
     QTest::newRow("column: one digit in the last row")
         << display(lonely) << 40 << 1 << QStringLiteral("Ve sloupci je číslo 5.\n")
         << std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9};
-    QTest::newRow("box: only the explained field") << display(lonely) << 40 << 2
-                                                   << QStringLiteral("Ve čtverci 3x3 není žádné číslo.\n")
-                                                   << all_digits();
-    QTest::newRow("box: one digit in a corner") << display(lonely) << 80 << 2
-                                                << QStringLiteral("Ve čtverci 3x3 je číslo 6.\n")
-                                                << std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9};
+    QTest::newRow("box: only the explained field")
+        << display(lonely) << 40 << 2 << QStringLiteral("Ve čtverci 3x3 není žádné číslo.\n") << all_digits();
+    QTest::newRow("box: one digit in a corner")
+        << display(lonely) << 80 << 2 << QStringLiteral("Ve čtverci 3x3 je číslo 6.\n")
+        << std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9};
 }
 
 void ExplanationsTest::scans()
@@ -492,7 +492,8 @@ void ExplanationsTest::fieldExplanation_data()
     QTest::newRow("sample C0, step 31") << Boards::sample() << QStringLiteral("C0")
                                         << QStringLiteral("Sudoku před řešením pole C0 (Krok 31):\n") + c0_body;
     QTest::newRow("lower-case c0 is read, written as given")
-        << Boards::sample() << QStringLiteral("c0") << QStringLiteral("Sudoku před řešením pole c0 (Krok 31):\n") + c0_body;
+        << Boards::sample() << QStringLiteral("c0")
+        << QStringLiteral("Sudoku před řešením pole c0 (Krok 31):\n") + c0_body;
     QTest::newRow("sample E4, step 1: every solver digit blank")
         << Boards::sample() << QStringLiteral("E4")
         << blanks(QStringLiteral("Sudoku před řešením pole E4 (Krok 1):\n"
@@ -556,12 +557,12 @@ void ExplanationsTest::fieldExplanation_data()
     QTest::newRow("single 4 in field 0, E4 step 44: 3 rejected")
         << four << QStringLiteral("E4")
         << QStringLiteral("Sudoku před řešením pole E4 (Krok 44):\n") + snapshot
-               + QStringLiteral("V řádku jsou čísla 1, 2, 4, 5, 6, 8.\n"
-                                "Ve sloupci jsou čísla 2, 4, 5, 8.\n"
-                                "Ve čtverci 3x3 jsou čísla 1, 4, 5, 6, 7.\n"
-                                "Z předchozích informací vyplývá, že do zvoleného pole mohou být dosazena čísla 3, 9.\n"
-                                "Algoritmus doplnil do sudoku číslici 9, protože při dosazení číslic 3 nenašel "
-                                "řešení.\n");
+            + QStringLiteral("V řádku jsou čísla 1, 2, 4, 5, 6, 8.\n"
+                             "Ve sloupci jsou čísla 2, 4, 5, 8.\n"
+                             "Ve čtverci 3x3 jsou čísla 1, 4, 5, 6, 7.\n"
+                             "Z předchozích informací vyplývá, že do zvoleného pole mohou být dosazena čísla 3, 9.\n"
+                             "Algoritmus doplnil do sudoku číslici 9, protože při dosazení číslic 3 nenašel "
+                             "řešení.\n");
 }
 
 void ExplanationsTest::fieldExplanation()
@@ -611,9 +612,10 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
     for (int field = 0; field < 81; ++field) {
         const QString text = V::explain_tile_value_choice(Boards::coordinate(field), *sudoku);
         if (board[field] != 0) {
-            QCOMPARE(text, QStringLiteral("Hodnota pole %1 byla definována uživatelem číslem %2.\n")
-                               .arg(Boards::coordinate(field))
-                               .arg(board[field]));
+            QCOMPARE(text,
+                     QStringLiteral("Hodnota pole %1 byla definována uživatelem číslem %2.\n")
+                         .arg(Boards::coordinate(field))
+                         .arg(board[field]));
             continue;
         }
         const int step = V::get_step(stack, field);
@@ -621,7 +623,8 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
         const Step &record = stack[step - 1];
         const Board before = board_before(board, stack, step);
 
-        const QString head = QStringLiteral("Sudoku před řešením pole %1 (Krok %2):\n").arg(Boards::coordinate(field)).arg(step)
+        const QString head =
+            QStringLiteral("Sudoku před řešením pole %1 (Krok %2):\n").arg(Boards::coordinate(field)).arg(step)
             + render(snapshot_of(before, field));
         QCOMPARE(text.left(head.size()), head);
         QVERIFY(text.endsWith(QLatin1Char('\n')));
@@ -651,8 +654,7 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
         const bool single = lines[3].startsWith(one);
         QVERIFY2(single || lines[3].startsWith(more), qPrintable(lines[3]));
         bool ok = false;
-        const std::vector<int> said =
-            parse_list(lines[3].mid((single ? one : more).size()).chopped(1), &ok);
+        const std::vector<int> said = parse_list(lines[3].mid((single ? one : more).size()).chopped(1), &ok);
         QVERIFY2(ok, qPrintable(lines[3]));
         QCOMPARE(said, record.possible_colors.to_vector());
         QCOMPARE(single, said.size() == 1);
@@ -660,10 +662,11 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
         const QString simple = QStringLiteral("Algoritmus doplnil do sudoku číslici %1.").arg(record.value);
         const bool first = lines[4] == simple;
         if (!first) {
-            QCOMPARE(lines[4], QStringLiteral("Algoritmus doplnil do sudoku číslici %1, protože při dosazení číslic "
-                                              "%2 nenašel řešení.")
-                                   .arg(record.value)
-                                   .arg(V::get_numbers_before(said, record.value)));
+            QCOMPARE(lines[4],
+                     QStringLiteral("Algoritmus doplnil do sudoku číslici %1, protože při dosazení číslic "
+                                    "%2 nenašel řešení.")
+                         .arg(record.value)
+                         .arg(V::get_numbers_before(said, record.value)));
             ++rejected;
         }
         QCOMPARE(lines[5], QString());
@@ -727,8 +730,8 @@ void ExplanationsTest::inputsThatNameNothing_data()
     QTest::newRow("not solved yet: given field still explained")
         << sample << false << QStringLiteral("A0")
         << QStringLiteral("Hodnota pole A0 byla definována uživatelem číslem 5.\n");
-    QTest::newRow("search failed: empty field") << Boards::no_place_for_one() << true << QStringLiteral("B0")
-                                                << QString();
+    QTest::newRow("search failed: empty field")
+        << Boards::no_place_for_one() << true << QStringLiteral("B0") << QString();
 }
 
 void ExplanationsTest::inputsThatNameNothing()

@@ -32,7 +32,8 @@ public:
     };
 
     ReferenceSearch(const BazeZnalosti::Graph &graph, const Board &board, std::uint64_t limit)
-        : graph(graph), limit(limit)
+        : graph(graph)
+        , limit(limit)
     {
         for (int i = 0; i < 81; ++i) {
             value[i] = board[i];
@@ -209,16 +210,14 @@ void KnowledgeBaseTest::neighbourOrder_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<std::vector<int>>("neighbours");
-    QTest::newRow("corner 0") << 0
-                              << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 18, 27, 36, 45, 54, 63, 72, 10, 11, 19, 20};
+    QTest::newRow("corner 0") << 0 << std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  18,
+                                                       27, 36, 45, 54, 63, 72, 10, 11, 19, 20};
     QTest::newRow("field 10, box-only 0 2 18 20")
         << 10 << std::vector<int>{9, 11, 12, 13, 14, 15, 16, 17, 1, 19, 28, 37, 46, 55, 64, 73, 0, 2, 18, 20};
-    QTest::newRow("centre 40") << 40
-                               << std::vector<int>{36, 37, 38, 39, 41, 42, 43, 44, 4,  13,
-                                                   22, 31, 49, 58, 67, 76, 30, 32, 48, 50};
-    QTest::newRow("corner 80") << 80
-                               << std::vector<int>{72, 73, 74, 75, 76, 77, 78, 79, 8,  17,
-                                                   26, 35, 44, 53, 62, 71, 60, 61, 69, 70};
+    QTest::newRow("centre 40") << 40 << std::vector<int>{36, 37, 38, 39, 41, 42, 43, 44, 4,  13,
+                                                         22, 31, 49, 58, 67, 76, 30, 32, 48, 50};
+    QTest::newRow("corner 80") << 80 << std::vector<int>{72, 73, 74, 75, 76, 77, 78, 79, 8,  17,
+                                                         26, 35, 44, 53, 62, 71, 60, 61, 69, 70};
 }
 
 void KnowledgeBaseTest::neighbourOrder()
@@ -399,9 +398,9 @@ void KnowledgeBaseTest::emptyBoardFillOrderAndSolution()
     QStringList order;
     for (const Step &step : sudoku.stack)
         order << Boards::coordinate(step.field);
-    const QStringList expected_start = QStringLiteral(
-        "A0 B0 C0 D0 E0 F0 G0 H0 I0 A1 B1 C1 G1 H1 I1 D1 E1 F1 A2 B2 C2 D2 E2 F2 G2 H2 I2 A3 C3 F3")
-        .split(QLatin1Char(' '));
+    const QStringList expected_start =
+        QStringLiteral("A0 B0 C0 D0 E0 F0 G0 H0 I0 A1 B1 C1 G1 H1 I1 D1 E1 F1 A2 B2 C2 D2 E2 F2 G2 H2 I2 A3 C3 F3")
+            .split(QLatin1Char(' '));
     QCOMPARE(order.mid(0, expected_start.size()), expected_start);
     for (const Step &step : sudoku.stack)
         QCOMPARE(step.value, step.possible_colors.front());
@@ -570,9 +569,9 @@ void KnowledgeBaseTest::resetClearsEverything()
         QVERIFY(!node.defined);
     }
     const QString zeros = QStringLiteral("0 0 0 | 0 0 0 | 0 0 0 \n");
-    QCOMPARE(sudoku.toStr(), zeros + zeros + zeros + QString(24, QLatin1Char('-')) + QLatin1Char('\n') + zeros
-                                 + zeros + zeros + QString(24, QLatin1Char('-')) + QLatin1Char('\n') + zeros + zeros
-                                 + zeros);
+    QCOMPARE(sudoku.toStr(),
+             zeros + zeros + zeros + QString(24, QLatin1Char('-')) + QLatin1Char('\n') + zeros + zeros + zeros
+                 + QString(24, QLatin1Char('-')) + QLatin1Char('\n') + zeros + zeros + zeros);
 
     // The next solve starts from the working board alone.
     QVERIFY(Boards::solve(sudoku, Boards::four_in_field_zero()));

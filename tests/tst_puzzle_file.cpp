@@ -41,8 +41,7 @@ Board two_fives_in_row_zero()
 // and waits for them generously. Reads that have not returned by then are
 // taken to wait for a writer of the FIFO: it is opened for writing and closed
 // again until they return, and false tells that they blocked.
-bool returned_without_blocking(const std::function<void(const std::atomic<bool> &give_up)> &reads,
-                               const QString &fifo)
+bool returned_without_blocking(const std::function<void(const std::atomic<bool> &give_up)> &reads, const QString &fifo)
 {
     std::atomic<bool> give_up{false};
     std::promise<void> done;
@@ -90,10 +89,7 @@ QByteArray with_boundary_at(const QByteArray &content, int offset)
 }
 
 // At least size bytes of the line, repeated.
-QByteArray repeated(const QByteArray &line, int size)
-{
-    return line.repeated(size / line.size() + 1);
-}
+QByteArray repeated(const QByteArray &line, int size) { return line.repeated(size / line.size() + 1); }
 
 } // namespace
 
@@ -188,36 +184,34 @@ void PuzzleFileTest::fileContent_data()
     QTest::newRow("CRLF line ends") << Boards::rows_of(sample, "\r\n") << Status::loaded << sample;
     QTest::newRow("lone CR line ends") << Boards::rows_of(sample, "\r") << Status::loaded << sample;
     QTest::newRow("CR CR is two line ends") << Boards::rows_of(sample, "\r\r") << Status::loaded << sample;
-    QTest::newRow("tabs around a row, extra line ends") << "\t" + rows.left(17) + "\t\r\r\n" + rows.mid(18)
-                                                << Status::loaded << sample;
-    QTest::newRow("signs and leading zeros") << "+5 03 -0 0 7 0 0 0 00\n" + rows.mid(18) << Status::loaded
-                                             << sample;
+    QTest::newRow("tabs around a row, extra line ends")
+        << "\t" + rows.left(17) + "\t\r\r\n" + rows.mid(18) << Status::loaded << sample;
+    QTest::newRow("signs and leading zeros") << "+5 03 -0 0 7 0 0 0 00\n" + rows.mid(18) << Status::loaded << sample;
     QTest::newRow("UTF-8 byte order mark") << "\xEF\xBB\xBF" + rows << Status::loaded << sample;
     QTest::newRow("other lines, even long ones, are ignored")
         << "12345678\n1 2 3 4 5 6 7 8 9 0\n" + QByteArray(100000, 'y') + "\n" + rows + "\x00\xFF\xFE binary\n"
         << Status::loaded << sample;
-    QTest::newRow("rows that break the rules load") << Boards::rows_of(two_fives_in_row_zero()) << Status::loaded
-                                                    << two_fives_in_row_zero();
+    QTest::newRow("rows that break the rules load")
+        << Boards::rows_of(two_fives_in_row_zero()) << Status::loaded << two_fives_in_row_zero();
 
     QTest::newRow("empty file") << QByteArray() << Status::invalid_format << none;
     QTest::newRow("rows with a space at the end are skipped, too few numbers")
         << Boards::rows_of(sample, "\n", " ") << Status::invalid_format << none;
-    QTest::newRow("a space at the start is a tenth piece") << Boards::rows_of(sample, "\n").replace("\n", "\n ").chopped(1)
-                                                           << Status::invalid_format << none;
+    QTest::newRow("a space at the start is a tenth piece")
+        << Boards::rows_of(sample, "\n").replace("\n", "\n ").chopped(1) << Status::invalid_format << none;
     QTest::newRow("row with x") << "5 3 0 0 7 0 0 0 x\n" + rows.mid(18) << Status::invalid_format << none;
     QTest::newRow("eight numbers and a space") << "5 3 0 0 7 0 0 0 \n" + rows << Status::invalid_format << none;
-    QTest::newRow("two spaces in a row give an empty piece") << "5 3 0  7 0 0 0 0\n" + rows
-                                                             << Status::invalid_format << none;
-    QTest::newRow("a tab does not separate") << "5\t3 0 0 7 0 0 0 0 0\n" + rows.mid(18) << Status::invalid_format
-                                             << none;
+    QTest::newRow("two spaces in a row give an empty piece")
+        << "5 3 0  7 0 0 0 0\n" + rows << Status::invalid_format << none;
+    QTest::newRow("a tab does not separate")
+        << "5\t3 0 0 7 0 0 0 0 0\n" + rows.mid(18) << Status::invalid_format << none;
     QTest::newRow("ten rows") << rows + rows.left(18) << Status::invalid_format << none;
     QTest::newRow("eight rows") << rows.left(8 * 18) << Status::invalid_format << none;
     QTest::newRow("number 10") << "10 3 0 0 7 0 0 0 0\n" + rows.mid(18) << Status::invalid_format << none;
     QTest::newRow("7.0") << "7.0 3 0 0 7 0 0 0 0\n" + rows.mid(18) << Status::invalid_format << none;
     QTest::newRow("bad row after nine good ones") << rows + "1 2 3 4 5 6 7 8 x\n" << Status::invalid_format << none;
-    QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(
-                                                                           QString::fromLatin1(rows).utf16()),
-                                                                       rows.size() * 2)
+    QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE")
+            + QByteArray(reinterpret_cast<const char *>(QString::fromLatin1(rows).utf16()), rows.size() * 2)
                                  << Status::invalid_format << none;
     QTest::newRow("NUL inside a piece") << QByteArray("5 3 0 0 7 0 0 0 0\0", 18) + "\n" + rows.mid(18)
                                         << Status::invalid_format << none;
@@ -313,9 +307,8 @@ void PuzzleFileTest::pathSwappedForAFifo()
     QVERIFY2(returned, "a read waited for a writer of the FIFO");
     QCOMPARE(other, 0);
     // Both sides of the swap were met, so the race was run.
-    QVERIFY2(loaded > 0 && not_readable > 0, qPrintable(QStringLiteral("%1 loaded, %2 not readable")
-                                                             .arg(loaded)
-                                                             .arg(not_readable)));
+    QVERIFY2(loaded > 0 && not_readable > 0,
+             qPrintable(QStringLiteral("%1 loaded, %2 not readable").arg(loaded).arg(not_readable)));
 }
 
 void PuzzleFileTest::largeFiles_data()
@@ -335,15 +328,14 @@ void PuzzleFileTest::largeFiles_data()
         << Status::loaded;
     QTest::newRow("a board row with a long run of leading zeros")
         << QByteArray(large, '0') + "5 3 0 0 7 0 0 0 0\n" + rows.mid(18) << Status::loaded;
-    QTest::newRow("a board row with long white space around a piece")
-        << "5 3 0 0 7 0 0 0 " + QByteArray(large, '\t') + "0" + QByteArray(large, '\t') + "\n" + rows.mid(18)
-        << Status::loaded;
+    QTest::newRow("a board row with long white space around a piece") << "5 3 0 0 7 0 0 0 " + QByteArray(large, '\t')
+            + "0" + QByteArray(large, '\t') + "\n" + rows.mid(18) << Status::loaded;
 
-    QTest::newRow("a bad row after many skipped lines") << repeated(title, large) + "5 3 0 0 7 0 0 0 x\n" + rows
-                                                        << Status::invalid_format;
+    QTest::newRow("a bad row after many skipped lines")
+        << repeated(title, large) + "5 3 0 0 7 0 0 0 x\n" + rows << Status::invalid_format;
     QTest::newRow("ten rows, far apart") << rows + repeated(title, large) + rows.left(18) << Status::invalid_format;
-    QTest::newRow("eight rows and many skipped lines") << repeated(title, large) + rows.left(8 * 18)
-                                                       << Status::invalid_format;
+    QTest::newRow("eight rows and many skipped lines")
+        << repeated(title, large) + rows.left(8 * 18) << Status::invalid_format;
 }
 
 void PuzzleFileTest::largeFiles()
@@ -365,8 +357,7 @@ void PuzzleFileTest::everyChunkBoundary_data()
     const Board sample = Boards::sample();
     QTest::newRow("CRLF rows") << Boards::rows_of(sample, "\r\n") << Status::loaded;
     QTest::newRow("lone CR rows") << Boards::rows_of(sample, "\r") << Status::loaded;
-    QTest::newRow("rows ending in a no-break space")
-        << Boards::rows_of(sample, "\r\n", "\xC2\xA0") << Status::loaded;
+    QTest::newRow("rows ending in a no-break space") << Boards::rows_of(sample, "\r\n", "\xC2\xA0") << Status::loaded;
     QTest::newRow("rows ending in an ideographic space")
         << Boards::rows_of(sample, "\n", "\xE3\x80\x80") << Status::loaded;
     QTest::newRow("a stray lead byte ends a skipped line")

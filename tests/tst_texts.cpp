@@ -25,11 +25,15 @@ private slots:
 // for both; these bytes are spelled out.
 void TextsTest::sourceIsReadAsUtf8()
 {
-    QCOMPARE(K::main_window_title.toUtf8(), QByteArray("\xC5\x98" "e\xC5\xA1itel sudoku"));
+    QCOMPARE(K::main_window_title.toUtf8(),
+             QByteArray("\xC5\x98"
+                        "e\xC5\xA1itel sudoku"));
     QCOMPARE(K::explanation_button_text.toUtf8(), QByteArray("VYSV\xC4\x9ATLIT"));
     QCOMPARE(K::blank_field.toUtf8(), QByteArray("\xE2\x80\x82"));
     QCOMPARE(K::one_possible_color(4).toUtf8(),
-             QByteArray("Z p\xC5\x99" "edchoz\xC3\xAD" "ch informac\xC3\xAD vypl\xC3\xBDv\xC3\xA1, \xC5\xBE"
+             QByteArray("Z p\xC5\x99"
+                        "edchoz\xC3\xAD"
+                        "ch informac\xC3\xAD vypl\xC3\xBDv\xC3\xA1, \xC5\xBE"
                         "e do zvolen\xC3\xA9ho pole m\xC5\xAF\xC5\xBE"
                         "e b\xC3\xBDt dosazeno pouze \xC4\x8D\xC3\xADslo 4.\n"));
 }
@@ -82,9 +86,8 @@ void TextsTest::templates_data()
         << K::possible_more_numbers_some_tested(2, 1, QStringLiteral("%1"), QStringLiteral("%2"), 5)
         << QStringLiteral("Krok  2: Do pole B0 lze doplnit jedno z následujících číslic: %1. Algoritmus se pokusil "
                           "projít číslice %2 a zjistil, že zvolil špatně. Doplníme tedy číslici 5.\n");
-    QTest::newRow("entered by user")
-        << K::value_entered_by_user(QStringLiteral("A0"), 5)
-        << QStringLiteral("Hodnota pole A0 byla definována uživatelem číslem 5.\n");
+    QTest::newRow("entered by user") << K::value_entered_by_user(QStringLiteral("A0"), 5)
+                                     << QStringLiteral("Hodnota pole A0 byla definována uživatelem číslem 5.\n");
     QTest::newRow("before solution, step unpadded")
         << K::sudoku_before_solution(QStringLiteral("C0"), 31) + K::sudoku_before_solution(QStringLiteral("E4"), 1)
         << QStringLiteral("Sudoku před řešením pole C0 (Krok 31):\nSudoku před řešením pole E4 (Krok 1):\n");

@@ -136,13 +136,20 @@ void WindowTest::typingIntoACell_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("0 refused") << "0" << "";
-    QTest::newRow("5 accepted") << "5" << "5";
-    QTest::newRow("second digit refused") << "55" << "5";
-    QTest::newRow("0 then 5") << "05" << "5";
-    QTest::newRow("lone plus refused") << "+" << "";
-    QTest::newRow("plus then 5") << "+5" << "5";
-    QTest::newRow("letter refused") << "x" << "";
+    QTest::newRow("0 refused") << "0"
+                               << "";
+    QTest::newRow("5 accepted") << "5"
+                                << "5";
+    QTest::newRow("second digit refused") << "55"
+                                          << "5";
+    QTest::newRow("0 then 5") << "05"
+                              << "5";
+    QTest::newRow("lone plus refused") << "+"
+                                       << "";
+    QTest::newRow("plus then 5") << "+5"
+                                 << "5";
+    QTest::newRow("letter refused") << "x"
+                                    << "";
 }
 
 void WindowTest::typingIntoACell()
@@ -172,14 +179,12 @@ void WindowTest::cellStyleSheets_data()
         << 20
         << "border-top: 1px solid gray;border-bottom: 2px solid black;"
            "border-left: 1px solid gray;border-right: 2px solid black;";
-    QTest::newRow("E4: thin all round")
-        << 40
-        << "border-top: 1px solid gray;border-bottom: 1px solid gray;"
-           "border-left: 1px solid gray;border-right: 1px solid gray;";
-    QTest::newRow("I8: thick bottom and right")
-        << 80
-        << "border-top: 1px solid gray;border-bottom: 2px solid black;"
-           "border-left: 1px solid gray;border-right: 2px solid black;";
+    QTest::newRow("E4: thin all round") << 40
+                                        << "border-top: 1px solid gray;border-bottom: 1px solid gray;"
+                                           "border-left: 1px solid gray;border-right: 1px solid gray;";
+    QTest::newRow("I8: thick bottom and right") << 80
+                                                << "border-top: 1px solid gray;border-bottom: 2px solid black;"
+                                                   "border-left: 1px solid gray;border-right: 2px solid black;";
 }
 
 void WindowTest::cellStyleSheets()
@@ -321,12 +326,11 @@ void WindowTest::solve_data()
     QTest::addColumn<Board>("solution");
 
     QTest::newRow("sample") << texts_of(Boards::sample()) << Boards::sample() << Boards::solved_sample();
-    QTest::newRow("empty board, every cell bold") << texts_of(Boards::empty()) << Boards::empty()
-                                                  << Boards::solved_empty();
+    QTest::newRow("empty board, every cell bold")
+        << texts_of(Boards::empty()) << Boards::empty() << Boards::solved_empty();
     QStringList plus = texts_of(Boards::empty());
     plus[0] = QStringLiteral("+");
-    QTest::newRow("lone plus refused, the field solves as empty") << plus << Boards::empty()
-                                                                  << Boards::solved_empty();
+    QTest::newRow("lone plus refused, the field solves as empty") << plus << Boards::empty() << Boards::solved_empty();
 }
 
 void WindowTest::solve()
@@ -354,9 +358,13 @@ void WindowTest::failedSolveKeepsEditing_data()
     Board two_fives{};
     two_fives[3] = 5;
     two_fives[7] = 5;
-    QTest::newRow("two 5s in a row") << two_fives << QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku.");
-    QTest::newRow("no place for a 1 in box 2") << Boards::no_place_for_one() << QStringLiteral("Toto sudoku nemá řešení.");
-    QTest::newRow("19 digits without solution") << Boards::nineteen_digits() << QStringLiteral("Toto sudoku nemá řešení.");
+    QTest::newRow("two 5s in a row")
+        << two_fives
+        << QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku.");
+    QTest::newRow("no place for a 1 in box 2")
+        << Boards::no_place_for_one() << QStringLiteral("Toto sudoku nemá řešení.");
+    QTest::newRow("19 digits without solution")
+        << Boards::nineteen_digits() << QStringLiteral("Toto sudoku nemá řešení.");
 }
 
 void WindowTest::failedSolveKeepsEditing()
@@ -519,7 +527,8 @@ void WindowTest::fileDialog()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = Boards::write_file(dir.path(), QStringLiteral("sample.txt"), Boards::rows_of(Boards::sample()));
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("sample.txt"),
+                                            Boards::rows_of(Boards::sample()));
 
     MainWindow window;
     QTest::keyClicks(cell(window, 2), QStringLiteral("9"));
@@ -586,9 +595,10 @@ void WindowTest::parseFileShowsOutcome_data()
 
     const QByteArray sample = Boards::rows_of(Boards::sample());
     QTest::newRow("sample rows load") << "sample.txt" << sample << QString();
-    QTest::newRow("a row with x is rejected")
-        << "x.txt" << QByteArray("5 3 0 0 7 0 0 0 x\n") + sample << QStringLiteral("Nevalidní formát vstupního souboru!");
-    QTest::newRow("too few numbers") << "short.txt" << sample.left(sample.size() / 2) << QStringLiteral("Nevalidní formát vstupního souboru!");
+    QTest::newRow("a row with x is rejected") << "x.txt" << QByteArray("5 3 0 0 7 0 0 0 x\n") + sample
+                                              << QStringLiteral("Nevalidní formát vstupního souboru!");
+    QTest::newRow("too few numbers") << "short.txt" << sample.left(sample.size() / 2)
+                                     << QStringLiteral("Nevalidní formát vstupního souboru!");
     QTest::newRow("missing file") << "" << QByteArray() << QStringLiteral("Soubor se nepodařilo otevřít.");
     QTest::newRow("a folder") << "folder" << QByteArray() << QStringLiteral("Soubor se nepodařilo otevřít.");
 }
@@ -642,7 +652,8 @@ void WindowTest::ruleBreakingFileComplainsOnlyWhenSolved()
 
     messages = messages_during([&] { click_solve(window); });
     QCOMPARE(messages.size(), std::size_t(1));
-    QCOMPARE(messages[0].text, QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku."));
+    QCOMPARE(messages[0].text,
+             QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku."));
     verify_editing(window, texts_of(two_fives));
 }
 

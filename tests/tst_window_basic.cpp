@@ -89,10 +89,11 @@ void BasicWindowTest::reportsBrokenRules()
     QTest::keyClicks(window.scene->text_boxes[0], QStringLiteral("3"));
     QTest::keyClicks(window.scene->text_boxes[9], QStringLiteral("3"));
 
-    const auto messages = ModalBoxes::messages_during(
-        [&] { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); });
+    const auto messages =
+        ModalBoxes::messages_during([&] { QTest::mouseClick(window.scene->solve_button, Qt::LeftButton); });
     QCOMPARE(messages.size(), std::size_t(1));
-    QCOMPARE(messages[0].text, QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku."));
+    QCOMPARE(messages[0].text,
+             QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku."));
     QCOMPARE(messages[0].title, QStringLiteral("Error"));
     QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
     QCOMPARE(window.scene->text_boxes[0]->text(), QStringLiteral("3"));
