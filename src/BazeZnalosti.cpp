@@ -1,4 +1,5 @@
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_units.h"
 
 #include <QtGlobal>
 
@@ -14,11 +15,9 @@ using BazeDat::WIDTH_OF_PLAY_BOARD;
 
 namespace {
 
-constexpr std::uint16_t ALL_COLORS_MASK = (1U << NUMBER_OF_COLORS) - 1;
-
-constexpr std::uint16_t bit_of(int digit) { return static_cast<std::uint16_t>(1U << (digit - 1)); }
-
-int lowest_digit(std::uint16_t mask) { return mask ? __builtin_ctz(mask) + 1 : 0; }
+using digits::ALL_COLORS_MASK;
+using digits::bit_of;
+using digits::lowest_digit;
 
 // A state the search cannot reach while the completion test answers
 // exactly. Debug and sanitizer builds stop there, so that a wrong answer

@@ -19,11 +19,9 @@ using BazeDat::NUMBER_OF_TILES;
 
 namespace {
 
-constexpr std::uint16_t ALL_COLORS_MASK = (1U << NUMBER_OF_COLORS) - 1;
-
-constexpr std::uint16_t bit_of(int digit) { return static_cast<std::uint16_t>(1U << (digit - 1)); }
-
-int lowest_digit(std::uint16_t mask) { return mask ? __builtin_ctz(mask) + 1 : 0; }
+using digits::ALL_COLORS_MASK;
+using digits::bit_of;
+using digits::lowest_digit;
 
 const auto &size_of_mask = detail::mask_sizes;
 

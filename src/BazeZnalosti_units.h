@@ -2,8 +2,9 @@
 #define BAZEZNALOSTI_UNITS_H
 
 // The board's units (rows, then columns, then boxes) and every field's peers
-// as small tables, shared by the two completion tests of the knowledge base.
-// Private to the module: nothing outside src/BazeZnalosti_* includes it.
+// as small tables, shared by the two completion tests of the knowledge base,
+// and the sets of digits as 9-bit masks that the searches share. Private to
+// the module: nothing outside src/BazeZnalosti_* includes it.
 
 #include "BazeDat.h"
 
@@ -57,5 +58,16 @@ constexpr UnitTables make_unit_tables()
 inline constexpr UnitTables tables = make_unit_tables();
 
 } // namespace BazeZnalosti::units
+
+namespace BazeZnalosti::digits {
+
+constexpr std::uint16_t ALL_COLORS_MASK = (1U << BazeDat::NUMBER_OF_COLORS) - 1;
+
+constexpr std::uint16_t bit_of(int digit) { return static_cast<std::uint16_t>(1U << (digit - 1)); }
+
+// The smallest digit of the mask; 0 when it is empty.
+inline int lowest_digit(std::uint16_t mask) { return mask ? __builtin_ctz(mask) + 1 : 0; }
+
+} // namespace BazeZnalosti::digits
 
 #endif // BAZEZNALOSTI_UNITS_H
