@@ -55,13 +55,16 @@ CommandLine read_command_line(const QStringList &arguments)
                                  QLatin1Char('[') + KomunikacniModul::puzzle_file_argument + QLatin1Char(']'));
 #endif
 
-    if (!parser.parse(arguments))
-        return refused(parser.errorText());
+    // Asked for help or the version, the answer is given whatever else the
+    // command line holds: an option it does not know may be one of Qt's.
+    const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
         return printed(parser.helpText());
     if (parser.isSet(version))
         return printed(QCoreApplication::applicationName() + QLatin1Char(' ') + QStringLiteral(SUDOKU_VERSION)
                        + QLatin1Char('\n'));
+    if (!parsed)
+        return refused(parser.errorText());
 
     const QStringList files = parser.positionalArguments();
     CommandLine command_line;
@@ -86,13 +89,38 @@ bool install_qt_translation(QCoreApplication &application, const QString &folder
     return QCoreApplication::installTranslator(translator.release());
 }
 
+namespace {
+
+void print(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// --help and --version from a terminal without a display: answered by a
+// plain application object, which needs none, before the window's own exists.
+bool answered_without_display(int argc, char *argv[])
+{
+    QCoreApplication terminal(argc, argv);
+    install_qt_translation(terminal, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    const CommandLine command_line = read_command_line(QCoreApplication::arguments());
+    if (command_line.action != CommandLine::Action::print)
+        return false;
+    print(command_line.text);
+    return true;
+}
+
+} // namespace
+
 int app(int argc, char *argv[])
 {
-    // Both take effect only when set before the application object exists.
+    // Both take effect only when set before any application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    if (answered_without_display(argc, argv))
+        return EXIT_SUCCESS;
+
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(SUDOKU_VERSION));
     install_qt_translation(application, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 
     // QApplication has taken its own options (-platform, -style, ...) off
@@ -100,8 +128,7 @@ int app(int argc, char *argv[])
     const CommandLine command_line = read_command_line(QCoreApplication::arguments());
     switch (command_line.action) {
     case CommandLine::Action::print:
-        std::fputs(command_line.text.toLocal8Bit().constData(), stdout);
-        std::fflush(stdout);
+        print(command_line.text);
         return EXIT_SUCCESS;
     case CommandLine::Action::refuse:
         std::fputs(command_line.text.toLocal8Bit().constData(), stderr);

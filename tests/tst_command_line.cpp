@@ -17,14 +17,20 @@ struct Run
     QString errors;
 };
 
-// Runs program headless, in a UTF-8 locale so that the Czech texts come out
-// as they are, with a runtime folder of its own so that Qt has nothing to
-// say about a missing one (as root, without a login session).
-Run run(const QString &program, const QStringList &arguments)
+// Runs program headless (on the offscreen platform, or with no display at
+// all), in a UTF-8 locale so that the Czech texts come out as they are, with
+// a runtime folder of its own so that Qt has nothing to say about a missing
+// one (as root, without a login session).
+Run run(const QString &program, const QStringList &arguments, bool display)
 {
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(variable));
+    }
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     // Sanitizer builds: the leaks excused in the offscreen plugin go
@@ -70,14 +76,22 @@ void CommandLineTest::answers_data()
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
+    QTest::addColumn<bool>("display");
 
     const QString version = QStringLiteral(SUDOKU_VERSION);
+    const QString basic_help = QStringLiteral("Použití: ") + basic
+        + QStringLiteral(" [volby]\n"
+                         "Vyřeší sudoku a vysvětlí postup.\n"
+                         "\n"
+                         "Volby:\n"
+                         "  -h, --help     Vypíše tuto nápovědu.\n"
+                         "  -v, --version  Vypíše verzi programu.\n");
     QTest::newRow("full edition --version")
         << full << QStringList{"--version"} << 0 << "sudoku_solver " + version + "\n"
-        << "";
+        << "" << true;
     QTest::newRow("basic edition --version")
         << basic << QStringList{"--version"} << 0 << "sudoku_solver_basic " + version + "\n"
-        << "";
+        << "" << true;
     QTest::newRow("full edition --help, with the file argument") << full << QStringList{"--help"} << 0
                                                                  << "Použití: " + full
             + " [volby] [soubor]\n"
@@ -90,26 +104,30 @@ void CommandLineTest::answers_data()
               "Argumenty:\n"
               "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
               "                 nabídky Nahrát, Ze zařízení.\n"
-                                                                 << "";
-    QTest::newRow("basic edition --help, no file argument") << basic << QStringList{"-h"} << 0
-                                                            << "Použití: " + basic
-            + " [volby]\n"
-              "Vyřeší sudoku a vysvětlí postup.\n"
-              "\n"
-              "Volby:\n"
-              "  -h, --help     Vypíše tuto nápovědu.\n"
-              "  -v, --version  Vypíše verzi programu.\n"
-                                                            << "";
+                                                                 << "" << true;
+    QTest::newRow("basic edition --help, no file argument")
+        << basic << QStringList{"-h"} << 0 << basic_help << "" << true;
     QTest::newRow("basic edition refuses a file")
         << basic << QStringList{"puzzle.txt"} << 1 << ""
-        << "Základní vydání nenačítá sudoku ze souboru; soubor otevře plné vydání, sudoku_solver.\n";
+        << "Základní vydání nenačítá sudoku ze souboru; soubor otevře plné vydání, sudoku_solver.\n"
+        << true;
     QTest::newRow("full edition refuses two files") << full << QStringList{"a.txt", "b.txt"} << 1 << ""
-                                                    << "Zadejte nejvýše jeden soubor se sudoku.\n";
+                                                    << "Zadejte nejvýše jeden soubor se sudoku.\n"
+                                                    << true;
     QTest::newRow("unknown option, in Qt's Czech") << full << QStringList{"--help-all"} << 1 << ""
-                                                   << "Neznámá volba 'help-all'.\n";
+                                                   << "Neznámá volba 'help-all'.\n"
+                                                   << true;
     QTest::newRow("Qt's own options are Qt's")
         << basic << QStringList{"-platform", "offscreen", "--version"} << 0 << "sudoku_solver_basic " + version + "\n"
-        << "";
+        << "" << true;
+    // From a terminal without a display (a remote shell, a build script) the
+    // two questions still get their answers.
+    QTest::newRow("--version without a display")
+        << full << QStringList{"--version"} << 0 << "sudoku_solver " + version + "\n"
+        << "" << false;
+    QTest::newRow("--help without a display") << basic << QStringList{"--help"} << 0 << basic_help << "" << false;
+    QTest::newRow("--help beside an option it does not know")
+        << basic << QStringList{"--colour", "--help"} << 0 << basic_help << "" << true;
 }
 
 void CommandLineTest::answers()
@@ -119,8 +137,9 @@ void CommandLineTest::answers()
     QFETCH(int, exit_code);
     QFETCH(QString, output);
     QFETCH(QString, errors);
+    QFETCH(bool, display);
 
-    const Run result = run(program, arguments);
+    const Run result = run(program, arguments, display);
     QVERIFY2(result.finished, "still running: the window started");
     QCOMPARE(result.output, output);
     QCOMPARE(result.errors, errors);
