@@ -323,7 +323,7 @@ void SudokuGUI::create_sudoku_layout()
             auto *cell = new SudokuCell(this);
             cell->setMaxLength(1);
             cell->setAlignment(Qt::AlignCenter);
-            cell->setValidator(new NoLeadingZeroValidator(1, 9, cell));
+            cell->setValidator(new NoLeadingZeroValidator(1, BazeDat::NUMBER_OF_COLORS, cell));
             cell->setFixedWidth(cell_size);
             cell->setFixedHeight(cell_size);
             cell->setFont(cell_font(false));
