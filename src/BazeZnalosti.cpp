@@ -126,20 +126,11 @@ FieldSet clashing_fields(const Board &board)
     FieldSet fields;
     for (int field = 0; field < NUMBER_OF_TILES; ++field) {
         const int digit = board[field];
-        if (digit == 0)
+        if (digit < 1 || digit > NUMBER_OF_COLORS)
             continue;
-        const int row = field / WIDTH_OF_PLAY_BOARD;
-        const int column = field % WIDTH_OF_PLAY_BOARD;
-        const int box_row = row - row % BazeDat::BOX_HEIGHT;
-        const int box_column = column - column % BazeDat::BOX_WIDTH;
-        for (int other = 0; other < NUMBER_OF_TILES && !fields[field]; ++other) {
-            const int other_row = other / WIDTH_OF_PLAY_BOARD;
-            const int other_column = other % WIDTH_OF_PLAY_BOARD;
-            const bool same_box = other_row - other_row % BazeDat::BOX_HEIGHT == box_row
-                && other_column - other_column % BazeDat::BOX_WIDTH == box_column;
-            if (other != field && board[other] == digit && (other_row == row || other_column == column || same_box))
+        for (int peer : units::tables.peers[field])
+            if (board[peer] == digit)
                 fields.set(field);
-        }
     }
     return fields;
 }

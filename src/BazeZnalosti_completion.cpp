@@ -201,14 +201,7 @@ std::optional<Board> CompletionTest::find(const Board &partial)
     return find_colouring(partial);
 }
 
-bool CompletionTest::givens_clash(const Board &partial)
-{
-    for (int field = 0; field < NUMBER_OF_TILES; ++field)
-        for (int peer : units::tables.peers[field])
-            if (partial[field] >= 1 && partial[field] <= NUMBER_OF_COLORS && partial[field] == partial[peer])
-                return true;
-    return false;
-}
+bool CompletionTest::givens_clash(const Board &partial) { return clashing_fields(partial).any(); }
 
 std::optional<Board> CompletionTest::find_colouring(const Board &partial)
 {

@@ -134,18 +134,13 @@ struct SatCompletionTest::Solver
     void assume_clashing(const Board &partial)
     {
         sat.assume(clash_literal);
-        std::array<bool, NUMBER_OF_TILES> out{};
+        const FieldSet out = clashing_fields(partial);
         std::uint32_t units_kept = (1U << NUMBER_OF_UNITS) - 1;
-        for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-            if (!is_digit(partial[field]))
-                continue;
-            for (int peer : units::tables.peers[field])
-                out[field] = out[field] || partial[peer] == partial[field];
-            // Every unit with a repeated given has both fields taken off.
+        // Every unit with a repeated given has both fields taken off.
+        for (int field = 0; field < NUMBER_OF_TILES; ++field)
             if (out[field])
                 for (int unit : units::units_of(field))
                     units_kept &= ~(1U << unit);
-        }
         for (int field = 0; field < NUMBER_OF_TILES; ++field) {
             const int digit = is_digit(partial[field]) ? partial[field] : 0;
             if (digit == 0) {
