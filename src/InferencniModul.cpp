@@ -139,15 +139,14 @@ void MainWindow::show_blamed_givens(const BazeDat::Board &puzzle)
     const BazeZnalosti::FieldSet blamed = sudoku.givens_to_blame(puzzle);
     scene->mark_fields(blamed, KomunikacniModul::SudokuCell::Mark::blamed);
     set_status(blamed.any() ? KomunikacniModul::status_blamed_digits : KomunikacniModul::status_no_blamed_digit);
-    blame_shown = true;
 }
 
 void MainWindow::board_changed_action()
 {
-    if (blame_shown) {
-        blame_shown = false;
+    // While editing, the status bar can only be explaining marks that this
+    // edit takes away; a solve writes its own message after its cells.
+    if (!is_solved())
         set_status(QString());
-    }
     scene->mark_fields(BazeZnalosti::clashing_fields(scene->shown_board()), KomunikacniModul::SudokuCell::Mark::clash);
 }
 

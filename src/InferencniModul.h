@@ -137,9 +137,6 @@ private:
     enum class Explanation { none, procedure, field };
     // Which explanation the text area shows, for the field it marks.
     Explanation shown_explanation = Explanation::none;
-    // Set while the marks of a failed solve are shown; the next edit clears
-    // them.
-    bool blame_shown = false;
 
     bool is_solved() const;
     void set_status(const QString &message);
