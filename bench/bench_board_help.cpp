@@ -5,6 +5,8 @@
 // made once; its completion test is set up on the first question.
 
 #include "BazeZnalosti.h"
+// Private to the knowledge base: its completion tests and search figures.
+#include "BazeZnalosti_private.h"
 #include "boards.h"
 #include "hill_climb.h"
 

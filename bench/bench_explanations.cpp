@@ -2,7 +2,7 @@
 // procedure and one field. The board is solved once, outside the timing.
 
 #include "BazeZnalosti.h"
-#include "KomunikacniModul.h"
+#include "KomunikacniModul_texts.h"
 #include "VysvetlovaciModul.h"
 #include "boards.h"
 

@@ -7,7 +7,7 @@
 // at once:
 //   LD_PRELOAD=build/bench/libheap_counter.so build/bench/bench_solver --benchmark_filter=read_large_file
 
-#include "InferencniModul.h"
+#include "InferencniModul_puzzle_file.h"
 #include "boards.h"
 #include "heap_counter.h"
 

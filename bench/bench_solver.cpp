@@ -3,6 +3,8 @@
 // their median and worst time.
 
 #include "BazeZnalosti.h"
+// Private to the knowledge base: its completion tests and search figures.
+#include "BazeZnalosti_private.h"
 #include "boards.h"
 #include "hill_climb.h"
 
@@ -19,10 +21,10 @@ namespace {
 
 void report_figures(benchmark::State &state, const Sudoku &sudoku)
 {
-    state.counters["forward"] = double(sudoku.statistics.forward_assignments);
-    state.counters["undone"] = double(sudoku.statistics.records_undone);
-    state.counters["tests"] = double(sudoku.statistics.completion_tests);
-    state.counters["sat"] = double(sudoku.statistics.sat_questions);
+    state.counters["forward"] = double(sudoku.statistics().forward_assignments);
+    state.counters["undone"] = double(sudoku.statistics().records_undone);
+    state.counters["tests"] = double(sudoku.statistics().completion_tests);
+    state.counters["sat"] = double(sudoku.statistics().sat_questions);
 }
 
 // The SAT solver encodes the rules on its first question, once per solver
@@ -34,7 +36,7 @@ std::unique_ptr<Sudoku> warmed_solver()
     for (const auto &trap : Boards::completion_search_traps()) {
         Boards::solve(*sudoku, trap.board);
         sudoku->reset_sudoku();
-        if (sudoku->statistics.sat_questions > 0)
+        if (sudoku->statistics().sat_questions > 0)
             break;
     }
     return sudoku;

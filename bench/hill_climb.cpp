@@ -1,6 +1,8 @@
 #include "hill_climb.h"
 
 #include "BazeZnalosti.h"
+// Private to the knowledge base: its completion tests and search figures.
+#include "BazeZnalosti_private.h"
 #include "boards.h"
 
 #include <random>
@@ -42,7 +44,7 @@ std::uint64_t solve_cost(const Board &board)
 {
     BazeZnalosti::Sudoku sudoku;
     Boards::solve(sudoku, board);
-    return sudoku.statistics.forward_assignments + sudoku.statistics.completion_work;
+    return sudoku.statistics().forward_assignments + sudoku.statistics().completion_work;
 }
 
 std::vector<ClimbedBoard> climb(std::uint32_t seed, int climbs, int steps)

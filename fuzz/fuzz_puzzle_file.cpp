@@ -5,7 +5,7 @@
 // that is not readable, or any difference, stops the fuzzer; so do the
 // sanitizers' findings.
 
-#include "InferencniModul.h"
+#include "InferencniModul_puzzle_file.h"
 #include "boards.h"
 
 #include <QByteArray>

@@ -1,7 +1,10 @@
-#include "BazeZnalosti.h"
-#include "BazeZnalosti_units.h"
+// The knowledge base's graph and board, and the colouring search over them.
+// The search's state has a file of its own (BazeZnalosti_search_state.*), as
+// do its guard, the questions about a puzzle and the two completion tests.
 
-#include <QtGlobal>
+#include "BazeZnalosti.h"
+#include "BazeZnalosti_search_state.h"
+#include "BazeZnalosti_units.h"
 
 #include <algorithm>
 
@@ -19,19 +22,6 @@ using digits::ALL_COLORS_MASK;
 using digits::bit_of;
 using digits::lowest_digit;
 
-// A state the search cannot reach while the completion test answers
-// exactly. Debug and sanitizer builds stop there, so that a wrong answer
-// fails a test instead of quietly turning into a search that may take hours;
-// a release build carries on with the plain search, which stays correct.
-void impossible_state(const char *what)
-{
-#ifdef SUDOKU_STRICT_CHECKS
-    qFatal("BazeZnalosti: impossible search state: %s", what);
-#else
-    Q_UNUSED(what);
-#endif
-}
-
 } // namespace
 
 // --- CandidateList -------------------------------------------------------
@@ -44,6 +34,8 @@ CandidateList CandidateList::fromDigits(const std::vector<int> &digits)
             mask |= bit_of(digit);
     return CandidateList(mask);
 }
+
+int CandidateList::size() const { return digits::mask_sizes[bits]; }
 
 int CandidateList::front() const { return lowest_digit(bits); }
 
@@ -135,201 +127,6 @@ FieldSet clashing_fields(const Board &board)
     return fields;
 }
 
-// --- The search's state --------------------------------------------------
-
-// The search keeps, per digit, the set of empty fields whose list holds it,
-// and the lengths of all lists as four bit-sliced sets, so that selection and
-// the dead-end test are a few whole-set operations. possible_colors, the
-// per-field view of the same lists, is written out from them whenever the
-// search ends or reports to the observer.
-struct Sudoku::SearchState
-{
-    // An 81-bit set of fields, word 0 for fields 0-63, word 1 for the rest.
-    // Kept in one 16-byte vector and always read and written whole, so that
-    // the processor never has to join two narrow stores into a wide load.
-    using FieldWords = std::uint64_t __attribute__((vector_size(16)));
-    struct FieldBits
-    {
-        FieldWords words = {0, 0};
-
-        FieldBits operator&(FieldBits o) const { return {words & o.words}; }
-        FieldBits operator|(FieldBits o) const { return {words | o.words}; }
-        FieldBits operator^(FieldBits o) const { return {words ^ o.words}; }
-        FieldBits without(FieldBits o) const { return {words & ~o.words}; }
-        bool any() const { return (words[0] | words[1]) != 0; }
-        int lowest() const { return words[0] ? __builtin_ctzll(words[0]) : 64 + __builtin_ctzll(words[1]); }
-        static FieldBits of(int field)
-        {
-            FieldBits bits;
-            bits.words[field >> 6] = std::uint64_t{1} << (field & 63);
-            return bits;
-        }
-    };
-    static_assert(NUMBER_OF_TILES <= 128, "a field set is two 64-bit words");
-
-    // What each assignment of this search took from its neighbours, so that
-    // undoing it gives back exactly that. Entry k belongs to the record at
-    // stack index first_logged + k.
-    struct UndoEntry
-    {
-        int field = -1;
-        FieldBits taken;
-        CandidateList list;
-    };
-
-    static const std::array<FieldBits, NUMBER_OF_TILES> single_field;
-
-    std::array<FieldBits, NUMBER_OF_TILES> neighbour_bits{};
-    std::array<std::uint8_t, NUMBER_OF_TILES> values{};
-    // fields_with_color[d - 1]: the empty fields whose list holds d.
-    std::array<FieldBits, NUMBER_OF_COLORS> fields_with_color{};
-    FieldBits empty_fields{};
-    // length_bits[k]: the empty fields whose list length has bit k set, so
-    // that the lengths of all lists change by whole-set operations.
-    std::array<FieldBits, 4> length_bits{};
-    static_assert(NUMBER_OF_COLORS < 16, "a list length fits four bits");
-
-    std::array<UndoEntry, NUMBER_OF_TILES> undo_log{};
-    std::size_t first_logged = 0;
-
-    // Deepest stack depth known to extend to known_solution, or -1.
-    int known_good_depth = -1;
-    Board known_solution{};
-    // Asked when the exact search gives up; encodes the rules on its first
-    // question and keeps them, and what it learns, for the solver's life.
-    SatCompletionTest sat;
-
-    explicit SearchState(const Graph &graph)
-    {
-        for (int i = 0; i < NUMBER_OF_TILES; ++i)
-            for (int neighbour : graph.nodes[i].neighbours)
-                neighbour_bits[i] = neighbour_bits[i] | single_field[neighbour];
-    }
-
-    CandidateList live_list(int field) const
-    {
-        const int word = field >> 6;
-        const int shift = field & 63;
-        std::uint32_t mask = 0;
-        for (int color = 0; color < NUMBER_OF_COLORS; ++color)
-            mask |= static_cast<std::uint32_t>((fields_with_color[color].words[word] >> shift) & 1U) << color;
-        return CandidateList::fromMask(static_cast<std::uint16_t>(mask));
-    }
-
-    // Every field of fields loses one candidate: a bit-parallel decrement.
-    void shorten_lists(FieldBits fields)
-    {
-        FieldBits borrow = fields;
-        for (FieldBits &bits : length_bits) {
-            const FieldBits old = bits;
-            bits = old ^ borrow;
-            borrow = borrow.without(old);
-        }
-    }
-
-    void lengthen_lists(FieldBits fields)
-    {
-        FieldBits carry = fields;
-        for (FieldBits &bits : length_bits) {
-            const FieldBits old = bits;
-            bits = old ^ carry;
-            carry = carry & old;
-        }
-    }
-
-    void set_length(int field, int length)
-    {
-        const FieldBits bit = single_field[field];
-        for (std::size_t k = 0; k < length_bits.size(); ++k)
-            length_bits[k] = (length >> k) & 1 ? length_bits[k] | bit : length_bits[k].without(bit);
-    }
-
-    void add_colors(int field, CandidateList list)
-    {
-        for (std::uint16_t colors = list.mask(); colors != 0; colors &= colors - 1)
-            fields_with_color[__builtin_ctz(colors)] = fields_with_color[__builtin_ctz(colors)] | single_field[field];
-    }
-
-    void remove_colors(int field, std::uint16_t colors)
-    {
-        for (std::uint16_t rest = colors; rest != 0; rest &= rest - 1)
-            fields_with_color[__builtin_ctz(rest)] =
-                fields_with_color[__builtin_ctz(rest)].without(single_field[field]);
-    }
-
-    bool no_empty_field_without_candidates() const
-    {
-        const FieldBits with_candidates = length_bits[0] | length_bits[1] | length_bits[2] | length_bits[3];
-        return !empty_fields.without(with_candidates).any();
-    }
-
-    // The empty field with the shortest non-empty list, lowest index first;
-    // -1 when no field has candidates.
-    int select_field() const
-    {
-        const auto &[ones, twos, fours, eights] = length_bits;
-        const FieldBits longer = twos | fours | eights;
-        const FieldBits single = ones.without(longer);
-        if (single.any())
-            return single.lowest();
-        const FieldBits any_length = ones | longer;
-        for (int length = 2; length <= NUMBER_OF_COLORS; ++length) {
-            FieldBits match = any_length;
-            match = (length & 1) ? match & ones : match.without(ones);
-            match = (length & 2) ? match & twos : match.without(twos);
-            match = (length & 4) ? match & fours : match.without(fours);
-            match = (length & 8) ? match & eights : match.without(eights);
-            if (match.any())
-                return match.lowest();
-        }
-        return -1;
-    }
-
-    // Rebuilds everything but the undo log from the nodes' digits.
-    void reload(const Sudoku &sudoku)
-    {
-        for (int i = 0; i < NUMBER_OF_TILES; ++i) {
-            const int value = sudoku.graph.nodes[i].value;
-            values[i] = static_cast<std::uint8_t>(value >= 1 && value <= NUMBER_OF_COLORS ? value : 0);
-        }
-        fields_with_color = {};
-        empty_fields = {};
-        length_bits = {};
-        for (int i = 0; i < NUMBER_OF_TILES; ++i) {
-            if (values[i] != 0)
-                continue;
-            empty_fields = empty_fields | single_field[i];
-            const CandidateList list = sudoku.find_possible_colors(i);
-            add_colors(i, list);
-            set_length(i, list.size());
-        }
-    }
-
-    void publish(std::vector<CandidateList> &possible_colors) const
-    {
-        possible_colors.resize(NUMBER_OF_TILES);
-        for (int i = 0; i < NUMBER_OF_TILES; ++i)
-            possible_colors[i] = values[i] != 0 ? CandidateList() : live_list(i);
-    }
-
-    // The board as it stood when the stack held only its first depth records.
-    Board board_at_depth(const Stack &stack, std::size_t depth) const
-    {
-        Board board;
-        std::copy(values.begin(), values.end(), board.begin());
-        for (std::size_t i = depth; i < stack.size(); ++i)
-            board[stack[i].field] = 0;
-        return board;
-    }
-};
-
-const std::array<Sudoku::SearchState::FieldBits, NUMBER_OF_TILES> Sudoku::SearchState::single_field = [] {
-    std::array<FieldBits, NUMBER_OF_TILES> fields;
-    for (int i = 0; i < NUMBER_OF_TILES; ++i)
-        fields[i] = FieldBits::of(i);
-    return fields;
-}();
-
 // --- Graph construction --------------------------------------------------
 
 Sudoku::Sudoku()
@@ -346,7 +143,6 @@ Sudoku::Sudoku(const Sudoku &other)
     , use_completion_test(other.use_completion_test)
     , assignment_limit(other.assignment_limit)
     , observer(other.observer)
-    , statistics(other.statistics)
     , state(std::make_unique<SearchState>(*other.state))
 {}
 
@@ -361,13 +157,14 @@ Sudoku &Sudoku::operator=(const Sudoku &other)
         use_completion_test = copy.use_completion_test;
         assignment_limit = copy.assignment_limit;
         std::swap(observer, copy.observer);
-        statistics = copy.statistics;
         std::swap(state, copy.state);
     }
     return *this;
 }
 
 Sudoku::~Sudoku() = default;
+
+const SearchStatistics &Sudoku::statistics() const { return state->statistics; }
 
 void Sudoku::graph_init()
 {
@@ -509,7 +306,7 @@ bool Sudoku::reverse_possible_colors(int node)
         s.lengthen_lists(entry.taken);
         s.empty_fields = s.empty_fields | SearchState::single_field[node];
         s.add_colors(node, entry.list);
-        s.set_length(node, entry.list.size());
+        s.set_length(node, digits::mask_sizes[entry.list.mask()]);
         entry.field = -1;
         return true;
     }
@@ -542,7 +339,7 @@ bool Sudoku::find_solution_of_sudoku()
 bool Sudoku::search()
 {
     SearchState &s = *state;
-    statistics = SearchStatistics();
+    s.statistics = SearchStatistics();
     s.known_good_depth = -1;
     find_all_possible_colors_for_all_fields();
     const bool guarded = use_completion_test;
@@ -554,14 +351,14 @@ bool Sudoku::search()
                 return false;
             continue;
         }
-        if (!guarded && assignment_limit != 0 && statistics.forward_assignments == assignment_limit) {
-            statistics.aborted = true;
+        if (!guarded && assignment_limit != 0 && s.statistics.forward_assignments == assignment_limit) {
+            s.statistics.aborted = true;
             return false;
         }
         const CandidateList list = s.live_list(field);
         add_value_to_node(field, list.front(), list);
         ++number_of_filled_fields;
-        ++statistics.forward_assignments;
+        ++s.statistics.forward_assignments;
         update_possible_colors(field);
         if (s.known_good_depth == static_cast<int>(stack.size()) - 1 && s.known_solution[field] == list.front())
             ++s.known_good_depth;
@@ -574,11 +371,11 @@ bool Sudoku::search()
     return true;
 }
 
-inline std::pair<Step, CandidateList> Sudoku::undo_newest_record()
+std::pair<Step, CandidateList> Sudoku::undo_newest_record()
 {
     const Step step = stack.back();
     stack.pop_back();
-    ++statistics.records_undone;
+    ++state->statistics.records_undone;
     const bool restored = reverse_possible_colors(step.field);
     --number_of_filled_fields;
     notify();
@@ -586,7 +383,7 @@ inline std::pair<Step, CandidateList> Sudoku::undo_newest_record()
     return {step, restored ? step.possible_colors : state->live_list(step.field)};
 }
 
-inline void Sudoku::assign_replacement(int field, int value, CandidateList list)
+void Sudoku::assign_replacement(int field, int value, CandidateList list)
 {
     add_value_to_node(field, value, list);
     ++number_of_filled_fields;
@@ -605,180 +402,6 @@ bool Sudoku::backtracking()
         }
     }
     return false;
-}
-
-// --- The guard ------------------------------------------------------------
-
-// The guard measures its questions in forward assignments of the plain
-// search (about 40 ns each, with their undoing, on the machine the figures
-// below were taken on), counted, not timed, so that a search does the same
-// on every run. The exact search answers most questions in a few nodes of
-// about 1 us each, but on some sparse boards a question takes it seconds; it
-// therefore gives up after about what a SAT question costs (a ski-rental
-// bound: at most twice the cheaper of the two). The SAT solver's encoding of
-// the rules, about 1.2 ms, is not charged: it is paid once, and the window
-// keeps its solver for the whole run.
-namespace {
-constexpr std::uint64_t EXACT_NODE_COST = 25;
-constexpr std::uint64_t EXACT_NODE_BUDGET = 64;
-constexpr std::uint64_t SAT_QUESTION_COST = 1200; // about 50 us without conflicts
-constexpr std::uint64_t SAT_CONFLICT_COST = 250; // about 10 us more per conflict
-} // namespace
-
-// The guard asks while its questions have cost no more than guard_ratio
-// times the forward assignments made so far. The first question of a search
-// is always asked; after that the guard costs at most guard_ratio times the
-// work of the search it guards, which makes no more forward assignments than
-// the plain one, give or take the last question.
-const std::uint64_t Sudoku::guard_ratio = 2;
-
-bool Sudoku::may_ask() const { return statistics.completion_work <= guard_ratio * statistics.forward_assignments; }
-
-std::optional<Board> Sudoku::completion_of(const Board &board)
-{
-    ++statistics.completion_tests;
-    const auto answer = CompletionTest::find_colouring_within(board, EXACT_NODE_BUDGET);
-    std::uint64_t work = answer.nodes * EXACT_NODE_COST;
-    std::optional<Board> solution;
-    if (answer.outcome == CompletionTest::Outcome::found) {
-        solution = answer.board;
-    } else if (answer.outcome == CompletionTest::Outcome::gave_up) {
-        SatCompletionTest &sat = state->sat;
-        const std::uint64_t conflicts_before = sat.conflicts();
-        ++statistics.sat_questions;
-        solution = sat.find_colouring(board);
-        work += SAT_QUESTION_COST + (sat.conflicts() - conflicts_before) * SAT_CONFLICT_COST;
-    }
-    statistics.completion_work += work;
-    statistics.largest_question_work = std::max(statistics.largest_question_work, work);
-    return solution;
-}
-
-std::optional<Board> Sudoku::completion_at_depth(std::size_t depth)
-{
-    return completion_of(state->board_at_depth(stack, depth));
-}
-
-// Backtracking that skips every branch without a solution. The newest state
-// is a dead end; find the deepest state on the stack that still extends to a
-// solution, drop everything above it, and give its next field the smallest
-// later digit that leads to a solution. The plain search would reach the same
-// state after exhausting the branches skipped here.
-//
-// The deepest good state is searched for upwards from the deepest one known,
-// one record up, then two, four and so on, and then by halving: its first
-// question is whether the lowest record not known to be right is wrong, the
-// one whose branch is the largest to skip. Whenever the guard has spent
-// what it may, the plain search goes on from what is known so far.
-bool Sudoku::guarded_backtracking()
-{
-    SearchState &s = *state;
-    if (s.known_good_depth < 0) {
-        if (!may_ask())
-            return backtracking();
-        const auto solution = completion_at_depth(0);
-        if (!solution) {
-            while (!stack.empty())
-                undo_newest_record();
-            return false;
-        }
-        s.known_good_depth = 0;
-        s.known_solution = *solution;
-    }
-
-    // Records that agree with the known solution keep a state that extends
-    // to it.
-    const auto agreeing_from = [&](int depth) {
-        while (depth < static_cast<int>(stack.size()) && stack[depth].value == s.known_solution[stack[depth].field])
-            ++depth;
-        return depth;
-    };
-    // good extends to a solution and bad, at first the stack's top, does not.
-    int good = agreeing_from(s.known_good_depth);
-    int bad = static_cast<int>(stack.size());
-    if (good >= bad) {
-        impossible_state("a dead end that the completion test says extends to a solution");
-        s.known_good_depth = -1;
-        return backtracking();
-    }
-    int reach = 1;
-    bool bad_answered = false;
-    while (good < bad - 1 && may_ask()) {
-        const int probe = bad_answered ? good + (bad - good) / 2 : std::min(good + reach, bad - 1);
-        if (const auto solution = completion_at_depth(static_cast<std::size_t>(probe))) {
-            s.known_solution = *solution;
-            good = agreeing_from(probe);
-            reach *= 2;
-        } else {
-            bad = probe;
-            bad_answered = true;
-        }
-    }
-    if (good >= bad) {
-        impossible_state("a state that leads nowhere but agrees with a solution");
-        s.known_good_depth = -1;
-        return backtracking();
-    }
-    s.known_good_depth = good;
-    if (bad - good > 1) {
-        // The state with bad records leads nowhere: the plain search would
-        // leave it next, after exhausting it.
-        while (static_cast<int>(stack.size()) > bad)
-            undo_newest_record();
-        return backtracking();
-    }
-
-    while (static_cast<int>(stack.size()) > good + 1)
-        undo_newest_record();
-    const auto [wrong, list] = undo_newest_record();
-    for (int digit = list.next_after(wrong.value); digit != 0; digit = list.next_after(digit)) {
-        if (digit != s.known_solution[wrong.field]) {
-            if (!may_ask()) {
-                // Unasked, the digit is the one the plain search tries next.
-                assign_replacement(wrong.field, digit, list);
-                return true;
-            }
-            Board board = s.board_at_depth(stack, stack.size());
-            board[wrong.field] = digit;
-            const auto solution = completion_of(board);
-            if (!solution)
-                continue;
-            s.known_solution = *solution;
-        }
-        s.known_good_depth = static_cast<int>(stack.size()) + 1;
-        assign_replacement(wrong.field, digit, list);
-        return true;
-    }
-    // The state below the wrong record extends to a solution through one of
-    // its later digits.
-    impossible_state("a state that extends to a solution through none of its digits");
-    s.known_good_depth = -1;
-    return backtracking();
-}
-
-// --- Questions about a puzzle ---------------------------------------------
-
-Sudoku::Solutions Sudoku::count_solutions(const Board &puzzle)
-{
-    SatCompletionTest &sat = state->sat;
-    const auto first = sat.find(puzzle);
-    if (!first)
-        return Solutions::none;
-    return sat.find_other(puzzle, *first) ? Solutions::several : Solutions::one;
-}
-
-FieldSet Sudoku::givens_to_blame(const Board &puzzle)
-{
-    FieldSet blamed;
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        if (puzzle[field] == 0)
-            continue;
-        Board without = puzzle;
-        without[field] = 0;
-        if (state->sat.exists(without))
-            blamed.set(field);
-    }
-    return blamed;
 }
 
 } // namespace BazeZnalosti

@@ -46,17 +46,6 @@
 
 namespace BazeZnalosti {
 
-namespace detail {
-constexpr std::array<std::uint8_t, 1U << BazeDat::NUMBER_OF_COLORS> make_mask_sizes()
-{
-    std::array<std::uint8_t, 1U << BazeDat::NUMBER_OF_COLORS> sizes{};
-    for (unsigned mask = 1; mask < sizes.size(); ++mask)
-        sizes[mask] = static_cast<std::uint8_t>(sizes[mask & (mask - 1)] + 1);
-    return sizes;
-}
-inline constexpr auto mask_sizes = make_mask_sizes();
-} // namespace detail
-
 // A candidate list: distinct digits 1-9, always read in ascending order.
 // Kept as a 9-bit set so that the search never allocates.
 class CandidateList
@@ -68,7 +57,7 @@ public:
 
     constexpr std::uint16_t mask() const { return bits; }
     constexpr bool empty() const { return bits == 0; }
-    int size() const { return detail::mask_sizes[bits]; }
+    int size() const;
     int front() const; // the smallest digit; 0 when empty
     bool contains(int digit) const
     {
@@ -161,89 +150,7 @@ using FieldSet = std::bitset<BazeDat::NUMBER_OF_TILES>;
 // The fields whose digit another field of their row, column or box repeats.
 FieldSet clashing_fields(const BazeDat::Board &board);
 
-// Exact test whether a partial board extends to a full, valid solution, by a
-// search of our own. Fast on most boards, but on some sparse ones a single
-// question takes seconds; the guarded search therefore asks it within a node
-// budget and leaves the rest to SatCompletionTest. Tests use it as an
-// independent second opinion.
-class CompletionTest
-{
-public:
-    // A full valid board that keeps every digit of partial, or nothing when
-    // there is none (also when the given digits already clash).
-    static std::optional<BazeDat::Board> find(const BazeDat::Board &partial);
-    static bool exists(const BazeDat::Board &partial) { return find(partial).has_value(); }
-    // The same for the colouring search, which only asks that every field it
-    // fills differs from its neighbours: given digits that clash with each
-    // other are left as they are.
-    static std::optional<BazeDat::Board> find_colouring(const BazeDat::Board &partial);
-
-    enum class Outcome : std::uint8_t { none, found, gave_up };
-    struct BoundedAnswer
-    {
-        Outcome outcome = Outcome::none;
-        BazeDat::Board board{}; // the colouring when found
-        std::uint64_t nodes = 0; // nodes of the search visited
-    };
-    // find_colouring that gives up after visiting node_budget nodes.
-    static BoundedAnswer find_colouring_within(const BazeDat::Board &partial, std::uint64_t node_budget);
-
-    // True when two given digits of partial share a row, column or box.
-    static bool givens_clash(const BazeDat::Board &partial);
-};
-
-// The same questions answered by the SAT solver CaDiCaL: usually in tens of
-// microseconds, and its rare slow questions take milliseconds where our own
-// search takes seconds. The rules are encoded once, on the first question
-// (about 1 ms), in a solver kept for the object's life, and each question
-// passes only the board's digits, as assumptions. The solver keeps what it
-// learns between questions; a copy starts afresh from the rules.
-class SatCompletionTest
-{
-public:
-    SatCompletionTest();
-    SatCompletionTest(const SatCompletionTest &other);
-    SatCompletionTest &operator=(const SatCompletionTest &other);
-    SatCompletionTest(SatCompletionTest &&other) noexcept;
-    SatCompletionTest &operator=(SatCompletionTest &&other) noexcept;
-    ~SatCompletionTest();
-
-    std::optional<BazeDat::Board> find(const BazeDat::Board &partial);
-    bool exists(const BazeDat::Board &partial) { return find(partial).has_value(); }
-    std::optional<BazeDat::Board> find_colouring(const BazeDat::Board &partial);
-    // A full valid board that keeps every digit of partial and differs from
-    // solution in at least one of partial's empty fields, or nothing when
-    // there is none. With solution a completion of partial, this tells
-    // whether partial has more than one.
-    std::optional<BazeDat::Board> find_other(const BazeDat::Board &partial, const BazeDat::Board &solution);
-
-    // What the solver has done so far, for the search's accounting: both
-    // counts depend only on the questions asked, never on the clock.
-    std::uint64_t questions() const { return questions_asked; }
-    std::uint64_t conflicts() const;
-
-private:
-    struct Solver;
-    Solver &solver();
-
-    std::unique_ptr<Solver> sat;
-    std::uint64_t questions_asked = 0;
-};
-
-// Figures of the last search, for tests and benchmarks.
-struct SearchStatistics
-{
-    std::uint64_t forward_assignments = 0;
-    std::uint64_t records_undone = 0;
-    std::uint64_t completion_tests = 0;
-    // Of those, the ones the SAT solver answered.
-    std::uint64_t sat_questions = 0;
-    // What the questions cost, in forward assignments (see the guard in
-    // BazeZnalosti.cpp); counted, not timed. And what the dearest one cost.
-    std::uint64_t completion_work = 0;
-    std::uint64_t largest_question_work = 0;
-    bool aborted = false;
-};
+struct SearchStatistics;
 
 class Sudoku
 {
@@ -283,18 +190,14 @@ public:
     // With the completion test the search skips branches without solutions.
     // Turned off, it is the plain exhaustive search.
     bool use_completion_test = true;
-    // The guard's budget: it asks while its questions have cost no more
-    // than guard_ratio per forward assignment so far (statistics.
-    // completion_work against statistics.forward_assignments).
-    static const std::uint64_t guard_ratio;
     // Plain search only: give up (return false, aborted set) after this many
     // forward assignments; 0 means no limit.
     std::uint64_t assignment_limit = 0;
     // Called after every change of the search state, with possible_colors
     // written out.
     std::function<void(const Sudoku &)> observer;
-    // Figures of the last search.
-    SearchStatistics statistics;
+    // Figures of the last search; the type is in BazeZnalosti_private.h.
+    const SearchStatistics &statistics() const;
 
 private:
     void graph_init();
@@ -320,7 +223,8 @@ private:
     void notify();
 
     // The search's own view of the lists (sets of fields per digit, an undo
-    // log, the last completion found), private to the search.
+    // log, the last completion found, the SAT solver and the figures),
+    // private to the module (BazeZnalosti_search_state.h).
     struct SearchState;
     std::unique_ptr<SearchState> state;
 };

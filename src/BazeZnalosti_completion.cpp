@@ -6,7 +6,7 @@
 // its branching goes wrong and a question takes seconds, so the guard asks
 // it with a node budget and hands what it gives up on to the SAT solver.
 
-#include "BazeZnalosti.h"
+#include "BazeZnalosti_private.h"
 #include "BazeZnalosti_units.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ using digits::ALL_COLORS_MASK;
 using digits::bit_of;
 using digits::lowest_digit;
 
-const auto &size_of_mask = detail::mask_sizes;
+const auto &size_of_mask = digits::mask_sizes;
 
 using units::NUMBER_OF_UNITS;
 using units::UnitTables;

@@ -25,7 +25,7 @@
 // the colouring question: every field the search fills differs from all its
 // neighbours, given or filled, and nothing more is asked of the givens.
 
-#include "BazeZnalosti.h"
+#include "BazeZnalosti_private.h"
 #include "BazeZnalosti_units.h"
 
 #include <cadical.hpp>

@@ -2,9 +2,9 @@
 #define BAZEZNALOSTI_UNITS_H
 
 // The board's units (rows, then columns, then boxes) and every field's peers
-// as small tables, shared by the two completion tests of the knowledge base,
-// and the sets of digits as 9-bit masks that the searches share. Private to
-// the module: nothing outside src/BazeZnalosti_* includes it.
+// as small tables, shared by the completion tests of the knowledge base, and
+// the sets of digits as 9-bit masks that the searches share. Private to the
+// module: nothing outside src/BazeZnalosti_* includes it.
 
 #include "BazeDat.h"
 
@@ -67,6 +67,17 @@ constexpr std::uint16_t bit_of(int digit) { return static_cast<std::uint16_t>(1U
 
 // The smallest digit of the mask; 0 when it is empty.
 inline int lowest_digit(std::uint16_t mask) { return mask ? __builtin_ctz(mask) + 1 : 0; }
+
+constexpr std::array<std::uint8_t, 1U << BazeDat::NUMBER_OF_COLORS> make_mask_sizes()
+{
+    std::array<std::uint8_t, 1U << BazeDat::NUMBER_OF_COLORS> sizes{};
+    for (unsigned mask = 1; mask < sizes.size(); ++mask)
+        sizes[mask] = static_cast<std::uint8_t>(sizes[mask & (mask - 1)] + 1);
+    return sizes;
+}
+// How many digits each mask holds, by table: the searches ask it in their
+// innermost loops.
+inline constexpr auto mask_sizes = make_mask_sizes();
 
 } // namespace BazeZnalosti::digits
 

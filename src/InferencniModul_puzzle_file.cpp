@@ -6,7 +6,7 @@
 // size and lines of any length take the same few kilobytes, and the whole
 // file is read unless a board row has already decided against it.
 
-#include "InferencniModul.h"
+#include "InferencniModul_puzzle_file.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -2,150 +2,6 @@
 
 #include "BazeDat.h"
 
-#include <algorithm>
-
-namespace KomunikacniModul {
-
-const QString main_window_title = QStringLiteral("Řešitel sudoku");
-const QString solve_button_text = QStringLiteral("ŘEŠIT");
-const QString reset_button_text = QStringLiteral("RESET");
-const QString explanation_button_text = QStringLiteral("VYSVĚTLIT");
-const QString print_process = QStringLiteral("Postup");
-const QString print_explanation_of_field_solution = QStringLiteral("Vysvětli řešení pole");
-const QString error_no_solution = QStringLiteral("Toto sudoku nemá řešení.");
-const QString error_bad_input =
-    QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje porušení pravidel hry sudoku.");
-const QString main_window_icon = QStringLiteral("Data/sudoku_icon.png");
-const QString error_message_box_icon = QStringLiteral("Data/error_icon.png");
-const QString actual_position = QStringLiteral("x");
-const QString blank_field = QString(QChar(0x2002));
-const QString cell_given_description = QStringLiteral("zadaná číslice");
-const QString cell_solved_description = QStringLiteral("číslice doplněná řešitelem");
-const QString cell_empty_description = QStringLiteral("prázdné pole");
-const QString command_line_description = QStringLiteral("Vyřeší sudoku a vysvětlí postup.");
-const QString help_option_description = QStringLiteral("Vypíše tuto nápovědu.");
-const QString version_option_description = QStringLiteral("Vypíše verzi programu.");
-const QString basic_edition_takes_no_file =
-    QStringLiteral("Základní vydání nenačítá sudoku ze souboru; soubor otevře plné vydání, sudoku_solver.");
-
-#ifdef SUDOKU_FULL_EDITION
-const QString load = QStringLiteral("Nahrát");
-const QString form_device = QStringLiteral("Ze zařízení");
-const QString default_sudoku = QStringLiteral("Ukázkové sudoku");
-const QString invalid_file_format = QStringLiteral("Nevalidní formát vstupního souboru!");
-const QString file_not_readable = QStringLiteral("Soubor se nepodařilo otevřít.");
-const QString puzzle_file_argument = QStringLiteral("soubor");
-const QString puzzle_file_argument_description =
-    QStringLiteral("Textový soubor se sudoku, který se načte při spuštění jako z nabídky Nahrát, Ze zařízení.");
-const QString more_than_one_puzzle_file = QStringLiteral("Zadejte nejvýše jeden soubor se sudoku.");
-#endif
-
-const QString status_unique_solution = QStringLiteral("Sudoku má právě jedno řešení.");
-const QString status_several_solutions =
-    QStringLiteral("Sudoku má více než jedno řešení; zobrazeno je první nalezené.");
-const QString status_blamed_digits =
-    QStringLiteral("Oranžová čísla: stačí odebrat kterékoli z nich a sudoku bude mít řešení.");
-const QString status_no_blamed_digit =
-    QStringLiteral("Sudoku nemá řešení, ani když se odebere kterékoli jedno zadané číslo.");
-const QString copy_board_text = QStringLiteral("Kopírovat celé sudoku");
-const QString back_to_puzzle_text = QStringLiteral("Zpět k zadání");
-
-namespace {
-
-QString line(const QString &text) { return text + QLatin1Char('\n'); }
-
-// The step number right-aligned in two characters: " 1", "51".
-QString step_number(int step) { return QStringLiteral("%1").arg(step, 2); }
-
-} // namespace
-
-QString get_field_coordinate(int index)
-{
-    if (index < 0 || index >= BazeDat::NUMBER_OF_TILES)
-        return {};
-    const int column = index % BazeDat::WIDTH_OF_PLAY_BOARD;
-    const int row = index / BazeDat::WIDTH_OF_PLAY_BOARD;
-    return QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)]) + QString::number(row);
-}
-
-QString possible_only_one_number(int step, int coordinates, int value)
-{
-    return line(QStringLiteral("Krok %1: Do pole %2 lze doplnit pouze číslo %3. Doplníme tedy číslici %3.")
-                    .arg(step_number(step), get_field_coordinate(coordinates), QString::number(value)));
-}
-
-QString possible_more_numbers(int step, int coordinates, const QString &values, int value)
-{
-    return line(QStringLiteral("Krok %1: Do pole %2 lze doplnit jedno z následujících číslic: %3. "
-                               "Doplníme první zmíněnou číslici %4.")
-                    .arg(step_number(step), get_field_coordinate(coordinates), values, QString::number(value)));
-}
-
-QString possible_more_numbers_some_tested(int step, int coordinates, const QString &values,
-                                          const QString &tested_values, int value)
-{
-    return line(
-        QStringLiteral("Krok %1: Do pole %2 lze doplnit jedno z následujících číslic: %3. "
-                       "Algoritmus se pokusil projít číslice %4 a zjistil, že zvolil špatně. "
-                       "Doplníme tedy číslici %5.")
-            .arg(step_number(step), get_field_coordinate(coordinates), values, tested_values, QString::number(value)));
-}
-
-QString value_entered_by_user(const QString &coordinates, int value)
-{
-    return line(QStringLiteral("Hodnota pole %1 byla definována uživatelem číslem %2.")
-                    .arg(coordinates, QString::number(value)));
-}
-
-QString sudoku_before_solution(const QString &coordinates, int step)
-{
-    return line(QStringLiteral("Sudoku před řešením pole %1 (Krok %2):").arg(coordinates, QString::number(step)));
-}
-
-QString get_explanation_for_no_color(const QString &where)
-{
-    return line(QStringLiteral("%1 není žádné číslo.").arg(where));
-}
-
-QString get_explanation_for_one_color(const QString &where, int color)
-{
-    return line(QStringLiteral("%1 je číslo %2.").arg(where, QString::number(color)));
-}
-
-QString get_explanation_for_more_colors(const QString &where, const QString &colors)
-{
-    return line(QStringLiteral("%1 jsou čísla %2.").arg(where, colors));
-}
-
-QString one_possible_color(int color)
-{
-    return line(
-        QStringLiteral("Z předchozích informací vyplývá, že do zvoleného pole může být dosazeno pouze číslo %1.")
-            .arg(color));
-}
-
-QString more_possible_colors(const QString &colors)
-{
-    return line(QStringLiteral("Z předchozích informací vyplývá, že do zvoleného pole mohou být dosazena čísla %1.")
-                    .arg(colors));
-}
-
-QString what_algorithm_assigned_simple(int value)
-{
-    return line(QStringLiteral("Algoritmus doplnil do sudoku číslici %1.").arg(value));
-}
-
-QString what_algorithm_assigned_complicated(int value, const QString &other_values)
-{
-    return line(
-        QStringLiteral("Algoritmus doplnil do sudoku číslici %1, protože při dosazení číslic %2 nenašel řešení.")
-            .arg(QString::number(value), other_values));
-}
-
-} // namespace KomunikacniModul
-
-// --- Window contents -----------------------------------------------------
-
 #include <QAction>
 #include <QComboBox>
 #include <QFont>
@@ -162,6 +18,8 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace KomunikacniModul {
 

@@ -1,7 +1,7 @@
 #include "VysvetlovaciModul.h"
 
 #include "BazeDat.h"
-#include "KomunikacniModul.h"
+#include "KomunikacniModul_texts.h"
 
 #include <algorithm>
 

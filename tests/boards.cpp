@@ -1,5 +1,8 @@
 #include "boards.h"
 
+// Private to the knowledge base: its completion tests and search figures.
+#include "BazeZnalosti_private.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -238,7 +241,7 @@ QString compare_searches(const BazeZnalosti::Sudoku &guarded, const BazeZnalosti
         if (a.value != b.value || a.defined != b.defined)
             return QStringLiteral("field %1 differs").arg(i);
     }
-    if (guarded.statistics.forward_assignments > plain.statistics.forward_assignments)
+    if (guarded.statistics().forward_assignments > plain.statistics().forward_assignments)
         return QStringLiteral("the guarded search made more assignments");
     return {};
 }

@@ -2,6 +2,8 @@
 // against known answers and against each other.
 
 #include "BazeZnalosti.h"
+// Private to the knowledge base: its completion tests and search figures.
+#include "BazeZnalosti_private.h"
 #include "boards.h"
 
 #include <QtTest>

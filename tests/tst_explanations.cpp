@@ -4,6 +4,8 @@
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
+// Private to the knowledge base: its completion tests and search figures.
+#include "BazeZnalosti_private.h"
 #include "VysvetlovaciModul.h"
 #include "boards.h"
 

@@ -2,6 +2,8 @@
 // leaves, and answers the boards on which the plain search takes ages.
 
 #include "BazeZnalosti.h"
+// Private to the knowledge base: its completion tests and search figures.
+#include "BazeZnalosti_private.h"
 #include "boards.h"
 
 #include <QtTest>
@@ -109,7 +111,7 @@ void GuardedSearchTest::slowBoards()
     QCOMPARE(Boards::solve(sudoku, board), solvable);
     // The guard pays for each of its few questions with at most a few
     // thousand forward assignments.
-    QVERIFY(sudoku.statistics.forward_assignments < 20000);
+    QVERIFY(sudoku.statistics().forward_assignments < 20000);
     if (compare) {
         Sudoku plain;
         plain.use_completion_test = false;
@@ -156,7 +158,7 @@ void compare_with_plain_search(const std::vector<Board> &boards, std::uint64_t p
         plain.use_completion_test = false;
         plain.assignment_limit = plain_limit;
         const bool expected = Boards::solve(plain, board);
-        if (plain.statistics.aborted)
+        if (plain.statistics().aborted)
             continue;
         Sudoku guarded;
         const bool result = Boards::solve(guarded, board);
@@ -165,9 +167,8 @@ void compare_with_plain_search(const std::vector<Board> &boards, std::uint64_t p
         const QString fault = Boards::compare_searches(guarded, plain);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QLatin1Char(' ') + name));
         // The guard asks only while the search has paid for its questions.
-        const auto &figures = guarded.statistics;
-        QVERIFY2(figures.completion_work
-                     <= Sudoku::guard_ratio * figures.forward_assignments + figures.largest_question_work,
+        const auto &figures = guarded.statistics();
+        QVERIFY2(figures.completion_work <= 2 * figures.forward_assignments + figures.largest_question_work,
                  qPrintable(name));
         ++counts.compared;
         counts.unsolvable += expected ? 0 : 1;
@@ -240,8 +241,8 @@ void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
         QVERIFY(!guarded.control_input_data());
         const bool expected = plain.find_solution_of_sudoku();
         const bool result = guarded.find_solution_of_sudoku();
-        QVERIFY(guarded.statistics.forward_assignments < 1000);
-        if (plain.statistics.aborted)
+        QVERIFY(guarded.statistics().forward_assignments < 1000);
+        if (plain.statistics().aborted)
             continue;
         ++compared;
         QVERIFY2(result == expected, qPrintable(Boards::format(board)));
@@ -258,7 +259,7 @@ void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
     BazeDat::sudoku = board;
     sudoku.fill_graph_with_given_information();
     const bool solved = sudoku.find_solution_of_sudoku();
-    QVERIFY(sudoku.statistics.forward_assignments < 1000);
+    QVERIFY(sudoku.statistics().forward_assignments < 1000);
     QCOMPARE(solved, CompletionTest::find_colouring(board).has_value());
     if (solved) {
         for (int i = 2; i < 81; ++i)
@@ -276,7 +277,7 @@ void GuardedSearchTest::copiedSolversSearchAlike()
     const auto traps = Boards::completion_search_traps();
     Sudoku original;
     QCOMPARE(Boards::solve(original, traps[0].board), traps[0].solvable);
-    QVERIFY(original.statistics.sat_questions > 0);
+    QVERIFY(original.statistics().sat_questions > 0);
     Sudoku copy(original);
     Sudoku assigned;
     assigned = original;
@@ -290,7 +291,7 @@ void GuardedSearchTest::copiedSolversSearchAlike()
             QVERIFY(sudoku->stack == original.stack);
             for (int i = 0; i < 81; ++i)
                 QCOMPARE(sudoku->graph.nodes[i].value, original.graph.nodes[i].value);
-            sat_answered += sudoku->statistics.sat_questions > 0 ? 1 : 0;
+            sat_answered += sudoku->statistics().sat_questions > 0 ? 1 : 0;
         }
     }
     QVERIFY2(sat_answered >= 6, qPrintable(QString::number(sat_answered)));

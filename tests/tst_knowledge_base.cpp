@@ -2,6 +2,8 @@
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
+// Private to the knowledge base: its completion tests and search figures.
+#include "BazeZnalosti_private.h"
 #include "boards.h"
 
 #include <QtTest>
@@ -336,9 +338,9 @@ void KnowledgeBaseTest::search()
     Sudoku sudoku;
     sudoku.use_completion_test = false;
     QCOMPARE(Boards::solve(sudoku, board), solvable);
-    QCOMPARE(sudoku.statistics.forward_assignments, forward);
+    QCOMPARE(sudoku.statistics().forward_assignments, forward);
     if (undone >= 0)
-        QCOMPARE(qlonglong(sudoku.statistics.records_undone), undone);
+        QCOMPARE(qlonglong(sudoku.statistics().records_undone), undone);
     QCOMPARE(int(sudoku.stack.size()), records);
 
     const int givens = int(81 - std::count(board.begin(), board.end(), 0));
@@ -512,8 +514,8 @@ void KnowledgeBaseTest::matchesLiteralSearch()
         ++compared;
         const QString name = Boards::format(board);
         QVERIFY2(Boards::solve(sudoku, board) == expected, qPrintable(name));
-        QVERIFY2(sudoku.statistics.forward_assignments == reference.forward, qPrintable(name));
-        QVERIFY2(sudoku.statistics.records_undone == reference.undone, qPrintable(name));
+        QVERIFY2(sudoku.statistics().forward_assignments == reference.forward, qPrintable(name));
+        QVERIFY2(sudoku.statistics().records_undone == reference.undone, qPrintable(name));
         QVERIFY2(sudoku.stack.size() == reference.stack.size(), qPrintable(name));
         for (std::size_t k = 0; k < sudoku.stack.size(); ++k) {
             const Step &step = sudoku.stack[k];

@@ -2,7 +2,7 @@
 // which pieces are numbers, and what is rejected or cannot be read at all.
 
 #include "BazeDat.h"
-#include "InferencniModul.h"
+#include "InferencniModul_puzzle_file.h"
 #include "boards.h"
 
 #include <QFile>

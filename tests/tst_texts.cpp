@@ -2,7 +2,7 @@
 // the encoding of the texts. Needs no widget; the fixed texts are checked
 // where the window shows them.
 
-#include "KomunikacniModul.h"
+#include "KomunikacniModul_texts.h"
 
 #include <QtTest>
 

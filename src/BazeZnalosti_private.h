@@ -1,0 +1,105 @@
+#ifndef BAZEZNALOSTI_PRIVATE_H
+#define BAZEZNALOSTI_PRIVATE_H
+
+// Private to the knowledge base: the two completion tests the search and the
+// questions about a puzzle ask, and the figures of a search. No other module
+// includes this header; the tests and the benchmark do, to compare the
+// completion tests with each other and to watch the search's figures.
+
+#include "BazeZnalosti.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace BazeZnalosti {
+
+// Exact test whether a partial board extends to a full, valid solution, by a
+// search of our own. Fast on most boards, but on some sparse ones a single
+// question takes seconds; the guarded search therefore asks it within a node
+// budget and leaves the rest to SatCompletionTest. Tests use it as an
+// independent second opinion.
+class CompletionTest
+{
+public:
+    // A full valid board that keeps every digit of partial, or nothing when
+    // there is none (also when the given digits already clash).
+    static std::optional<BazeDat::Board> find(const BazeDat::Board &partial);
+    static bool exists(const BazeDat::Board &partial) { return find(partial).has_value(); }
+    // The same for the colouring search, which only asks that every field it
+    // fills differs from its neighbours: given digits that clash with each
+    // other are left as they are.
+    static std::optional<BazeDat::Board> find_colouring(const BazeDat::Board &partial);
+
+    enum class Outcome : std::uint8_t { none, found, gave_up };
+    struct BoundedAnswer
+    {
+        Outcome outcome = Outcome::none;
+        BazeDat::Board board{}; // the colouring when found
+        std::uint64_t nodes = 0; // nodes of the search visited
+    };
+    // find_colouring that gives up after visiting node_budget nodes.
+    static BoundedAnswer find_colouring_within(const BazeDat::Board &partial, std::uint64_t node_budget);
+
+    // True when two given digits of partial share a row, column or box.
+    static bool givens_clash(const BazeDat::Board &partial);
+};
+
+// The same questions answered by the SAT solver CaDiCaL: usually in tens of
+// microseconds, and its rare slow questions take milliseconds where our own
+// search takes seconds. The rules are encoded once, on the first question
+// (about 1 ms), in a solver kept for the object's life, and each question
+// passes only the board's digits, as assumptions. The solver keeps what it
+// learns between questions; a copy starts afresh from the rules.
+class SatCompletionTest
+{
+public:
+    SatCompletionTest();
+    SatCompletionTest(const SatCompletionTest &other);
+    SatCompletionTest &operator=(const SatCompletionTest &other);
+    SatCompletionTest(SatCompletionTest &&other) noexcept;
+    SatCompletionTest &operator=(SatCompletionTest &&other) noexcept;
+    ~SatCompletionTest();
+
+    std::optional<BazeDat::Board> find(const BazeDat::Board &partial);
+    bool exists(const BazeDat::Board &partial) { return find(partial).has_value(); }
+    std::optional<BazeDat::Board> find_colouring(const BazeDat::Board &partial);
+    // A full valid board that keeps every digit of partial and differs from
+    // solution in at least one of partial's empty fields, or nothing when
+    // there is none. With solution a completion of partial, this tells
+    // whether partial has more than one.
+    std::optional<BazeDat::Board> find_other(const BazeDat::Board &partial, const BazeDat::Board &solution);
+
+    // What the solver has done so far: the questions asked, and the
+    // conflicts met, by which the guard prices its questions. Both depend
+    // only on the questions asked, never on the clock.
+    std::uint64_t questions() const { return questions_asked; }
+    std::uint64_t conflicts() const;
+
+private:
+    struct Solver;
+    Solver &solver();
+
+    std::unique_ptr<Solver> sat;
+    std::uint64_t questions_asked = 0;
+};
+
+// Figures of the last search, for tests and benchmarks.
+struct SearchStatistics
+{
+    std::uint64_t forward_assignments = 0;
+    std::uint64_t records_undone = 0;
+    std::uint64_t completion_tests = 0;
+    // Of those, the ones the SAT solver answered.
+    std::uint64_t sat_questions = 0;
+    // What the questions cost, in forward assignments (see the cost model in
+    // BazeZnalosti_guard.cpp); counted, not timed. And what the dearest one
+    // cost.
+    std::uint64_t completion_work = 0;
+    std::uint64_t largest_question_work = 0;
+    bool aborted = false;
+};
+
+} // namespace BazeZnalosti
+
+#endif // BAZEZNALOSTI_PRIVATE_H

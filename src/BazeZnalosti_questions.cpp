@@ -1,0 +1,35 @@
+// Questions about a puzzle, apart from the search and its stack: how many
+// solutions it has, and which givens keep it from having one. The SAT solver
+// of the search answers them, so that what it learns serves both.
+
+#include "BazeZnalosti_search_state.h"
+
+namespace BazeZnalosti {
+
+using BazeDat::Board;
+using BazeDat::NUMBER_OF_TILES;
+
+Sudoku::Solutions Sudoku::count_solutions(const Board &puzzle)
+{
+    SatCompletionTest &sat = state->sat;
+    const auto first = sat.find(puzzle);
+    if (!first)
+        return Solutions::none;
+    return sat.find_other(puzzle, *first) ? Solutions::several : Solutions::one;
+}
+
+FieldSet Sudoku::givens_to_blame(const Board &puzzle)
+{
+    FieldSet blamed;
+    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+        if (puzzle[field] == 0)
+            continue;
+        Board without = puzzle;
+        without[field] = 0;
+        if (state->sat.exists(without))
+            blamed.set(field);
+    }
+    return blamed;
+}
+
+} // namespace BazeZnalosti

@@ -1,0 +1,58 @@
+#ifndef INFERENCNIMODUL_PUZZLE_FILE_H
+#define INFERENCNIMODUL_PUZZLE_FILE_H
+
+// The inference module's reader of puzzle texts: files loaded through the
+// full edition's menu and texts pasted into the board in either edition. It
+// needs Qt Core only, so that it is tested and fuzzed without a window;
+// InferencniModul.h, the module's public face, includes this header.
+
+#include "BazeDat.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+class QByteArray;
+
+namespace InferencniModul {
+
+// The integer value of string when it is an optional sign and decimal digits
+// (white space around allowed) within minimum..maximum, else -1.
+int get_integer_input(QStringView string, int minimum, int maximum);
+
+// A puzzle text file read and checked, apart from any window, so that the
+// window only has to show the outcome.
+//
+// Lines end at LF, CRLF or a lone CR. A line with exactly eight spaces (nine
+// pieces) is a board row and every piece must be a number 0-9; every other
+// line is ignored. Exactly nine board rows make a puzzle. A file of any size
+// is judged by its content, read as a stream in memory of a few kilobytes.
+class PuzzleFile
+{
+public:
+    enum class Status { loaded, invalid_format, not_readable };
+
+    // The content is read and decoded this many bytes at a time.
+    static constexpr int chunk_size = 16 * 1024;
+
+    Status status = Status::invalid_format;
+    BazeDat::Board board{}; // the 81 numbers when loaded
+
+    // Only a regular file is read; a missing path, a folder, a device, a
+    // FIFO, a file without read permission or one whose reading would wait
+    // is not_readable, and none of them blocks.
+    static PuzzleFile read(const QString &path);
+    // The content of a file, decoded in the platform's default encoding;
+    // the same reading as read() gives, chunk by chunk.
+    static PuzzleFile parse(const QByteArray &content);
+};
+
+// A whole puzzle in a text as puzzles are shared: 81 characters of 0-9 and
+// "." (0 and "." empty) once white space is set aside, or the text of a
+// puzzle file. Nothing when the text is neither.
+std::optional<BazeDat::Board> puzzle_in_text(const QString &text);
+
+} // namespace InferencniModul
+
+#endif // INFERENCNIMODUL_PUZZLE_FILE_H
