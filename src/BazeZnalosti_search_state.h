@@ -176,6 +176,28 @@ struct Sudoku::SearchState
     BazeDat::Board board_at_depth(const Stack &stack, std::size_t depth) const;
 };
 
+// The two steps of backtracking, shared by the plain search and the guard;
+// inline, since the plain search takes them millions of times a second.
+inline std::pair<Step, CandidateList> Sudoku::undo_newest_record()
+{
+    const Step step = stack.back();
+    stack.pop_back();
+    ++state->statistics.records_undone;
+    const bool restored = reverse_possible_colors(step.field);
+    --number_of_filled_fields;
+    notify();
+    // Back in the state of its assignment, the field has its record's list.
+    return {step, restored ? step.possible_colors : state->live_list(step.field)};
+}
+
+inline void Sudoku::assign_replacement(int field, int value, CandidateList list)
+{
+    add_value_to_node(field, value, list);
+    ++number_of_filled_fields;
+    update_possible_colors(field);
+    notify();
+}
+
 } // namespace BazeZnalosti
 
 #endif // BAZEZNALOSTI_SEARCH_STATE_H
