@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <algorithm>
+
 #ifdef SUDOKU_FULL_EDITION
 #include <QFileDialog>
 #include <QMenu>
@@ -56,17 +58,37 @@ MainWindow::MainWindow()
     load_default = new QAction(KomunikacniModul::default_sudoku, this);
     create_menu_bar();
 #endif
+
+    // The controls that follow the state, and the states that enable them.
+    follow_state(scene->explanation_button, {State::solved});
+    follow_state(scene->back_to_puzzle_action, {State::solved});
+#ifdef SUDOKU_FULL_EDITION
+    // Loading writes into the cells, which only Editing lets change.
+    follow_state(import_action, {State::editing});
+    follow_state(load_default, {State::editing});
+#endif
+    enter_state(State::editing);
+}
+
+void MainWindow::enter_state(State next)
+{
+    current_state = next;
+    const bool solved = next == State::solved;
+    scene->solve_button->setText(solved ? KomunikacniModul::reset_button_text : KomunikacniModul::solve_button_text);
+    for (KomunikacniModul::SudokuCell *cell : scene->text_boxes)
+        cell->setReadOnly(solved);
+    for (const StateRow &row : state_rows)
+        row.set_enabled(std::find(row.enabled_in.begin(), row.enabled_in.end(), next) != row.enabled_in.end());
+    // Whether a cell's digit is the user's or the solver's depends on its
+    // read-only flag.
+    scene->update_cell_descriptions();
 }
 
 void MainWindow::solution_button_action()
 {
     if (!is_solved()) {
         if (solve_sudoku()) {
-            scene->change_solve_button_text();
-#ifdef SUDOKU_FULL_EDITION
-            set_loading_enabled(false);
-#endif
-            scene->back_to_puzzle_action->setEnabled(true);
+            enter_state(State::solved);
             set_status(sudoku.count_solutions(BazeDat::sudoku) == BazeZnalosti::Sudoku::Solutions::one
                            ? KomunikacniModul::status_unique_solution
                            : KomunikacniModul::status_several_solutions);
@@ -118,18 +140,12 @@ void MainWindow::reset_play_board()
     scene->reset_play_board();
 }
 
-bool MainWindow::is_solved() const { return scene->solve_button->text() != KomunikacniModul::solve_button_text; }
-
 void MainWindow::set_status(const QString &message) { status_message->setText(message); }
 
 void MainWindow::return_to_editing()
 {
     reset_play_board();
-#ifdef SUDOKU_FULL_EDITION
-    set_loading_enabled(true);
-#endif
-    scene->change_solve_button_text();
-    scene->back_to_puzzle_action->setEnabled(false);
+    enter_state(State::editing);
     shown_explanation = Explanation::none;
     set_status(QString());
 }
@@ -214,12 +230,6 @@ void MainWindow::create_menu_bar()
     menu->addAction(load_default);
     connect(import_action, &QAction::triggered, this, &MainWindow::show_dialog);
     connect(load_default, &QAction::triggered, this, &MainWindow::load_default_sudoku);
-}
-
-void MainWindow::set_loading_enabled(bool enabled)
-{
-    import_action->setEnabled(enabled);
-    load_default->setEnabled(enabled);
 }
 
 void MainWindow::show_dialog()

@@ -14,7 +14,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCoreApplication;
@@ -72,6 +75,12 @@ public:
     // status tips cannot wipe it.
     QLabel *status_message = nullptr;
 
+    // Editing: the cells take a puzzle. Solved: they show its solution, and
+    // explanations can be asked for. The solve button's text tells them
+    // apart, "ŘEŠIT" and "RESET".
+    enum class State { editing, solved };
+    State state() const { return current_state; }
+
     void solution_button_action();
     bool solve_sudoku();
     void explanation_button_action();
@@ -88,8 +97,6 @@ public:
 
 #ifdef SUDOKU_FULL_EDITION
     void create_menu_bar();
-    // Both entries load into the cells, so both follow the same state.
-    void set_loading_enabled(bool enabled);
     void show_dialog();
     void parse_file(const QString &path);
     void load_default_sudoku();
@@ -100,7 +107,25 @@ private:
     // Which explanation the text area shows, for the field it marks.
     Explanation shown_explanation = Explanation::none;
 
-    bool is_solved() const;
+    // Puts the window into a state: the solve button's text and the cells'
+    // read-only flags from the state, every control that follows the state
+    // from state_rows. Handlers say which state comes next, never which
+    // controls to switch.
+    void enter_state(State next);
+    // A control enabled in the given states and disabled in all others.
+    struct StateRow
+    {
+        std::function<void(bool)> set_enabled;
+        std::vector<State> enabled_in;
+    };
+    template <typename Control> void follow_state(Control *control, std::initializer_list<State> enabled_in)
+    {
+        state_rows.push_back({[control](bool enabled) { control->setEnabled(enabled); }, enabled_in});
+    }
+    std::vector<StateRow> state_rows;
+    State current_state = State::editing;
+
+    bool is_solved() const { return current_state == State::solved; }
     void set_status(const QString &message);
     void show_blamed_givens(const BazeDat::Board &puzzle);
     // Back to the Editing state: the solver and the window cleared.
