@@ -142,6 +142,11 @@ void GuardedSearchTest::famousPuzzlesFollowTheFirstSolutionPath()
     }
 }
 
+// What the guard promises, stated here rather than read from the code: its
+// questions cost at most twice the forward assignments of the search it
+// guards, give or take its dearest question.
+constexpr std::uint64_t promised_cost_ratio = 2;
+
 // The guarded search against the plain one on each board where the plain
 // search ends within its bound. Counts what was compared.
 struct Comparison
@@ -168,7 +173,8 @@ void compare_with_plain_search(const std::vector<Board> &boards, std::uint64_t p
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QLatin1Char(' ') + name));
         // The guard asks only while the search has paid for its questions.
         const auto &figures = guarded.statistics();
-        QVERIFY2(figures.completion_work <= 2 * figures.forward_assignments + figures.largest_question_work,
+        QVERIFY2(figures.completion_work
+                     <= promised_cost_ratio * figures.forward_assignments + figures.largest_question_work,
                  qPrintable(name));
         ++counts.compared;
         counts.unsolvable += expected ? 0 : 1;

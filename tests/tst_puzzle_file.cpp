@@ -113,6 +113,8 @@ private slots:
     void everyChunkBoundary_data();
     void everyChunkBoundary();
     void randomBytesNeverLoadGarbage();
+    void pastedText_data();
+    void pastedText();
 
 private:
     QTemporaryDir dir;
@@ -213,6 +215,11 @@ void PuzzleFileTest::fileContent_data()
     QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE")
             + QByteArray(reinterpret_cast<const char *>(QString::fromLatin1(rows).utf16()), rows.size() * 2)
                                  << Status::invalid_format << none;
+    QTest::newRow("the last row cut inside a two-byte character")
+        << rows.chopped(1) + "\xC5" << Status::invalid_format << none;
+    QTest::newRow("the last row cut inside a three-byte character")
+        << rows.chopped(1) + "\xE2\x80" << Status::invalid_format << none;
+    QTest::newRow("a skipped last line cut inside a character") << rows + "Sudoku \xC5" << Status::loaded << sample;
     QTest::newRow("NUL inside a piece") << QByteArray("5 3 0 0 7 0 0 0 0\0", 18) + "\n" + rows.mid(18)
                                         << Status::invalid_format << none;
 }
@@ -417,6 +424,56 @@ void PuzzleFileTest::randomBytesNeverLoadGarbage()
     }
     // Both answers must have come up often enough to mean something.
     QVERIFY2(loaded > 100 && loaded < 1900, qPrintable(QString::number(loaded)));
+}
+
+void PuzzleFileTest::pastedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole_puzzle");
+
+    const QString line = Boards::format(Boards::sample());
+    QString dotted = line;
+    dotted.replace(QLatin1Char('0'), QLatin1Char('.'));
+    QString nine_lines;
+    for (int row = 0; row < 9; ++row)
+        nine_lines += line.mid(9 * row, 9) + QStringLiteral("\r\n");
+    const QString rows = QString::fromLatin1(Boards::rows_of(Boards::sample()));
+
+    QTest::newRow("exactly 81 digits") << line << true;
+    QTest::newRow("81 with dots for empty") << dotted << true;
+    QTest::newRow("81 with white space around and inside")
+        << QStringLiteral(" \t") + nine_lines + QStringLiteral("  ") << true;
+    QTest::newRow("nine rows of spaced digits") << rows << true;
+    QTest::newRow("a puzzle file's text with a title") << QStringLiteral("Sudoku\n") + rows << true;
+
+    QTest::newRow("80 digits") << line.left(80) << false;
+    QTest::newRow("82 digits") << line + QLatin1Char('1') << false;
+    QTest::newRow("82: a dot more") << dotted + QLatin1Char('.') << false;
+    QTest::newRow("162 digits: two puzzles") << line + line << false;
+    QTest::newRow("81 letters") << QString(81, QLatin1Char('a')) << false;
+    QTest::newRow("81 with a letter first") << QLatin1Char('x') + line.mid(1) << false;
+    QTest::newRow("81 with a letter last") << line.left(80) + QLatin1Char('x') << false;
+    QTest::newRow("81 with a minus sign") << QLatin1Char('-') + line.mid(1) << false;
+    QTest::newRow("81 with an arabic-indic digit") << QChar(0x0665) + line.mid(1) << false;
+    QTest::newRow("81 and a word") << line + QStringLiteral(" sudoku") << false;
+    QTest::newRow("nothing") << QString() << false;
+    QTest::newRow("white space only") << QStringLiteral(" \n\t") << false;
+    QTest::newRow("eight rows of spaced digits") << rows.left(8 * 18) << false;
+    QTest::newRow("ten rows of spaced digits") << rows + rows.left(18) << false;
+    QTest::newRow("a row with a number 10") << QStringLiteral("10") + rows.mid(1) << false;
+}
+
+// What a paste into the board takes for a whole puzzle, apart from any
+// window: the shared one-line form or a puzzle file's text, nothing else.
+void PuzzleFileTest::pastedText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole_puzzle);
+
+    const auto board = InferencniModul::puzzle_in_text(text);
+    QCOMPARE(board.has_value(), whole_puzzle);
+    if (board)
+        QCOMPARE(Boards::format(*board), Boards::format(Boards::sample()));
 }
 
 QTEST_GUILESS_MAIN(PuzzleFileTest)
