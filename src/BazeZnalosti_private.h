@@ -70,9 +70,10 @@ public:
     // whether partial has more than one.
     std::optional<BazeDat::Board> find_other(const BazeDat::Board &partial, const BazeDat::Board &solution);
 
-    // What the solver has done so far: the questions asked, and the
-    // conflicts met, by which the guard prices its questions. Both depend
-    // only on the questions asked, never on the clock.
+    // The questions asked of this object's solver, which tells a copy's
+    // fresh solver from the original's; and the conflicts it met, by which
+    // the guard prices its questions. Both depend only on the questions
+    // asked, never on the clock.
     std::uint64_t questions() const { return questions_asked; }
     std::uint64_t conflicts() const;
 

@@ -186,7 +186,8 @@ QString colors_in_row_or_column(const std::vector<int> &neighbours, const Displa
 
 QString colors_in_grid(const std::vector<int> &grid, const DisplayBoard &sudoku, std::vector<int> &all_possible_colors)
 {
-    // The box list holds the explained field itself, hence the "x" check.
+    // The box list holds the explained field itself, which shows the
+    // position marker; like the blank marker, it holds no digit to note.
     std::vector<int> noted;
     for (int field : grid) {
         if (!is_field(field) || sudoku[field].kind() != DisplayEntry::Kind::digit)
