@@ -1,7 +1,17 @@
 # Run by cpack once it has staged the package's files and before it makes
-# the package (CPACK_PRE_BUILD_SCRIPTS): stops cpack when the copyright file
-# no longer carries the MIT licence paragraph of the installed libcadical-dev
-# word for word.
+# the package (CPACK_PRE_BUILD_SCRIPTS): stops cpack when the changelog's
+# latest entry is not this version of this package, or when the copyright
+# file no longer carries the MIT licence paragraph of the installed
+# libcadical-dev word for word.
+
+file(READ "${CPACK_SUDOKU_CHANGELOG}" changelog)
+string(REGEX MATCH "^[^\n]*" first_line "${changelog}")
+set(expected "${CPACK_PACKAGE_NAME} (${CPACK_PACKAGE_VERSION})")
+string(FIND "${first_line}" "${expected} " position)
+if(NOT position EQUAL 0)
+  message(FATAL_ERROR "${CPACK_SUDOKU_CHANGELOG}: the latest entry is \"${first_line}\"; "
+                      "the package is ${expected}")
+endif()
 
 if(EXISTS "${CPACK_SUDOKU_CADICAL_COPYRIGHT}")
   file(READ "${CPACK_SUDOKU_CADICAL_COPYRIGHT}" theirs)
