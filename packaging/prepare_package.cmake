@@ -1,8 +1,18 @@
 # Run by cpack once it has staged the package's files and before it makes
-# the package (CPACK_PRE_BUILD_SCRIPTS): stops cpack when the changelog's
-# latest entry is not this version of this package, or when the copyright
-# file no longer carries the MIT licence paragraph of the installed
-# libcadical-dev word for word.
+# the package (CPACK_PRE_BUILD_SCRIPTS): gives every directory the 0755 that
+# Debian wants, whatever the umask they were made with, and stops cpack when
+# the changelog's latest entry is not this version of this package, or when
+# the copyright file no longer carries the MIT licence paragraph of the
+# installed libcadical-dev word for word.
+
+# The staging directories: CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS does
+# not reach the ones a DESTDIR install makes.
+file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+foreach(path ${staged})
+  if(IS_DIRECTORY "${path}" AND NOT IS_SYMLINK "${path}")
+    file(CHMOD "${path}" DIRECTORY_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+  endif()
+endforeach()
 
 file(READ "${CPACK_SUDOKU_CHANGELOG}" changelog)
 string(REGEX MATCH "^[^\n]*" first_line "${changelog}")
