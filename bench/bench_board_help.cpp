@@ -45,7 +45,7 @@ void givens_to_blame(benchmark::State &state, const Board &board)
 Board mistyped(const QString &name)
 {
     const Board puzzle = Boards::famous_board(name);
-    for (int field = 0; field < 81; ++field) {
+    for (std::size_t field = 0; field < puzzle.size(); ++field) {
         if (puzzle[field] == 0)
             continue;
         for (int digit = 1; digit <= 9; ++digit) {

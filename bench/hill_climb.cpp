@@ -11,7 +11,6 @@ namespace HillClimb {
 
 using BazeDat::Board;
 using BazeDat::NUMBER_OF_COLORS;
-using BazeDat::NUMBER_OF_TILES;
 
 namespace {
 
@@ -23,16 +22,16 @@ int draw(std::mt19937 &random, int bound) { return static_cast<int>(random() % s
 // when the drawn change breaks one.
 Board neighbour(std::mt19937 &random, const Board &board)
 {
-    std::vector<int> givens, blanks;
-    for (int field = 0; field < NUMBER_OF_TILES; ++field)
+    std::vector<std::size_t> givens, blanks;
+    for (std::size_t field = 0; field < board.size(); ++field)
         (board[field] != 0 ? givens : blanks).push_back(field);
     const int move = draw(random, 3);
     const bool adding = move == 0 && !blanks.empty();
     const bool removing = !adding && move == 1 && givens.size() > 1;
     if (!adding && givens.empty())
         return board;
-    const std::vector<int> &fields = adding ? blanks : givens;
-    const int field = fields[draw(random, int(fields.size()))];
+    const std::vector<std::size_t> &fields = adding ? blanks : givens;
+    const std::size_t field = fields[static_cast<std::size_t>(draw(random, int(fields.size())))];
     Board next = board;
     next[field] = removing ? 0 : draw(random, NUMBER_OF_COLORS) + 1;
     return BazeZnalosti::CompletionTest::givens_clash(next) ? board : next;

@@ -62,14 +62,14 @@ void Graph::add_node(const Node &node) { nodes.push_back(node); }
 
 void Graph::add_edge(int node1, int node2)
 {
-    nodes[node1].neighbours.push_back(node2);
-    nodes[node2].neighbours.push_back(node1);
+    nodes[static_cast<std::size_t>(node1)].neighbours.push_back(node2);
+    nodes[static_cast<std::size_t>(node2)].neighbours.push_back(node1);
 }
 
 bool Graph::has_edge(int node1, int node2) const
 {
-    const auto &first = nodes[node1].neighbours;
-    const auto &second = nodes[node2].neighbours;
+    const auto &first = nodes[static_cast<std::size_t>(node1)].neighbours;
+    const auto &second = nodes[static_cast<std::size_t>(node2)].neighbours;
     return std::find(first.begin(), first.end(), node2) != first.end()
         && std::find(second.begin(), second.end(), node1) != second.end();
 }
@@ -81,7 +81,7 @@ QString toStr(const DisplayBoard &board, const QString &blank_marker, const QStr
     QString text;
     for (int r = 0; r < HEIGHT_OF_PLAY_BOARD; ++r) {
         for (int c = 0; c < WIDTH_OF_PLAY_BOARD; ++c) {
-            const DisplayEntry entry = board[r * WIDTH_OF_PLAY_BOARD + c];
+            const DisplayEntry entry = board[static_cast<std::size_t>(r * WIDTH_OF_PLAY_BOARD + c)];
             switch (entry.kind()) {
             case DisplayEntry::Kind::digit:
                 text += QString::number(entry.digit());
@@ -107,7 +107,7 @@ QString toStr(const DisplayBoard &board, const QString &blank_marker, const QStr
 QString Sudoku::toStr() const
 {
     DisplayBoard board;
-    for (int i = 0; i < NUMBER_OF_TILES; ++i)
+    for (std::size_t i = 0; i < board.size(); ++i)
         board[i] = DisplayEntry::of_digit(graph.nodes[i].value);
     // A board of digits shows no marker.
     return BazeZnalosti::toStr(board, QString(), QString());
@@ -116,11 +116,11 @@ QString Sudoku::toStr() const
 FieldSet clashing_fields(const Board &board)
 {
     FieldSet fields;
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+    for (std::size_t field = 0; field < board.size(); ++field) {
         const int digit = board[field];
         if (digit < 1 || digit > NUMBER_OF_COLORS)
             continue;
-        for (int peer : units::tables.peers[field])
+        for (std::size_t peer : units::tables.peers[field])
             if (board[peer] == digit)
                 fields.set(field);
     }
@@ -194,7 +194,7 @@ void Sudoku::add_grid_to_nodes()
 {
     for (const auto &box : BazeDat::grids)
         for (int field : box)
-            graph.nodes[field].grid.assign(box.begin(), box.end());
+            graph.nodes[static_cast<std::size_t>(field)].grid.assign(box.begin(), box.end());
 }
 
 // --- Loading, checking, resetting ----------------------------------------
@@ -202,7 +202,7 @@ void Sudoku::add_grid_to_nodes()
 void Sudoku::fill_graph_with_given_information()
 {
     number_of_filled_fields = 0;
-    for (int i = 0; i < NUMBER_OF_TILES; ++i) {
+    for (std::size_t i = 0; i < BazeDat::sudoku.size(); ++i) {
         Node &node = graph.nodes[i];
         node.value = BazeDat::sudoku[i];
         node.defined = node.value != 0;
@@ -217,7 +217,7 @@ bool Sudoku::control_input_data() const
         if (node.value == 0)
             continue;
         for (int neighbour : node.neighbours)
-            if (graph.nodes[neighbour].value == node.value)
+            if (graph.nodes[static_cast<std::size_t>(neighbour)].value == node.value)
                 return false;
     }
     return true;
@@ -239,8 +239,8 @@ void Sudoku::reset_sudoku()
 CandidateList Sudoku::find_possible_colors(int node) const
 {
     std::uint16_t mask = ALL_COLORS_MASK;
-    for (int neighbour : graph.nodes[node].neighbours) {
-        const int value = graph.nodes[neighbour].value;
+    for (int neighbour : graph.nodes[static_cast<std::size_t>(node)].neighbours) {
+        const int value = graph.nodes[static_cast<std::size_t>(neighbour)].value;
         if (value >= 1 && value <= NUMBER_OF_COLORS)
             mask &= static_cast<std::uint16_t>(~bit_of(value));
     }
@@ -257,25 +257,27 @@ void Sudoku::find_all_possible_colors_for_all_fields()
 
 void Sudoku::add_value_to_node(int node, int value, CandidateList possible_colors_for_field)
 {
-    graph.nodes[node].value = value;
-    state->values[node] = static_cast<std::uint8_t>(value);
+    const auto index = static_cast<std::size_t>(node);
+    graph.nodes[index].value = value;
+    state->values[index] = static_cast<std::uint8_t>(value);
     stack.push_back({node, value, possible_colors_for_field});
 }
 
 void Sudoku::update_possible_colors(int node)
 {
     SearchState &s = *state;
-    const int color = s.values[node] - 1;
+    const auto index = static_cast<std::size_t>(node);
+    const auto color = static_cast<std::size_t>(s.values[index] - 1);
     const bool own_record = !stack.empty() && stack.back().field == node;
     // The field's own list is the one its record keeps.
     const std::uint16_t colors = own_record ? stack.back().possible_colors.mask() : ALL_COLORS_MASK;
-    const auto field = SearchState::single_field[node];
+    const auto field = SearchState::single_field[index];
     s.empty_fields = s.empty_fields.without(field);
     s.remove_colors(node, colors);
     for (auto &bits : s.length_bits)
         bits = bits.without(field);
-    const auto taken = s.fields_with_color[color] & s.neighbour_bits[node];
-    s.fields_with_color[color] = s.fields_with_color[color].without(s.neighbour_bits[node]);
+    const auto taken = s.fields_with_color[color] & s.neighbour_bits[index];
+    s.fields_with_color[color] = s.fields_with_color[color].without(s.neighbour_bits[index]);
     s.shorten_lists(taken);
 
     const std::size_t depth = stack.size() - 1;
@@ -296,15 +298,17 @@ bool Sudoku::reverse_possible_colors(int node)
     // then and every neighbour the digit it lost.
     SearchState &s = *state;
     const std::size_t depth = stack.size();
-    const int value = s.values[node];
-    graph.nodes[node].value = 0;
-    s.values[node] = 0;
+    const auto index = static_cast<std::size_t>(node);
+    const int value = s.values[index];
+    graph.nodes[index].value = 0;
+    s.values[index] = 0;
     if (value != 0 && depth >= s.first_logged && depth - s.first_logged < s.undo_log.size()
         && s.undo_log[depth - s.first_logged].field == node) {
         SearchState::UndoEntry &entry = s.undo_log[depth - s.first_logged];
-        s.fields_with_color[value - 1] = s.fields_with_color[value - 1] | entry.taken;
+        const auto color = static_cast<std::size_t>(value - 1);
+        s.fields_with_color[color] = s.fields_with_color[color] | entry.taken;
         s.lengthen_lists(entry.taken);
-        s.empty_fields = s.empty_fields | SearchState::single_field[node];
+        s.empty_fields = s.empty_fields | SearchState::single_field[index];
         s.add_colors(node, entry.list);
         s.set_length(node, digits::mask_sizes[entry.list.mask()]);
         entry.field = -1;
@@ -360,7 +364,8 @@ bool Sudoku::search()
         ++number_of_filled_fields;
         ++s.statistics.forward_assignments;
         update_possible_colors(field);
-        if (s.known_good_depth == static_cast<int>(stack.size()) - 1 && s.known_solution[field] == list.front())
+        if (s.known_good_depth == static_cast<int>(stack.size()) - 1
+            && s.known_solution[static_cast<std::size_t>(field)] == list.front())
             ++s.known_good_depth;
         notify();
         if (!control_solution_exists()) {

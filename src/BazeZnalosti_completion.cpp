@@ -46,17 +46,17 @@ using Outcome = CompletionTest::Outcome;
 class ExactSearch
 {
 public:
-    ExactSearch(const UnitTables &tables, std::uint64_t node_budget) : tables(tables), budget(node_budget) {}
+    ExactSearch(const UnitTables &unit_tables, std::uint64_t node_budget) : tables(unit_tables), budget(node_budget) {}
 
     std::uint64_t nodes_visited() const { return nodes; }
 
-    bool place(ExactState &state, int field, int digit) const
+    bool place(ExactState &state, std::size_t field, int digit) const
     {
         const auto bit = bit_of(digit);
         state.values[field] = static_cast<std::uint8_t>(digit);
         state.candidates[field] = 0;
         --state.empty_fields;
-        for (int peer : tables.peers[field]) {
+        for (std::size_t peer : tables.peers[field]) {
             std::uint16_t &candidates = state.candidates[peer];
             if (candidates & bit) {
                 candidates = static_cast<std::uint16_t>(candidates & ~bit);
@@ -73,7 +73,7 @@ public:
         bool changed = true;
         while (changed && state.empty_fields > 0) {
             changed = false;
-            for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+            for (std::size_t field = 0; field < state.values.size(); ++field) {
                 if (state.values[field] != 0)
                     continue;
                 const std::uint16_t candidates = state.candidates[field];
@@ -85,16 +85,16 @@ public:
                     changed = true;
                 }
             }
-            for (int u = 0; u < NUMBER_OF_UNITS; ++u) {
+            for (std::size_t u = 0; u < tables.units.size(); ++u) {
                 if (!((state.clean_units >> u) & 1U))
                     continue;
                 const auto &unit = tables.units[u];
                 std::uint16_t once = 0, twice = 0, placed = 0;
-                for (int field : unit) {
+                for (std::size_t field : unit) {
                     if (state.values[field] != 0) {
                         placed |= bit_of(state.values[field]);
                     } else {
-                        twice |= once & state.candidates[field];
+                        twice = static_cast<std::uint16_t>(twice | (once & state.candidates[field]));
                         once |= state.candidates[field];
                     }
                 }
@@ -102,12 +102,13 @@ public:
                     return false;
                 for (std::uint16_t single = once & ~twice & ~placed; single != 0; single &= single - 1) {
                     const int digit = lowest_digit(single);
-                    const auto it = std::find_if(unit.begin(), unit.end(),
-                                                 [&](int field) { return state.candidates[field] & bit_of(digit); });
+                    const auto it = std::find_if(unit.begin(), unit.end(), [&](std::size_t field) {
+                        return state.candidates[field] & bit_of(digit);
+                    });
                     if (it == unit.end()) {
                         // The digit lost its only place to a move made in this pass.
                         if (std::none_of(unit.begin(), unit.end(),
-                                         [&](int field) { return state.values[field] == digit; }))
+                                         [&](std::size_t field) { return state.values[field] == digit; }))
                             return false;
                         continue;
                     }
@@ -136,9 +137,10 @@ public:
         int best_field = -1;
         int best_field_size = NUMBER_OF_COLORS + 1;
         for (int field = 0; field < NUMBER_OF_TILES && best_field_size > 2; ++field) {
-            if (state.values[field] == 0 && size_of_mask[state.candidates[field]] < best_field_size) {
+            const auto index = static_cast<std::size_t>(field);
+            if (state.values[index] == 0 && size_of_mask[state.candidates[index]] < best_field_size) {
                 best_field = field;
-                best_field_size = size_of_mask[state.candidates[field]];
+                best_field_size = size_of_mask[state.candidates[index]];
             }
         }
 
@@ -149,10 +151,11 @@ public:
             for (int u = 0; u < NUMBER_OF_UNITS && best_places > 2; ++u) {
                 if (!((state.clean_units >> u) & 1U))
                     continue;
+                const auto &unit = tables.units[static_cast<std::size_t>(u)];
                 for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit) {
-                    const int places = static_cast<int>(
-                        std::count_if(tables.units[u].begin(), tables.units[u].end(),
-                                      [&](int field) { return state.candidates[field] & bit_of(digit); }));
+                    const int places = static_cast<int>(std::count_if(unit.begin(), unit.end(), [&](std::size_t field) {
+                        return state.candidates[field] & bit_of(digit);
+                    }));
                     if (places > 0 && places < best_places) {
                         best_places = places;
                         best_unit = u;
@@ -164,12 +167,12 @@ public:
 
         // Either branch list covers every way on: all places of the digit in
         // the unit, or all digits of the field.
-        auto branch = [&](int field, int digit) {
+        auto branch = [&](std::size_t field, int digit) {
             ExactState next = state;
             return place(next, field, digit) ? solve(next, solution) : Outcome::none;
         };
         if (best_unit >= 0) {
-            for (int field : tables.units[best_unit]) {
+            for (std::size_t field : tables.units[static_cast<std::size_t>(best_unit)]) {
                 if (!(state.candidates[field] & bit_of(best_digit)))
                     continue;
                 if (const Outcome outcome = branch(field, best_digit); outcome != Outcome::none)
@@ -177,8 +180,9 @@ public:
             }
             return Outcome::none;
         }
-        for (std::uint16_t rest = state.candidates[best_field]; rest != 0; rest &= rest - 1)
-            if (const Outcome outcome = branch(best_field, lowest_digit(rest)); outcome != Outcome::none)
+        const auto field = static_cast<std::size_t>(best_field);
+        for (std::uint16_t rest = state.candidates[field]; rest != 0; rest &= rest - 1)
+            if (const Outcome outcome = branch(field, lowest_digit(rest)); outcome != Outcome::none)
                 return outcome;
         return Outcome::none;
     }
@@ -218,24 +222,28 @@ CompletionTest::BoundedAnswer CompletionTest::find_colouring_within(const Board 
     std::array<std::uint16_t, NUMBER_OF_UNITS> used{};
     state.clean_units = (1U << NUMBER_OF_UNITS) - 1;
     for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        const int digit = partial[field] >= 1 && partial[field] <= NUMBER_OF_COLORS ? partial[field] : 0;
+        const auto index = static_cast<std::size_t>(field);
+        const int digit = partial[index] >= 1 && partial[index] <= NUMBER_OF_COLORS ? partial[index] : 0;
         if (digit == 0) {
             ++state.empty_fields;
             continue;
         }
-        state.values[field] = static_cast<std::uint8_t>(digit);
+        state.values[index] = static_cast<std::uint8_t>(digit);
         for (int unit : units::units_of(field)) {
-            if (used[unit] & bit_of(digit))
+            std::uint16_t &digits_used = used[static_cast<std::size_t>(unit)];
+            if (digits_used & bit_of(digit))
                 state.clean_units &= ~(1U << unit);
-            used[unit] |= bit_of(digit);
+            digits_used |= bit_of(digit);
         }
     }
     for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-        if (state.values[field] == 0) {
+        const auto index = static_cast<std::size_t>(field);
+        if (state.values[index] == 0) {
             const auto [row, column, box] = units::units_of(field);
-            const auto taken = used[row] | used[column] | used[box];
-            state.candidates[field] = static_cast<std::uint16_t>(~taken & ALL_COLORS_MASK);
-            if (state.candidates[field] == 0)
+            const auto taken = used[static_cast<std::size_t>(row)] | used[static_cast<std::size_t>(column)]
+                | used[static_cast<std::size_t>(box)];
+            state.candidates[index] = static_cast<std::uint16_t>(~taken & ALL_COLORS_MASK);
+            if (state.candidates[index] == 0)
                 return answer;
         }
     }

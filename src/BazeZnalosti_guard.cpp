@@ -94,8 +94,11 @@ bool Sudoku::guarded_backtracking()
 
     // Records that agree with the known solution keep a state that extends
     // to it.
+    const auto agrees = [&](const Step &record) {
+        return record.value == s.known_solution[static_cast<std::size_t>(record.field)];
+    };
     const auto agreeing_from = [&](int depth) {
-        while (depth < static_cast<int>(stack.size()) && stack[depth].value == s.known_solution[stack[depth].field])
+        while (depth < static_cast<int>(stack.size()) && agrees(stack[static_cast<std::size_t>(depth)]))
             ++depth;
         return depth;
     };
@@ -138,14 +141,14 @@ bool Sudoku::guarded_backtracking()
         undo_newest_record();
     const auto [wrong, list] = undo_newest_record();
     for (int digit = list.next_after(wrong.value); digit != 0; digit = list.next_after(digit)) {
-        if (digit != s.known_solution[wrong.field]) {
+        if (digit != s.known_solution[static_cast<std::size_t>(wrong.field)]) {
             if (!may_ask()) {
                 // Unasked, the digit is the one the plain search tries next.
                 assign_replacement(wrong.field, digit, list);
                 return true;
             }
             Board board = s.board_at_depth(stack, stack.size());
-            board[wrong.field] = digit;
+            board[static_cast<std::size_t>(wrong.field)] = digit;
             const auto solution = completion_of(board);
             if (!solution)
                 continue;

@@ -7,7 +7,6 @@
 namespace BazeZnalosti {
 
 using BazeDat::Board;
-using BazeDat::NUMBER_OF_TILES;
 
 Sudoku::Solutions Sudoku::count_solutions(const Board &puzzle)
 {
@@ -21,7 +20,7 @@ Sudoku::Solutions Sudoku::count_solutions(const Board &puzzle)
 FieldSet Sudoku::givens_to_blame(const Board &puzzle)
 {
     FieldSet blamed;
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+    for (std::size_t field = 0; field < puzzle.size(); ++field) {
         if (puzzle[field] == 0)
             continue;
         Board without = puzzle;

@@ -104,7 +104,7 @@ struct SatCompletionTest::Solver
             for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit)
                 for (int other = digit + 1; other <= NUMBER_OF_COLORS; ++other)
                     clause({-digit_literal(field, digit), -digit_literal(field, other)});
-            for (int peer : units::tables.peers[field])
+            for (int peer : units::tables.peers[static_cast<std::size_t>(field)])
                 if (peer > field)
                     for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit)
                         clause({-digit_literal(field, digit), -digit_literal(peer, digit)});
@@ -112,7 +112,7 @@ struct SatCompletionTest::Solver
         for (int unit = 0; unit < NUMBER_OF_UNITS; ++unit) {
             for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit) {
                 std::vector<int> somewhere = {-unit_literal(unit)};
-                for (int field : units::tables.units[unit])
+                for (int field : units::tables.units[static_cast<std::size_t>(unit)])
                     somewhere.push_back(digit_literal(field, digit));
                 clause(somewhere);
             }
@@ -124,9 +124,11 @@ struct SatCompletionTest::Solver
     void assume_apart(const Board &partial)
     {
         sat.assume(-clash_literal);
-        for (int field = 0; field < NUMBER_OF_TILES; ++field)
-            if (is_digit(partial[field]))
-                sat.assume(digit_literal(field, partial[field]));
+        for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+            const int digit = partial[static_cast<std::size_t>(field)];
+            if (is_digit(digit))
+                sat.assume(digit_literal(field, digit));
+        }
     }
 
     // The colouring question for a board whose givens clash (see the top of
@@ -138,19 +140,20 @@ struct SatCompletionTest::Solver
         std::uint32_t units_kept = (1U << NUMBER_OF_UNITS) - 1;
         // Every unit with a repeated given has both fields taken off.
         for (int field = 0; field < NUMBER_OF_TILES; ++field)
-            if (out[field])
+            if (out[static_cast<std::size_t>(field)])
                 for (int unit : units::units_of(field))
                     units_kept &= ~(1U << unit);
         for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-            const int digit = is_digit(partial[field]) ? partial[field] : 0;
+            const auto index = static_cast<std::size_t>(field);
+            const int digit = is_digit(partial[index]) ? partial[index] : 0;
             if (digit == 0) {
                 sat.assume(-out_literal(field));
-            } else if (!out[field]) {
+            } else if (!out[index]) {
                 sat.assume(digit_literal(field, digit));
             } else {
                 sat.assume(out_literal(field));
-                for (int peer : units::tables.peers[field])
-                    if (!is_digit(partial[peer]))
+                for (int peer : units::tables.peers[index])
+                    if (!is_digit(partial[static_cast<std::size_t>(peer)]))
                         sat.assume(-digit_literal(peer, digit));
             }
         }
@@ -167,12 +170,13 @@ struct SatCompletionTest::Solver
             return std::nullopt;
         Board board = partial;
         for (int field = 0; field < NUMBER_OF_TILES; ++field) {
-            if (is_digit(partial[field]))
+            const auto index = static_cast<std::size_t>(field);
+            if (is_digit(partial[index]))
                 continue;
-            board[field] = 0;
-            for (int digit = 1; digit <= NUMBER_OF_COLORS && board[field] == 0; ++digit)
+            board[index] = 0;
+            for (int digit = 1; digit <= NUMBER_OF_COLORS && board[index] == 0; ++digit)
                 if (sat.val(digit_literal(field, digit)) > 0)
-                    board[field] = digit;
+                    board[index] = digit;
         }
         return board;
     }
@@ -232,7 +236,7 @@ std::optional<Board> SatCompletionTest::find_other(const Board &partial, const B
         return std::nullopt;
     bool any_empty = false;
     bool any_undecided = false; // an empty field for which solution has no digit
-    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+    for (std::size_t field = 0; field < partial.size(); ++field) {
         if (partial[field] != 0)
             continue;
         any_empty = true;
@@ -246,9 +250,11 @@ std::optional<Board> SatCompletionTest::find_other(const Board &partial, const B
     // undecided; otherwise one of the empty fields must hold another digit,
     // a clause that lives for this question only.
     if (!any_undecided) {
-        for (int field = 0; field < NUMBER_OF_TILES; ++field)
-            if (partial[field] == 0)
-                s.sat.constrain(-digit_literal(field, solution[field]));
+        for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+            const auto index = static_cast<std::size_t>(field);
+            if (partial[index] == 0)
+                s.sat.constrain(-digit_literal(field, solution[index]));
+        }
         s.sat.constrain(0);
     }
     return s.solve(partial);

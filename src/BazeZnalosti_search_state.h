@@ -92,7 +92,7 @@ struct Sudoku::SearchState
         const int word = field >> 6;
         const int shift = field & 63;
         std::uint32_t mask = 0;
-        for (int color = 0; color < BazeDat::NUMBER_OF_COLORS; ++color)
+        for (std::size_t color = 0; color < fields_with_color.size(); ++color)
             mask |= static_cast<std::uint32_t>((fields_with_color[color].words[word] >> shift) & 1U) << color;
         return CandidateList::fromMask(static_cast<std::uint16_t>(mask));
     }
@@ -120,22 +120,25 @@ struct Sudoku::SearchState
 
     void set_length(int field, int length)
     {
-        const FieldBits bit = single_field[field];
+        const FieldBits bit = single_field[static_cast<std::size_t>(field)];
         for (std::size_t k = 0; k < length_bits.size(); ++k)
             length_bits[k] = (length >> k) & 1 ? length_bits[k] | bit : length_bits[k].without(bit);
     }
 
     void add_colors(int field, CandidateList list)
     {
-        for (std::uint16_t colors = list.mask(); colors != 0; colors &= colors - 1)
-            fields_with_color[__builtin_ctz(colors)] = fields_with_color[__builtin_ctz(colors)] | single_field[field];
+        for (std::uint16_t colors = list.mask(); colors != 0; colors &= colors - 1) {
+            const auto color = static_cast<std::size_t>(__builtin_ctz(colors));
+            fields_with_color[color] = fields_with_color[color] | single_field[static_cast<std::size_t>(field)];
+        }
     }
 
     void remove_colors(int field, std::uint16_t colors)
     {
-        for (std::uint16_t rest = colors; rest != 0; rest &= rest - 1)
-            fields_with_color[__builtin_ctz(rest)] =
-                fields_with_color[__builtin_ctz(rest)].without(single_field[field]);
+        for (std::uint16_t rest = colors; rest != 0; rest &= rest - 1) {
+            const auto color = static_cast<std::size_t>(__builtin_ctz(rest));
+            fields_with_color[color] = fields_with_color[color].without(single_field[static_cast<std::size_t>(field)]);
+        }
     }
 
     bool no_empty_field_without_candidates() const
@@ -170,10 +173,10 @@ struct Sudoku::SearchState
     void reload(const Sudoku &sudoku);
 
     // Writes the lists out per field, as Sudoku::possible_colors holds them.
-    void publish(std::vector<CandidateList> &possible_colors) const;
+    void publish(std::vector<CandidateList> &lists) const;
 
     // The board as it stood when the stack held only its first depth records.
-    BazeDat::Board board_at_depth(const Stack &stack, std::size_t depth) const;
+    BazeDat::Board board_at_depth(const Stack &records, std::size_t depth) const;
 };
 
 // The two steps of backtracking, shared by the plain search and the guard;

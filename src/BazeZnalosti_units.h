@@ -9,6 +9,7 @@
 #include "BazeDat.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace BazeZnalosti::units {
@@ -40,17 +41,19 @@ struct UnitTables
 constexpr UnitTables make_unit_tables()
 {
     UnitTables tables;
-    std::array<int, NUMBER_OF_UNITS> filled{};
+    std::array<std::size_t, NUMBER_OF_UNITS> filled{};
     for (int field = 0; field < BazeDat::NUMBER_OF_TILES; ++field)
-        for (int unit : units_of(field))
-            tables.units[unit][filled[unit]++] = static_cast<std::uint8_t>(field);
+        for (int unit : units_of(field)) {
+            const auto index = static_cast<std::size_t>(unit);
+            tables.units[index][filled[index]++] = static_cast<std::uint8_t>(field);
+        }
     for (int field = 0; field < BazeDat::NUMBER_OF_TILES; ++field) {
-        int count = 0;
+        std::size_t count = 0;
         for (int other = 0; other < BazeDat::NUMBER_OF_TILES; ++other)
             if (other != field
                 && (row_unit(other) == row_unit(field) || column_unit(other) == column_unit(field)
                     || box_unit(other) == box_unit(field)))
-                tables.peers[field][count++] = static_cast<std::uint8_t>(other);
+                tables.peers[static_cast<std::size_t>(field)][count++] = static_cast<std::uint8_t>(other);
     }
     return tables;
 }

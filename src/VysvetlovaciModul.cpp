@@ -90,7 +90,7 @@ QString explain_tile_value_choice(const QString &coordinates, const BazeZnalosti
     const auto &nodes = sudoku.graph.nodes;
     if (index < 0 || index >= int(nodes.size()))
         return {};
-    const BazeZnalosti::Node &node = nodes[index];
+    const BazeZnalosti::Node &node = nodes[static_cast<std::size_t>(index)];
     if (node.defined)
         return KomunikacniModul::value_entered_by_user(coordinates, node.value);
 
@@ -101,12 +101,12 @@ QString explain_tile_value_choice(const QString &coordinates, const BazeZnalosti
     // The board as the search saw it when it filled the field on the branch
     // that led to the solution: everything filled later is blank again.
     DisplayBoard snapshot;
-    for (int i = 0; i < NUMBER_OF_TILES; ++i)
-        snapshot[i] = DisplayEntry::of_digit(i < int(nodes.size()) ? nodes[i].value : 0);
+    for (std::size_t i = 0; i < snapshot.size(); ++i)
+        snapshot[i] = DisplayEntry::of_digit(i < nodes.size() ? nodes[i].value : 0);
     for (const Step &record : get_array_after(sudoku.stack, index))
         if (is_field(record.field))
-            snapshot[record.field] = DisplayEntry::blank();
-    snapshot[index] = DisplayEntry::position();
+            snapshot[static_cast<std::size_t>(record.field)] = DisplayEntry::blank();
+    snapshot[static_cast<std::size_t>(index)] = DisplayEntry::position();
 
     return KomunikacniModul::sudoku_before_solution(coordinates, step)
         + BazeZnalosti::toStr(snapshot, KomunikacniModul::blank_field, KomunikacniModul::actual_position)
@@ -144,7 +144,7 @@ QString explain_values(const BazeZnalosti::Sudoku &sudoku, const DisplayBoard &s
 {
     if (index < 0 || index >= int(sudoku.graph.nodes.size()))
         return {};
-    const BazeZnalosti::Node &node = sudoku.graph.nodes[index];
+    const BazeZnalosti::Node &node = sudoku.graph.nodes[static_cast<std::size_t>(index)];
 
     std::vector<int> possible(BazeDat::all_colors.begin(), BazeDat::all_colors.end());
     QString text = colors_in_row_or_column(node.neighbours, snapshot, possible, QStringLiteral("V řádku"),
@@ -176,10 +176,13 @@ QString colors_in_row_or_column(const std::vector<int> &neighbours, const Displa
     const int first = std::max(index_range.first, 0);
     const int last = std::min(index_range.second, int(neighbours.size()));
     for (int position = first; position < last; ++position) {
-        const int field = neighbours[position];
-        if (!is_field(field) || sudoku[field].kind() == DisplayEntry::Kind::blank)
+        const int field = neighbours[static_cast<std::size_t>(position)];
+        if (!is_field(field))
             continue;
-        note(noted, sudoku[field].digit());
+        const DisplayEntry entry = sudoku[static_cast<std::size_t>(field)];
+        if (entry.kind() == DisplayEntry::Kind::blank)
+            continue;
+        note(noted, entry.digit());
     }
     return report(where, std::move(noted), all_possible_colors);
 }
@@ -190,9 +193,12 @@ QString colors_in_grid(const std::vector<int> &grid, const DisplayBoard &sudoku,
     // position marker; like the blank marker, it holds no digit to note.
     std::vector<int> noted;
     for (int field : grid) {
-        if (!is_field(field) || sudoku[field].kind() != DisplayEntry::Kind::digit)
+        if (!is_field(field))
             continue;
-        note(noted, sudoku[field].digit());
+        const DisplayEntry entry = sudoku[static_cast<std::size_t>(field)];
+        if (entry.kind() != DisplayEntry::Kind::digit)
+            continue;
+        note(noted, entry.digit());
     }
     return report(QStringLiteral("Ve čtverci 3x3"), std::move(noted), all_possible_colors);
 }

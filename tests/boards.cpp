@@ -19,7 +19,7 @@ using BazeZnalosti::CompletionTest;
 Board parse(const char *text)
 {
     Board board{};
-    for (int i = 0; i < BazeDat::NUMBER_OF_TILES && text[i]; ++i)
+    for (std::size_t i = 0; i < board.size() && text[i]; ++i)
         board[i] = (text[i] >= '1' && text[i] <= '9') ? text[i] - '0' : 0;
     return board;
 }
@@ -110,7 +110,7 @@ Board no_place_for_one()
 {
     Board board{};
     for (int field : {0, 12, 33, 70})
-        board[field] = 1;
+        board[static_cast<std::size_t>(field)] = 1;
     board[26] = 5;
     return board;
 }
@@ -119,7 +119,7 @@ Board field_zero_blocked()
 {
     Board board{};
     for (int field = 1; field <= 8; ++field)
-        board[field] = field;
+        board[static_cast<std::size_t>(field)] = field;
     board[9] = 9;
     return board;
 }
@@ -235,7 +235,7 @@ QString compare_searches(const BazeZnalosti::Sudoku &guarded, const BazeZnalosti
         return QStringLiteral("filled counts differ");
     if (guarded.possible_colors != plain.possible_colors)
         return QStringLiteral("candidate lists differ");
-    for (int i = 0; i < 81; ++i) {
+    for (std::size_t i = 0; i < 81; ++i) {
         const auto &a = guarded.graph.nodes[i];
         const auto &b = plain.graph.nodes[i];
         if (a.value != b.value || a.defined != b.defined)
@@ -256,13 +256,13 @@ Board random_solution(std::mt19937 &random)
     std::shuffle(digit.begin() + 1, digit.end(), random);
 
     auto permutation = [&random]() {
-        std::array<int, 3> bands = {0, 1, 2};
+        std::array<std::size_t, 3> bands = {0, 1, 2};
         std::shuffle(bands.begin(), bands.end(), random);
-        std::array<int, 9> order{};
-        for (int band = 0; band < 3; ++band) {
-            std::array<int, 3> inner = {0, 1, 2};
+        std::array<std::size_t, 9> order{};
+        for (std::size_t band = 0; band < 3; ++band) {
+            std::array<std::size_t, 3> inner = {0, 1, 2};
             std::shuffle(inner.begin(), inner.end(), random);
-            for (int i = 0; i < 3; ++i)
+            for (std::size_t i = 0; i < 3; ++i)
                 order[band * 3 + i] = bands[band] * 3 + inner[i];
         }
         return order;
@@ -272,10 +272,10 @@ Board random_solution(std::mt19937 &random)
     const bool transpose = random() % 2;
 
     Board board{};
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) {
-            const int source = transpose ? columns[c] * 9 + rows[r] : rows[r] * 9 + columns[c];
-            board[r * 9 + c] = digit[base[source]];
+    for (std::size_t r = 0; r < 9; ++r)
+        for (std::size_t c = 0; c < 9; ++c) {
+            const std::size_t source = transpose ? columns[c] * 9 + rows[r] : rows[r] * 9 + columns[c];
+            board[r * 9 + c] = digit[static_cast<std::size_t>(base[source])];
         }
     return board;
 }
@@ -296,15 +296,16 @@ Board random_consistent_board(std::mt19937 &random, int digits)
         ++attempts;
         const int field = static_cast<int>(random() % 81);
         const int value = static_cast<int>(random() % 9) + 1;
-        if (board[field] != 0)
+        int &cell = board[static_cast<std::size_t>(field)];
+        if (cell != 0)
             continue;
         bool clash = false;
         for (int other = 0; other < 81 && !clash; ++other) {
-            clash = related(field, other) && board[other] == value;
+            clash = related(field, other) && board[static_cast<std::size_t>(other)] == value;
         }
         if (clash)
             continue;
-        board[field] = value;
+        cell = value;
         ++placed;
     }
     return board;
@@ -315,7 +316,7 @@ bool has_unique_solution(const Board &board)
     const auto solution = CompletionTest::find(board);
     if (!solution)
         return false;
-    for (int field = 0; field < 81; ++field) {
+    for (std::size_t field = 0; field < 81; ++field) {
         if (board[field] != 0)
             continue;
         for (int value = 1; value <= 9; ++value) {
@@ -333,12 +334,12 @@ bool has_unique_solution(const Board &board)
 Board random_unique_puzzle(std::mt19937 &random)
 {
     Board board = random_solution(random);
-    std::array<int, 81> order{};
-    std::iota(order.begin(), order.end(), 0);
+    std::array<std::size_t, 81> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
     std::shuffle(order.begin(), order.end(), random);
     // The board stays unique after emptying a field exactly when no other
     // digit in that field leads to a solution.
-    for (int field : order) {
+    for (std::size_t field : order) {
         const int value = board[field];
         bool unique = true;
         for (int other = 1; other <= 9 && unique; ++other) {
@@ -360,11 +361,11 @@ std::vector<Board> generated_boards(std::mt19937 &random, int consistent, int pu
     for (int i = 0; i < puzzles; ++i) {
         const Board puzzle = random_unique_puzzle(random);
         boards.push_back(puzzle);
-        std::vector<int> givens, blanks;
-        for (int field = 0; field < 81; ++field)
+        std::vector<std::size_t> givens, blanks;
+        for (std::size_t field = 0; field < 81; ++field)
             (puzzle[field] ? givens : blanks).push_back(field);
         Board changed = puzzle;
-        const int field = givens[random() % givens.size()];
+        const std::size_t field = givens[random() % givens.size()];
         changed[field] = changed[field] % 9 + 1;
         boards.push_back(changed);
         Board added = puzzle;

@@ -73,7 +73,7 @@ bool draws(QWidget *widget, const QColor &color)
 Board sample_with(int field, int digit)
 {
     Board board = Boards::sample();
-    board[field] = digit;
+    board[static_cast<std::size_t>(field)] = digit;
     return board;
 }
 
@@ -158,7 +158,7 @@ void BoardHelpTest::clashMarks()
     for (int field : clashing)
         QVERIFY(draws(cell(window, field), QColor(0xd0, 0x00, 0x00)));
     for (int i = 0; i < 81; ++i)
-        if (board[i] != 0 && !clashing.contains(i))
+        if (board[static_cast<std::size_t>(i)] != 0 && !clashing.contains(i))
             QVERIFY(!draws(cell(window, i), QColor(0xd0, 0x00, 0x00)));
     // Only the text colour: the font and the cell's own style stay.
     for (int field : clashing) {
@@ -171,7 +171,7 @@ void BoardHelpTest::clashMarks()
         cell(window, clashing[0])->setFocus();
         QTest::keyClick(cell(window, clashing[0]), Qt::Key_Backspace);
         QCOMPARE(fields_with(window, Mark::clash), Fields{});
-        QTest::keyClicks(cell(window, clashing[0]), QString::number(board[clashing[0]]));
+        QTest::keyClicks(cell(window, clashing[0]), QString::number(board[static_cast<std::size_t>(clashing[0])]));
         QCOMPARE(fields_with(window, Mark::clash), clashing);
     }
     // ŘEŠIT still refuses the board as before.
@@ -279,7 +279,7 @@ void BoardHelpTest::paste()
     QFETCH(QString, clipboard);
     QFETCH(QStringList, cells);
 
-    for (const auto &keys : {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
+    for (const auto &keys : {QKeySequence(Qt::CTRL | int(Qt::Key_V)), QKeySequence(Qt::SHIFT | int(Qt::Key_Insert))}) {
         MainWindow window;
         QGuiApplication::clipboard()->setText(clipboard);
         cell(window, 40)->setFocus();

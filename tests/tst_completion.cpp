@@ -31,10 +31,10 @@ bool is_valid_solution(const Board &board)
                 field = (unit - 9) + i * 9;
             else
                 field = 27 * ((unit - 18) / 3) + 3 * ((unit - 18) % 3) + 9 * (i / 3) + i % 3;
-            const int value = board[field];
-            if (value < 1 || value > 9 || seen[value])
+            const int value = board[static_cast<std::size_t>(field)];
+            if (value < 1 || value > 9 || seen[static_cast<std::size_t>(value)])
                 return false;
-            seen[value] = true;
+            seen[static_cast<std::size_t>(value)] = true;
         }
     }
     return true;
@@ -46,15 +46,17 @@ bool is_valid_solution(const Board &board)
 QString colouring_fault(const Board &partial, const Board &colouring)
 {
     for (int field = 0; field < 81; ++field) {
-        const bool given = partial[field] >= 1 && partial[field] <= 9;
-        if (given && colouring[field] != partial[field])
+        const int given_digit = partial[static_cast<std::size_t>(field)];
+        const int digit = colouring[static_cast<std::size_t>(field)];
+        const bool given = given_digit >= 1 && given_digit <= 9;
+        if (given && digit != given_digit)
             return QStringLiteral("given field %1 changed").arg(field);
         if (given)
             continue;
-        if (colouring[field] < 1 || colouring[field] > 9)
+        if (digit < 1 || digit > 9)
             return QStringLiteral("field %1 not filled").arg(field);
         for (int other = 0; other < 81; ++other)
-            if (Boards::related(field, other) && colouring[other] == colouring[field])
+            if (Boards::related(field, other) && colouring[static_cast<std::size_t>(other)] == digit)
                 return QStringLiteral("field %1 equals its neighbour %2").arg(field).arg(other);
     }
     return {};
@@ -66,7 +68,7 @@ enum class Answerer { exact, sat };
 class Completion
 {
 public:
-    explicit Completion(Answerer answerer) : answerer(answerer) {}
+    explicit Completion(Answerer which) : answerer(which) {}
     std::optional<Board> find(const Board &board)
     {
         return answerer == Answerer::exact ? CompletionTest::find(board) : sat.find(board);
@@ -85,10 +87,10 @@ private:
 Board emptied_solution(std::mt19937 &random, int keep)
 {
     Board board = Boards::random_solution(random);
-    std::array<int, 81> order{};
-    std::iota(order.begin(), order.end(), 0);
+    std::array<std::size_t, 81> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
     std::shuffle(order.begin(), order.end(), random);
-    for (int k = keep; k < 81; ++k)
+    for (auto k = static_cast<std::size_t>(keep); k < order.size(); ++k)
         board[order[k]] = 0;
     return board;
 }
@@ -165,7 +167,7 @@ void CompletionTestTest::boards()
         if (!solution)
             continue;
         QVERIFY(is_valid_solution(*solution));
-        for (int i = 0; i < 81; ++i)
+        for (std::size_t i = 0; i < 81; ++i)
             if (board[i] != 0)
                 QCOMPARE((*solution)[i], board[i]);
     }
@@ -208,11 +210,12 @@ void CompletionTestTest::colouringLeavesClashingGivens()
     QCOMPARE(*full, board);
 
     for (int field : {40, 41, 50, 80})
-        board[field] = 0;
+        board[static_cast<std::size_t>(field)] = 0;
     const auto colouring = completion.find_colouring(board);
     QVERIFY(colouring.has_value());
     for (int field : {40, 41, 50, 80})
-        QCOMPARE((*colouring)[field], Boards::solved_sample()[field]);
+        QCOMPARE((*colouring)[static_cast<std::size_t>(field)],
+                 Boards::solved_sample()[static_cast<std::size_t>(field)]);
 
     // The empty field of a row whose other fields hold 1-8 and a 9 in its
     // column has nothing left.
@@ -241,8 +244,8 @@ void CompletionTestTest::satAgreesWithTheExactSearch()
     for (int i = 0; i < 700; ++i) {
         Board board = i % 2 ? Boards::random_consistent_board(random, 18 + i % 12)
                             : emptied_solution(random, 30 + i % 40);
-        const int field = int(random() % 81);
-        const int other = field / 9 * 9 + (field % 9 + 1 + int(random() % 8)) % 9;
+        const auto field = static_cast<std::size_t>(random() % 81);
+        const std::size_t other = field / 9 * 9 + (field % 9 + 1 + random() % 8) % 9;
         board[field] = board[other] = board[field] != 0 ? board[field] : 1 + int(random() % 9);
         boards.push_back(board);
     }
@@ -285,7 +288,7 @@ void CompletionTestTest::boundedSearchGivesUpOrAgrees()
     int answered = 0;
     for (int i = 0; i < 1500; ++i) {
         const Board board = Boards::random_consistent_board(random, 12 + i % 19);
-        const std::uint64_t budget = 1 + i % 40;
+        const auto budget = static_cast<std::uint64_t>(1 + i % 40);
         const auto bounded = CompletionTest::find_colouring_within(board, budget);
         const auto full = CompletionTest::find_colouring(board);
         QVERIFY(bounded.nodes <= budget);
@@ -323,7 +326,8 @@ void CompletionTestTest::otherCompletion_data()
     QTest::newRow("no solution at all") << Boards::nineteen_digits() << Boards::solved_empty() << false;
     // A solution that leaves an empty field open differs from any completion.
     Board open = *CompletionTest::find(wikipedia);
-    open[std::distance(wikipedia.begin(), std::find(wikipedia.begin(), wikipedia.end(), 0))] = 0;
+    open[static_cast<std::size_t>(std::distance(wikipedia.begin(), std::find(wikipedia.begin(), wikipedia.end(), 0)))] =
+        0;
     QTest::newRow("solution with an open field") << wikipedia << open << true;
     Board clash = Boards::empty();
     clash[0] = clash[1] = 3;
@@ -342,7 +346,7 @@ void CompletionTestTest::otherCompletion()
         QVERIFY(is_valid_solution(*other));
         QCOMPARE(colouring_fault(board, *other), QString());
         bool differs = false;
-        for (int field = 0; field < 81; ++field)
+        for (std::size_t field = 0; field < 81; ++field)
             differs = differs || (board[field] == 0 && (*other)[field] != solution[field]);
         QVERIFY(differs);
     }
@@ -364,14 +368,14 @@ void CompletionTestTest::uniquenessWithoutOneGiven()
         Board puzzle = Boards::random_unique_puzzle(random);
         const Board solution = *CompletionTest::find(puzzle);
         for (int added = 0; added < 4;) {
-            const int field = int(random() % 81);
+            const auto field = static_cast<std::size_t>(random() % 81);
             if (puzzle[field] == 0) {
                 puzzle[field] = solution[field];
                 ++added;
             }
         }
         QVERIFY(!sat.find_other(puzzle, solution));
-        for (int field = 0; field < 81; ++field) {
+        for (std::size_t field = 0; field < 81; ++field) {
             if (puzzle[field] == 0)
                 continue;
             Board without = puzzle;

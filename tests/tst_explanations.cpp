@@ -44,7 +44,7 @@ QString render(const DisplayBoard &cells)
     for (int r = 0; r < 9; ++r) {
         QStringList row;
         for (int c = 0; c < 9; ++c) {
-            const DisplayEntry entry = cells[r * 9 + c];
+            const DisplayEntry entry = cells[static_cast<std::size_t>(r * 9 + c)];
             row << (entry == DisplayEntry::blank()          ? QString(en_space)
                         : entry == DisplayEntry::position() ? QStringLiteral("x")
                                                             : QString::number(entry.digit()));
@@ -63,17 +63,19 @@ QString render(const DisplayBoard &cells)
 Board board_before(const Board &puzzle, const Stack &stack, int step)
 {
     Board board = puzzle;
-    for (int k = 0; k + 1 < step; ++k)
-        board[stack[k].field] = stack[k].value;
+    for (int k = 0; k + 1 < step; ++k) {
+        const Step &record = stack[static_cast<std::size_t>(k)];
+        board[static_cast<std::size_t>(record.field)] = record.value;
+    }
     return board;
 }
 
 DisplayBoard snapshot_of(const Board &before, int field)
 {
     DisplayBoard cells;
-    for (int i = 0; i < 81; ++i)
+    for (std::size_t i = 0; i < 81; ++i)
         cells[i] = before[i] != 0 ? DisplayEntry::of_digit(before[i]) : DisplayEntry::blank();
-    cells[field] = DisplayEntry::position();
+    cells[static_cast<std::size_t>(field)] = DisplayEntry::position();
     return cells;
 }
 
@@ -131,7 +133,7 @@ Kind procedure_kind(const QString &line)
 DisplayBoard display(const char *cells)
 {
     DisplayBoard board;
-    for (int i = 0; i < 81; ++i)
+    for (std::size_t i = 0; i < 81; ++i)
         board[i] = cells[i] == '.' ? DisplayEntry::blank()
             : cells[i] == 'x'      ? DisplayEntry::position()
                                    : DisplayEntry::of_digit(cells[i] - '0');
@@ -465,7 +467,7 @@ void ExplanationsTest::scans()
     QFETCH(std::vector<int>, left);
 
     const Sudoku sudoku;
-    const auto &node = sudoku.graph.nodes[field];
+    const auto &node = sudoku.graph.nodes[static_cast<std::size_t>(field)];
     std::vector<int> possible = all_digits();
     QString text;
     if (scan == 0)
@@ -613,16 +615,17 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
     int rejected = 0;
     for (int field = 0; field < 81; ++field) {
         const QString text = V::explain_tile_value_choice(Boards::coordinate(field), *sudoku);
-        if (board[field] != 0) {
+        const int given = board[static_cast<std::size_t>(field)];
+        if (given != 0) {
             QCOMPARE(text,
                      QStringLiteral("Hodnota pole %1 byla definována uživatelem číslem %2.\n")
                          .arg(Boards::coordinate(field))
-                         .arg(board[field]));
+                         .arg(given));
             continue;
         }
         const int step = V::get_step(stack, field);
         QVERIFY(step >= 1);
-        const Step &record = stack[step - 1];
+        const Step &record = stack[static_cast<std::size_t>(step - 1)];
         const Board before = board_before(board, stack, step);
 
         const QString head =
@@ -635,14 +638,15 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord()
 
         std::set<int> row, column, box;
         for (int other = 0; other < 81; ++other) {
-            if (other == field || before[other] == 0)
+            const int digit = before[static_cast<std::size_t>(other)];
+            if (other == field || digit == 0)
                 continue;
             if (other / 9 == field / 9)
-                row.insert(before[other]);
+                row.insert(digit);
             if (other % 9 == field % 9)
-                column.insert(before[other]);
+                column.insert(digit);
             if (same_box(other, field))
-                box.insert(before[other]);
+                box.insert(digit);
         }
         QCOMPARE(lines[0], scan_line(QStringLiteral("V řádku"), row));
         QCOMPARE(lines[1], scan_line(QStringLiteral("Ve sloupci"), column));

@@ -23,7 +23,7 @@ CandidateList candidates(const Board &board, int field)
     for (int digit = 1; digit <= 9; ++digit) {
         bool free = true;
         for (int other = 0; other < 81 && free; ++other)
-            free = !(Boards::related(field, other) && board[other] == digit);
+            free = !(Boards::related(field, other) && board[static_cast<std::size_t>(other)] == digit);
         if (free)
             digits.push_back(digit);
     }
@@ -42,7 +42,7 @@ QString check_first_solution_path(const Board &givens, const BazeZnalosti::Stack
         int selected = -1;
         CandidateList shortest;
         for (int field = 0; field < 81; ++field) {
-            if (board[field] != 0)
+            if (board[static_cast<std::size_t>(field)] != 0)
                 continue;
             const CandidateList list = candidates(board, field);
             if (!list.empty() && (selected < 0 || list.size() < shortest.size())) {
@@ -54,7 +54,7 @@ QString check_first_solution_path(const Board &givens, const BazeZnalosti::Stack
             return QStringLiteral("record %1: field or list differs").arg(k + 1);
         for (int digit : shortest.to_vector()) {
             Board tried = board;
-            tried[step.field] = digit;
+            tried[static_cast<std::size_t>(step.field)] = digit;
             const bool extends = CompletionTest::exists(tried);
             if (digit < step.value && extends)
                 return QStringLiteral("record %1: smaller digit %2 leads to a solution").arg(k + 1).arg(digit);
@@ -63,7 +63,7 @@ QString check_first_solution_path(const Board &givens, const BazeZnalosti::Stack
             if (digit == step.value)
                 break;
         }
-        board[step.field] = step.value;
+        board[static_cast<std::size_t>(step.field)] = step.value;
     }
     if (std::count(board.begin(), board.end(), 0) != 0)
         return QStringLiteral("the path does not fill the board");
@@ -121,7 +121,7 @@ void GuardedSearchTest::slowBoards()
     if (!solvable) {
         // As the plain search leaves it: an empty stack and the given digits.
         QVERIFY(sudoku.stack.empty());
-        for (int i = 0; i < 81; ++i) {
+        for (std::size_t i = 0; i < 81; ++i) {
             QCOMPARE(sudoku.graph.nodes[i].value, board[i]);
             QCOMPARE(sudoku.graph.nodes[i].defined, board[i] != 0);
         }
@@ -227,13 +227,13 @@ void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
     for (int i = 0; i < 300; ++i) {
         Board board = i % 2 ? Boards::random_consistent_board(random, 20 + i % 10) : Boards::random_solution(random);
         // Repeat one given digit in a row.
-        const int field = int(random() % 81);
-        const int other = field / 9 * 9 + (field % 9 + 1 + int(random() % 8)) % 9;
+        const auto field = static_cast<std::size_t>(random() % 81);
+        const std::size_t other = field / 9 * 9 + (field % 9 + 1 + random() % 8) % 9;
         board[other] = board[field] != 0 ? board[field] : 5;
         board[field] = board[other];
         if (i % 2 == 0) {
             for (int k = 0; k < 30; ++k)
-                if (int blank = int(random() % 81); blank != field && blank != other)
+                if (const auto blank = static_cast<std::size_t>(random() % 81); blank != field && blank != other)
                     board[blank] = 0;
         }
 
@@ -268,9 +268,9 @@ void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
     QVERIFY(sudoku.statistics().forward_assignments < 1000);
     QCOMPARE(solved, CompletionTest::find_colouring(board).has_value());
     if (solved) {
-        for (int i = 2; i < 81; ++i)
+        for (std::size_t i = 2; i < 81; ++i)
             for (int neighbour : sudoku.graph.nodes[i].neighbours)
-                QVERIFY(sudoku.graph.nodes[i].value != sudoku.graph.nodes[neighbour].value);
+                QVERIFY(sudoku.graph.nodes[i].value != sudoku.graph.nodes[static_cast<std::size_t>(neighbour)].value);
     } else {
         QVERIFY(sudoku.stack.empty());
     }
@@ -295,7 +295,7 @@ void GuardedSearchTest::copiedSolversSearchAlike()
             sudoku->reset_sudoku();
             QCOMPARE(Boards::solve(*sudoku, trap.board), trap.solvable);
             QVERIFY(sudoku->stack == original.stack);
-            for (int i = 0; i < 81; ++i)
+            for (std::size_t i = 0; i < 81; ++i)
                 QCOMPARE(sudoku->graph.nodes[i].value, original.graph.nodes[i].value);
             sat_answered += sudoku->statistics().sat_questions > 0 ? 1 : 0;
         }

@@ -33,11 +33,11 @@ public:
         std::vector<int> list;
     };
 
-    ReferenceSearch(const BazeZnalosti::Graph &graph, const Board &board, std::uint64_t limit)
-        : graph(graph)
-        , limit(limit)
+    ReferenceSearch(const BazeZnalosti::Graph &search_graph, const Board &board, std::uint64_t assignment_limit)
+        : graph(search_graph)
+        , limit(assignment_limit)
     {
-        for (int i = 0; i < 81; ++i) {
+        for (std::size_t i = 0; i < 81; ++i) {
             value[i] = board[i];
             if (board[i] != 0)
                 ++filled;
@@ -46,13 +46,18 @@ public:
 
     bool run()
     {
-        for (int i = 0; i < 81; ++i)
-            possible[i] = value[i] != 0 ? std::vector<int>() : find_possible(i);
+        for (int i = 0; i < 81; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            possible[index] = value[index] != 0 ? std::vector<int>() : find_possible(i);
+        }
         while (filled != 81) {
             int selected = -1;
-            for (int i = 0; i < 81; ++i)
-                if (!possible[i].empty() && (selected < 0 || possible[i].size() < possible[selected].size()))
+            for (int i = 0; i < 81; ++i) {
+                const auto &list = possible[static_cast<std::size_t>(i)];
+                if (!list.empty()
+                    && (selected < 0 || list.size() < possible[static_cast<std::size_t>(selected)].size()))
                     selected = i;
+            }
             if (selected < 0) {
                 if (!backtrack())
                     return false;
@@ -62,7 +67,8 @@ public:
                 aborted = true;
                 return false;
             }
-            assign(selected, possible[selected].front(), possible[selected]);
+            const auto &chosen = possible[static_cast<std::size_t>(selected)];
+            assign(selected, chosen.front(), chosen);
             ++forward;
             int empty_lists = 0;
             for (const auto &list : possible)
@@ -83,19 +89,21 @@ private:
     std::vector<int> find_possible(int field) const
     {
         std::vector<int> colors = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-        for (int neighbour : graph.nodes[field].neighbours)
-            colors.erase(std::remove(colors.begin(), colors.end(), value[neighbour]), colors.end());
+        for (int neighbour : graph.nodes[static_cast<std::size_t>(field)].neighbours)
+            colors.erase(std::remove(colors.begin(), colors.end(), value[static_cast<std::size_t>(neighbour)]),
+                         colors.end());
         return colors;
     }
 
     void assign(int field, int digit, std::vector<int> list)
     {
-        value[field] = digit;
+        const auto index = static_cast<std::size_t>(field);
+        value[index] = digit;
         stack.push_back({field, digit, std::move(list)});
         ++filled;
-        possible[field] = {};
-        for (int neighbour : graph.nodes[field].neighbours) {
-            auto &other = possible[neighbour];
+        possible[index] = {};
+        for (int neighbour : graph.nodes[index].neighbours) {
+            auto &other = possible[static_cast<std::size_t>(neighbour)];
             other.erase(std::remove(other.begin(), other.end(), digit), other.end());
         }
     }
@@ -106,13 +114,16 @@ private:
             const Record record = stack.back();
             stack.pop_back();
             ++undone;
-            value[record.field] = 0;
+            const auto index = static_cast<std::size_t>(record.field);
+            value[index] = 0;
             --filled;
-            possible[record.field] = find_possible(record.field);
-            for (int neighbour : graph.nodes[record.field].neighbours)
-                if (value[neighbour] == 0)
-                    possible[neighbour] = find_possible(neighbour);
-            const auto &list = possible[record.field];
+            possible[index] = find_possible(record.field);
+            for (int neighbour : graph.nodes[index].neighbours) {
+                const auto other = static_cast<std::size_t>(neighbour);
+                if (value[other] == 0)
+                    possible[other] = find_possible(neighbour);
+            }
+            const auto &list = possible[index];
             const auto at = std::find(list.begin(), list.end(), record.value);
             if (at + 1 < list.end()) {
                 assign(record.field, *(at + 1), list);
@@ -131,7 +142,7 @@ private:
 Board node_values(const Sudoku &sudoku)
 {
     Board board{};
-    for (int i = 0; i < 81; ++i)
+    for (std::size_t i = 0; i < 81; ++i)
         board[i] = sudoku.graph.nodes[i].value;
     return board;
 }
@@ -141,14 +152,15 @@ Board node_values(const Sudoku &sudoku)
 QString check_lists(const Sudoku &sudoku)
 {
     int filled = 0;
-    for (int i = 0; i < 81; ++i) {
+    for (std::size_t i = 0; i < 81; ++i) {
         const auto &node = sudoku.graph.nodes[i];
         filled += node.value != 0 ? 1 : 0;
         std::vector<int> expected;
         if (node.value == 0) {
             expected = {1, 2, 3, 4, 5, 6, 7, 8, 9};
             for (int neighbour : node.neighbours)
-                expected.erase(std::remove(expected.begin(), expected.end(), sudoku.graph.nodes[neighbour].value),
+                expected.erase(std::remove(expected.begin(), expected.end(),
+                                           sudoku.graph.nodes[static_cast<std::size_t>(neighbour)].value),
                                expected.end());
         }
         const std::vector<int> actual = sudoku.possible_colors[i].to_vector();
@@ -196,10 +208,10 @@ void KnowledgeBaseTest::boxesCoverTheBoard()
 {
     std::array<int, 81> seen{};
     for (int box = 0; box < 9; ++box) {
-        const auto &fields = BazeDat::grids[box];
+        const auto &fields = BazeDat::grids[static_cast<std::size_t>(box)];
         QVERIFY(std::is_sorted(fields.begin(), fields.end()));
         for (int field : fields) {
-            ++seen[field];
+            ++seen[static_cast<std::size_t>(field)];
             QCOMPARE(3 * (field / 27) + (field % 9) / 3, box);
         }
     }
@@ -227,7 +239,7 @@ void KnowledgeBaseTest::neighbourOrder()
     QFETCH(int, field);
     QFETCH(std::vector<int>, neighbours);
     const Sudoku sudoku;
-    QCOMPARE(sudoku.graph.nodes[field].neighbours, neighbours);
+    QCOMPARE(sudoku.graph.nodes[static_cast<std::size_t>(field)].neighbours, neighbours);
 }
 
 void KnowledgeBaseTest::everyNodeFollowsTheNeighbourOrder()
@@ -235,7 +247,7 @@ void KnowledgeBaseTest::everyNodeFollowsTheNeighbourOrder()
     const Sudoku sudoku;
     QCOMPARE(int(sudoku.graph.nodes.size()), 81);
     for (int field = 0; field < 81; ++field) {
-        const auto &node = sudoku.graph.nodes[field];
+        const auto &node = sudoku.graph.nodes[static_cast<std::size_t>(field)];
         QCOMPARE(int(node.neighbours.size()), 20);
         const std::vector<int> row(node.neighbours.begin(), node.neighbours.begin() + 8);
         const std::vector<int> column(node.neighbours.begin() + 8, node.neighbours.begin() + 16);
@@ -252,7 +264,7 @@ void KnowledgeBaseTest::everyNodeFollowsTheNeighbourOrder()
         QVERIFY(std::is_sorted(column.begin(), column.end()));
         QVERIFY(std::is_sorted(box.begin(), box.end()));
         QCOMPARE(std::set<int>(node.neighbours.begin(), node.neighbours.end()).size(), std::size_t(20));
-        const auto &expected_box = BazeDat::grids[3 * (field / 27) + (field % 9) / 3];
+        const auto &expected_box = BazeDat::grids[static_cast<std::size_t>(3 * (field / 27) + (field % 9) / 3)];
         QCOMPARE(node.grid, std::vector<int>(expected_box.begin(), expected_box.end()));
         QCOMPARE(node.value, 0);
         QVERIFY(!node.defined);
@@ -344,7 +356,7 @@ void KnowledgeBaseTest::search()
     QCOMPARE(int(sudoku.stack.size()), records);
 
     const int givens = int(81 - std::count(board.begin(), board.end(), 0));
-    for (int i = 0; i < 81; ++i) {
+    for (std::size_t i = 0; i < 81; ++i) {
         const auto &node = sudoku.graph.nodes[i];
         QCOMPARE(node.defined, board[i] != 0);
         if (board[i] != 0)
@@ -379,7 +391,7 @@ void KnowledgeBaseTest::samplePuzzleSequence()
     QVERIFY(Boards::solve(sudoku, Boards::sample()));
     QCOMPARE(int(sudoku.stack.size()), expected.size());
     for (int k = 0; k < expected.size(); ++k) {
-        const Step &step = sudoku.stack[k];
+        const Step &step = sudoku.stack[static_cast<std::size_t>(k)];
         QCOMPARE(Boards::coordinate(step.field) + QLatin1Char(' ') + QString::number(step.value), expected[k]);
         QCOMPARE(step.possible_colors.to_vector(), std::vector<int>{step.value});
     }
@@ -414,7 +426,7 @@ void KnowledgeBaseTest::singleFourStepFortyFour()
     QVERIFY(Boards::solve(sudoku, Boards::four_in_field_zero()));
     QCOMPARE(int(sudoku.stack.size()), 80);
     QCOMPARE(sudoku.stack[43], (Step{40, 9, CandidateList::fromDigits({3, 9})}));
-    for (int k = 0; k < 80; ++k)
+    for (std::size_t k = 0; k < 80; ++k)
         if (k != 43)
             QCOMPARE(sudoku.stack[k].value, sudoku.stack[k].possible_colors.front());
 }
@@ -427,7 +439,7 @@ void KnowledgeBaseTest::recordsKeepTheirLists()
     QVERIFY(Boards::solve(sudoku, Boards::empty()));
     for (const Step &step : sudoku.stack) {
         QVERIFY(step.possible_colors.contains(step.value));
-        QVERIFY(sudoku.possible_colors[step.field].empty());
+        QVERIFY(sudoku.possible_colors[static_cast<std::size_t>(step.field)].empty());
     }
 }
 
@@ -446,14 +458,14 @@ void KnowledgeBaseTest::brokenRulesAreRefused()
     QFETCH(int, first);
     QFETCH(int, second);
     Board board{};
-    board[first] = 5;
-    board[second] = 5;
+    board[static_cast<std::size_t>(first)] = 5;
+    board[static_cast<std::size_t>(second)] = 5;
     Sudoku sudoku;
     BazeDat::sudoku = board;
     sudoku.fill_graph_with_given_information();
     QVERIFY(!sudoku.control_input_data());
     QVERIFY(sudoku.stack.empty());
-    board[second] = 6;
+    board[static_cast<std::size_t>(second)] = 6;
     BazeDat::sudoku = board;
     sudoku.fill_graph_with_given_information();
     QVERIFY(sudoku.control_input_data());
@@ -523,7 +535,7 @@ void KnowledgeBaseTest::matchesLiteralSearch()
                          && step.possible_colors.to_vector() == reference.stack[k].list,
                      qPrintable(name));
         }
-        for (int i = 0; i < 81; ++i)
+        for (std::size_t i = 0; i < 81; ++i)
             QVERIFY2(sudoku.graph.nodes[i].value == reference.value[i], qPrintable(name));
     }
     QVERIFY2(compared > 100, qPrintable(QString::number(compared)));

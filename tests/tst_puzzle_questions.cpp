@@ -28,7 +28,7 @@ Sudoku::Solutions solutions_counted_apart(const Board &puzzle)
     const auto first = CompletionTest::find(puzzle);
     if (!first)
         return Sudoku::Solutions::none;
-    for (int field = 0; field < 81; ++field) {
+    for (std::size_t field = 0; field < puzzle.size(); ++field) {
         if (puzzle[field] != 0)
             continue;
         for (int digit = 1; digit <= 9; ++digit) {
@@ -46,7 +46,7 @@ Sudoku::Solutions solutions_counted_apart(const Board &puzzle)
 FieldSet blamed_apart(const Board &puzzle)
 {
     FieldSet blamed;
-    for (int field = 0; field < 81; ++field) {
+    for (std::size_t field = 0; field < puzzle.size(); ++field) {
         if (puzzle[field] == 0)
             continue;
         Board without = puzzle;
@@ -60,7 +60,7 @@ QString fields_of(const FieldSet &fields)
 {
     QStringList names;
     for (int field = 0; field < 81; ++field)
-        if (fields[field])
+        if (fields[static_cast<std::size_t>(field)])
             names << Boards::coordinate(field);
     return names.join(QLatin1Char(' '));
 }
@@ -68,7 +68,7 @@ QString fields_of(const FieldSet &fields)
 // A puzzle with one solution and a given in field, that given changed to
 // every other digit that clashes with no given: the changes without a
 // solution, each with field to blame.
-std::vector<Board> wrong_digit_in(int field, const Board &puzzle)
+std::vector<Board> wrong_digit_in(std::size_t field, const Board &puzzle)
 {
     std::vector<Board> boards;
     for (int digit = 1; digit <= 9; ++digit) {
@@ -144,7 +144,7 @@ void PuzzleQuestionsTest::givensToBlame()
     std::vector<Board> boards;
     for (const auto &named : Boards::famous()) {
         if (Boards::has_unique_solution(named.board)) {
-            for (int field : {0, 80})
+            for (std::size_t field : {std::size_t{0}, std::size_t{80}})
                 if (named.board[field] != 0)
                     for (const Board &board : wrong_digit_in(field, named.board))
                         boards.push_back(board);

@@ -491,7 +491,7 @@ void WindowTest::menuEntries()
     QCOMPARE(menus.size(), 1);
     // Shown as "Nahrát", its N underlined for Alt+N.
     QCOMPARE(QString(menus[0]->text()).remove(QLatin1Char('&')), QStringLiteral("Nahrát"));
-    QCOMPARE(QKeySequence::mnemonic(menus[0]->text()), QKeySequence(Qt::ALT | Qt::Key_N));
+    QCOMPARE(QKeySequence::mnemonic(menus[0]->text()), QKeySequence(Qt::ALT | int(Qt::Key_N)));
     QMenu *menu = menus[0]->menu();
     QVERIFY(menu);
     QCOMPARE(menu->actions(), (QList<QAction *>{window.import_action, window.load_default}));
