@@ -3,6 +3,7 @@
 // window. Full edition only.
 
 #include "InferencniModul.h"
+#include "InferencniModul_checked_file.h"
 #include "InferencniModul_long_task.h"
 #include "KomunikacniModul_explanation_copy.h"
 
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -199,8 +199,8 @@ bool MainWindow::save_puzzle(const QString &path, SavedForm form)
     const QByteArray content = form == SavedForm::rows ? puzzle_rows_text(puzzle) : puzzle_line_text(puzzle);
     // Written to a temporary file beside the old one, which replaces it
     // only once the whole content is on the disk.
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    CheckedSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.finish();
     if (!saved) {
         const QString reason = file.errorString();
         file.cancelWriting();

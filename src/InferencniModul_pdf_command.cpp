@@ -3,6 +3,7 @@
 // a display. Full edition only.
 
 #include "InferencniModul.h"
+#include "InferencniModul_checked_file.h"
 #include "InferencniModul_report.h"
 #include "KomunikacniModul_print.h"
 
@@ -11,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +48,7 @@ bool write_pdf(const CommandLine &command_line)
         return false;
     }
 
-    QSaveFile output(command_line.pdf_file);
+    CheckedSaveFile output(command_line.pdf_file);
     if (!output.open(QIODevice::WriteOnly)) {
         say_error(K::pdf_failed(QDir::toNativeSeparators(command_line.pdf_file), output.errorString()));
         return false;
@@ -89,7 +89,7 @@ bool write_pdf(const CommandLine &command_line)
         }
         written = pages.finish() && written;
     }
-    if (!written || !output.commit()) {
+    if (!written || !output.finish()) {
         say_error(K::pdf_failed(QDir::toNativeSeparators(command_line.pdf_file), output.errorString()));
         return false;
     }

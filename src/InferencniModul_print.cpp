@@ -4,6 +4,7 @@
 // and its solver stay as they are. Full edition only.
 
 #include "InferencniModul.h"
+#include "InferencniModul_checked_file.h"
 #include "InferencniModul_long_task.h"
 #include "InferencniModul_report.h"
 #include "KomunikacniModul_print.h"
@@ -14,7 +15,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace InferencniModul {
 
@@ -100,7 +100,7 @@ bool MainWindow::export_pdf(const QString &path, bool whole_collection)
 {
     // As a saved puzzle is: a failed or cancelled export leaves any file
     // that was there as it was.
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     Written written = Written::failed;
     if (file.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&file);
@@ -108,7 +108,7 @@ bool MainWindow::export_pdf(const QString &path, bool whole_collection)
         written = write_pages(writer, this, typed_puzzle(), whole_collection ? &collection : nullptr,
                               !whole_collection && field_explanations_action->isChecked());
     }
-    if (written == Written::done && file.commit())
+    if (written == Written::done && file.finish())
         return true;
     const QString reason = file.errorString();
     file.cancelWriting();
