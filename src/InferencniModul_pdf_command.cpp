@@ -101,6 +101,19 @@ bool write_pdf(const CommandLine &command_line)
 std::optional<int> pdf_without_window(int argc, char *argv[])
 {
     const CommandLine command_line = read_without_display(argc, argv);
+    // A PDF's command line that cannot be followed is refused here, where no
+    // display is needed; any other is left to the window's application
+    // object, which takes Qt's own options first.
+    bool pdf_options = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        pdf_options = pdf_options || argument == "--pdf" || argument.startsWith("--pdf=")
+            || argument == "--explanations";
+    }
+    if (command_line.action == CommandLine::Action::refuse && pdf_options) {
+        std::fputs(command_line.text.toLocal8Bit().constData(), stderr);
+        return EXIT_FAILURE;
+    }
     if (command_line.action != CommandLine::Action::start || command_line.pdf_file.isEmpty())
         return std::nullopt;
     // Fonts and a PDF writer need a GUI application, but no display: the

@@ -290,7 +290,8 @@ void PrintedPages::add_report(const PuzzleReport &report, const QString &title)
         if (!lines.isEmpty() && lines.back().isEmpty())
             lines.removeLast();
         page.block(lines, fixed);
-        page.gap(4);
+        // The given fields' one-line explanations stand closer together.
+        page.gap(lines.size() > 1 ? 4 : 1);
     }
 }
 
