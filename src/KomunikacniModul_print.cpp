@@ -284,7 +284,7 @@ void PrintedPages::add_report(const PuzzleReport &report, const QString &title)
     page.line(document_fields_heading, text_font(14, true));
     page.gap(4);
     QFont fixed = explanation_font();
-    fixed.setPointSizeF(8.5);
+    fixed.setPointSizeF(9.5);
     for (const QString &explanation : report.field_explanations) {
         QStringList lines = explanation.split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.back().isEmpty())
