@@ -46,10 +46,10 @@ void MainWindow::create_file_actions()
     next_action = new QAction(K::next_puzzle, this);
     first_action = new QAction(K::first_puzzle, this);
     last_action = new QAction(K::last_puzzle, this);
-    previous_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    next_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    first_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
-    last_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+    previous_action->setShortcut(QKeySequence(static_cast<int>(Qt::CTRL) | Qt::Key_PageUp));
+    next_action->setShortcut(QKeySequence(static_cast<int>(Qt::CTRL) | Qt::Key_PageDown));
+    first_action->setShortcut(QKeySequence(static_cast<int>(Qt::CTRL) | Qt::Key_Home));
+    last_action->setShortcut(QKeySequence(static_cast<int>(Qt::CTRL) | Qt::Key_End));
     connect(previous_action, &QAction::triggered, this, [this] {
         if (position > 0)
             move_to_puzzle(position - 1);

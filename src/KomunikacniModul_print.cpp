@@ -221,7 +221,7 @@ struct PrintedPages::Layout
             grid(square, *digits, bold);
         } else {
             painter.setFont(text_font(10));
-            painter.drawText(square, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, instead);
+            painter.drawText(square, static_cast<int>(Qt::TextWordWrap) | Qt::AlignLeft | Qt::AlignTop, instead);
         }
         page_used = true;
     }
