@@ -14,6 +14,8 @@
 #   docs/collection.png            tests/data/famous.txt opened, moved on to
 #                                  its third puzzle, the menu "Sbírka" open
 #   docs/output-menu.png           the menu "Uložit a tisk"
+#   docs/long-read-progress.png    a sparse file of 4 GiB named on the command
+#                                  line, its read's progress after 2 s
 #   docs/pdf-sample-page1.png      page 1 of the sample's PDF (--pdf)
 #   docs/pdf-field-explanations.png a page of its field explanations
 #   docs/pdf-worksheet-page1.png   page 1 of famous.txt's worksheet
@@ -82,9 +84,12 @@ if [ "${1:-}" = --inside ]; then
         xdotool key alt+u
         sleep 1
         ;;
+    progress)
+        sleep 1
+        ;;
     esac
     case "$4" in
-    collection | output-menu)
+    collection | output-menu | progress)
         # The open menu is a window of its own: the screen's part where
         # the main window stands.
         eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -119,6 +124,10 @@ shoot docs/board-explained-field.png 1280x800 "" click-e4
 shoot docs/board-blamed-digits.png 1280x800 "" blamed
 shoot docs/collection.png 1280x800 "" collection PUZZLE_FILE=../tests/data/famous.txt
 shoot docs/output-menu.png 1280x800 "" output-menu
+sparse=$(mktemp -d)
+truncate -s 4G "$sparse/large.txt"
+shoot docs/long-read-progress.png 1280x800 "" progress PUZZLE_FILE="$sparse/large.txt"
+rm -r "$sparse"
 
 # Printed pages as --pdf writes them, without a display, rendered by
 # poppler.

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -110,6 +112,7 @@ private slots:
     void unsolvablePuzzle();
     void worksheet_data();
     void worksheet();
+    void printDialog();
     void commandLine();
 
 private:
@@ -271,6 +274,30 @@ void PrintTest::worksheet()
         page_digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
         QCOMPARE(page_digits.size(), digits.size());
     }
+}
+
+void PrintTest::printDialog()
+{
+    // "Tisk…" opens the system's print dialog on an A4 page; cancelled, it
+    // prints nothing and changes nothing.
+    MainWindow window;
+    window.load_default->trigger();
+    int dialogs = 0;
+    QString page_size;
+    ModalBoxes::closing([&] { window.print_action->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+                                ++dialogs;
+                                page_size = dialog->printer()->pageLayout().pageSize().name();
+                                dialog->reject();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(page_size, QStringLiteral("A4"));
+    QVERIFY(window.state() == MainWindow::State::editing);
+    QCOMPARE(window.scene->shown_board(), Boards::sample());
 }
 
 void PrintTest::commandLine()
