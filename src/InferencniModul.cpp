@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef SUDOKU_FULL_EDITION
 #include <QFileDialog>
@@ -255,12 +256,12 @@ void MainWindow::parse_file(const QString &path)
 {
     if (reading || is_solved())
         return;
-    const PuzzleFile file = read_with_progress(path);
+    PuzzleFile file = read_with_progress(path);
     switch (file.status) {
     case PuzzleFile::Status::loaded:
         BazeDat::sudoku = file.board;
         scene->load_result(BazeDat::sudoku);
-        take_collection(file);
+        take_collection(std::move(file.collection));
         break;
     case PuzzleFile::Status::cancelled:
         break;

@@ -194,7 +194,7 @@ private:
     PuzzleFile read_with_progress(const QString &path);
     // After a file has loaded: its collection kept, or none for a puzzle of
     // nine rows; the status bar tells the position and any skipped lines.
-    void take_collection(const PuzzleFile &file);
+    void take_collection(PuzzleCollection loaded);
     void close_collection();
     void show_position();
     bool has_collection() const { return collection.size() > 1; }

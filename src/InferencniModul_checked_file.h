@@ -7,9 +7,9 @@
 // system wrote some bytes before it failed, as on a full disk, and commit
 // would then put a cut file in place of the old one.
 
-#include <QSaveFile>
+#include "KomunikacniModul_texts.h"
 
-#include <cerrno>
+#include <QSaveFile>
 
 namespace InferencniModul {
 
@@ -19,11 +19,17 @@ public:
     using QSaveFile::QSaveFile;
 
     // Writes out what is buffered and puts the file in place, when every
-    // byte was written; otherwise throws the temporary file away.
+    // byte was written; otherwise throws the temporary file away. (Qt's
+    // commit writes out the buffer too, but does not tell when that fails.)
     bool finish()
     {
-        if (!flush() || cut_short) {
+        if (!flush())
+            cut_short = true;
+        if (cut_short) {
             cancelWriting();
+            // Qt keeps no reason for a short write, and cancelling puts its
+            // own words in the error string.
+            setErrorString(KomunikacniModul::write_cut_short);
             return false;
         }
         return commit();
@@ -33,10 +39,8 @@ protected:
     qint64 writeData(const char *data, qint64 size) override
     {
         const qint64 written = QSaveFile::writeData(data, size);
-        if (written != size && !cut_short) {
+        if (written != size)
             cut_short = true;
-            setErrorString(qt_error_string(errno));
-        }
         return written == size ? written : -1;
     }
 

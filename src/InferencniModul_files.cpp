@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace InferencniModul {
 
 namespace K = KomunikacniModul;
@@ -117,13 +119,13 @@ PuzzleFile MainWindow::read_with_progress(const QString &path)
     return file;
 }
 
-void MainWindow::take_collection(const PuzzleFile &file)
+void MainWindow::take_collection(PuzzleCollection loaded)
 {
-    if (file.collection.empty()) {
+    if (loaded.empty()) {
         close_collection();
         return;
     }
-    collection = file.collection;
+    collection = std::move(loaded);
     position = 0;
     show_position();
     update_state_rows();

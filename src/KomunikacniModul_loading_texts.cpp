@@ -62,6 +62,8 @@ QString save_failed(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
+const QString write_cut_short = QStringLiteral("na disk se nezapsal celý obsah souboru");
+
 const QString print_puzzle = QStringLiteral("Tisk…");
 const QString export_pdf = QStringLiteral("Exportovat do PDF…");
 const QString print_collection = QStringLiteral("Tisk sbírky jako pracovního listu…");

@@ -77,6 +77,8 @@ extern const QString save_dialog_title;
 extern const QString rows_filter;
 extern const QString one_line_filter;
 QString save_failed(const QString &path, const QString &reason);
+// Why a save failed when the disk took only part of the file.
+extern const QString write_cut_short;
 // Printing and PDF.
 extern const QString print_puzzle;
 extern const QString export_pdf;

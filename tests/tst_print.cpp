@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using BazeDat::Board;
 using InferencniModul::MainWindow;
 
@@ -113,6 +117,7 @@ private slots:
     void worksheet_data();
     void worksheet();
     void printDialog();
+    void failedExportKeepsTheOldFile();
     void commandLine();
 
 private:
@@ -298,6 +303,37 @@ void PrintTest::printDialog()
     QCOMPARE(page_size, QStringLiteral("A4"));
     QVERIFY(window.state() == MainWindow::State::editing);
     QCOMPARE(window.scene->shown_board(), Boards::sample());
+}
+
+void PrintTest::failedExportKeepsTheOldFile()
+{
+    // The disk takes only part of the PDF, as a full one would: the old
+    // file stays, and the box says why.
+    const QByteArray old("%PDF-1.4 staré\n");
+    const QString pdf = Boards::write_file(dir.path(), QStringLiteral("old.pdf"), old);
+    MainWindow window;
+    window.load_default->trigger();
+    bool exported = true;
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const auto messages = ModalBoxes::messages_during([&] { exported = window.export_pdf(pdf, false); });
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+    std::signal(SIGXFSZ, previous_handler);
+
+    QVERIFY(!exported);
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text,
+             QStringLiteral("Dokument PDF se nepodařilo uložit do souboru ") + pdf
+                 + QStringLiteral(" (na disk se nezapsal celý obsah souboru)."));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("old.pdf*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.pdf")});
 }
 
 void PrintTest::commandLine()

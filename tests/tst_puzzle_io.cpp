@@ -490,6 +490,10 @@ void PuzzleInOutTest::failedSaveKeepsTheOldFile()
     QVERIFY2(messages[0].text.startsWith(QStringLiteral("Sudoku se nepodařilo uložit do souboru ") + path + " ("),
              qPrintable(messages[0].text));
     QVERIFY(messages[0].text.endsWith(QStringLiteral("). Pokud soubor už existoval, zůstal beze změny.")));
+    // The reason is the system's, not the cancelling of the temporary file.
+    QVERIFY2(!messages[0].text.contains(QStringLiteral("cancel"), Qt::CaseInsensitive), qPrintable(messages[0].text));
+    if (kind == QLatin1String("file size limit"))
+        QVERIFY(messages[0].text.contains(QStringLiteral(" (na disk se nezapsal celý obsah souboru). ")));
     // The old file as it was, and no temporary file left beside it.
     QCOMPARE(read_all(place.filePath(QStringLiteral("old.txt"))), old);
     QStringList expected{QStringLiteral("old.txt")};
