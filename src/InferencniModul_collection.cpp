@@ -5,6 +5,7 @@
 #include "InferencniModul_collection.h"
 
 #include <array>
+#include <cstring>
 
 namespace InferencniModul {
 
@@ -16,6 +17,21 @@ constexpr std::array<char, 3> order_mark{'\xEF', '\xBB', '\xBF'};
 bool is_white_space(char byte) { return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f'; }
 bool is_line_end(char byte) { return byte == '\n' || byte == '\r'; }
 bool is_puzzle_character(char byte) { return (byte >= '0' && byte <= '9') || byte == '.'; }
+
+// The index of the first LF or CR in bytes[from, size), or size.
+qint64 next_line_end(const char *bytes, qint64 from, qint64 size)
+{
+    const auto length = static_cast<std::size_t>(size - from);
+    const void *feed = std::memchr(bytes + from, '\n', length);
+    const std::size_t feed_at = feed ? static_cast<std::size_t>(static_cast<const char *>(feed) - (bytes + from))
+                                     : length;
+    // A CR can only come first where there is one before the LF.
+    const void *carriage_return = std::memchr(bytes + from, '\r', feed_at);
+    const std::size_t end = carriage_return
+        ? static_cast<std::size_t>(static_cast<const char *>(carriage_return) - (bytes + from))
+        : feed_at;
+    return from + static_cast<qint64>(end);
+}
 
 } // namespace
 
@@ -63,6 +79,15 @@ std::optional<BazeDat::Board> PuzzleCollection::puzzle(std::size_t index) const
 void PuzzleCollection::Indexer::add(const char *bytes, qint64 size)
 {
     for (qint64 i = 0; i < size; ++i, ++position) {
+        if (!after_carriage_return
+            && (stage == Stage::rest_of_puzzle_line || stage == Stage::ignored || stage == Stage::not_puzzle)) {
+            // Nothing more of the line counts: on to its end at once.
+            const qint64 end = next_line_end(bytes, i, size);
+            position += end - i;
+            i = end;
+            if (i == size)
+                break;
+        }
         const char byte = bytes[i];
         if (byte == '\n' && after_carriage_return) {
             // The second half of a CRLF, perhaps in the next stretch.
