@@ -6,6 +6,8 @@
 // first) and, with the heap counter preloaded, as the most heap bytes it held
 // at once:
 //   LD_PRELOAD=build/bench/libheap_counter.so build/bench/bench_solver --benchmark_filter=read_large_file
+// Below it, a large collection of one-line puzzles opened and its last
+// puzzle read.
 
 #include "InferencniModul_puzzle_file.h"
 #include "boards.h"
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -132,7 +135,88 @@ void read_large_file(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 
+// A collection of about a given number of megabytes: the famous puzzles,
+// each with its name, over and over, a comment before every hundredth.
+QString large_collection(int megabytes)
+{
+    static const QTemporaryDir folder;
+    static std::map<int, QString> files;
+    QString &path = files[megabytes];
+    if (!path.isEmpty())
+        return path;
+
+    QByteArray block;
+    int puzzles = 0;
+    while (block.size() < megabyte) {
+        for (const Boards::NamedBoard &named : Boards::famous()) {
+            if (puzzles++ % 100 == 0)
+                block += "# sbírka, strana " + QByteArray::number(puzzles / 100 + 1) + "\n";
+            block += Boards::format(named.board).toLatin1() + ' ' + named.name.toUtf8() + '\n';
+        }
+    }
+    path = folder.filePath(QStringLiteral("collection_%1MB.txt").arg(megabytes));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    for (int written = 0; written < megabytes; ++written)
+        file.write(block);
+    // The last puzzle, told apart from the others.
+    file.write(Boards::format(Boards::solved_sample()).toLatin1() + "\n");
+    if (!file.flush())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Opening a collection as the window does (one pass: the nine-row form
+// judged, the puzzle lines indexed) and moving to its last puzzle, read
+// again from its place in the file. The counters give the puzzles found and
+// the memory of an opening: the resident set's growth and, with the heap
+// counter preloaded, the most heap bytes held at once, the index included:
+//   LD_PRELOAD=build/bench/libheap_counter.so build/bench/bench_solver --benchmark_filter=open_large_collection
+void open_large_collection(benchmark::State &state)
+{
+    const QString path = large_collection(int(state.range(0)));
+
+    const bool rss_reset = reset_peak_rss();
+    const long long rss_before = status_kib("VmRSS");
+    const auto start_heap_counter = heap_counter_function<decltype(heap_counter_start)>("heap_counter_start");
+    const auto stop_heap_counter = heap_counter_function<decltype(heap_counter_stop)>("heap_counter_stop");
+    if (start_heap_counter && stop_heap_counter)
+        start_heap_counter();
+    std::optional<BazeDat::Board> last;
+    std::size_t puzzles = 0;
+    {
+        const PuzzleFile measured = PuzzleFile::read(path);
+        puzzles = measured.collection.size();
+        if (puzzles > 0)
+            last = measured.collection.puzzle(puzzles - 1);
+    }
+    if (start_heap_counter && stop_heap_counter) {
+        const long long peak_heap = stop_heap_counter();
+        if (peak_heap < 0) {
+            state.SkipWithError("too many heap blocks held at once to count");
+            return;
+        }
+        state.counters["peak_heap_KiB"] = double(peak_heap) / 1024;
+    }
+    if (rss_reset)
+        state.counters["rss_growth_KiB"] = double(status_kib("VmHWM") - rss_before);
+    state.counters["puzzles"] = double(puzzles);
+    if (!last || *last != Boards::solved_sample()) {
+        state.SkipWithError("the last puzzle of the collection was not read");
+        return;
+    }
+
+    for (auto _ : state) {
+        const PuzzleFile file = PuzzleFile::read(path);
+        benchmark::DoNotOptimize(file.collection.puzzle(file.collection.size() - 1));
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+
 } // namespace
+
+BENCHMARK(open_large_collection)->ArgName("MB")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(read_large_file)
     ->ArgNames({"MB", "one_long_line"})

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the puzzle file reader the way the window does:
 // written to a file and read back with PuzzleFile::read. The outcome must be
 // the one a second, plain reading of the same bytes gives
-// (Boards::read_plainly): the same 81 numbers, or a rejection. A regular file
+// (Boards::read_plainly): the same 81 numbers, or a rejection; for a file of
+// one-line puzzles the same puzzles, each read again from its place in the
+// file, and the same count of skipped lines. A regular file
 // that is not readable, or any difference, stops the fuzzer; so do the
 // sanitizers' findings.
 
@@ -30,6 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((file.status == PuzzleFile::Status::loaded) != plain.loads)
         __builtin_trap();
     if (plain.loads && file.board != plain.board)
+        __builtin_trap();
+    const std::vector<BazeDat::Board> none;
+    const std::vector<BazeDat::Board> &puzzles = plain.nine_rows ? none : plain.collection;
+    if (file.collection.size() != puzzles.size())
+        __builtin_trap();
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        if (file.collection.puzzle(i) != puzzles[i])
+            __builtin_trap();
+    if (!puzzles.empty() && file.collection.skipped_lines() != qint64(plain.skipped_lines.size()))
         __builtin_trap();
     return 0;
 }

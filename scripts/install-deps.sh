@@ -6,8 +6,9 @@ set -eu
 # libcadical-dev: the SAT solver of the completion test; qttranslations5-l10n: Qt's own Czech texts; fonts-dejavu-core: a
 # fixed-pitch font with an en space, which the tests check the explanation
 # area for; dpkg-dev and file: cpack and dpkg-shlibdeps, which compute the
-# package's dependencies.
-packages="build-essential cmake qtbase5-dev libcadical-dev libbenchmark-dev qttranslations5-l10n fonts-dejavu-core dpkg-dev file $*"
+# package's dependencies; poppler-utils: pdftotext and pdfinfo, with which the
+# tests read the printed pages back.
+packages="build-essential cmake qtbase5-dev libcadical-dev libbenchmark-dev qttranslations5-l10n fonts-dejavu-core dpkg-dev file poppler-utils $*"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

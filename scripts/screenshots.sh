@@ -11,6 +11,14 @@
 #   docs/board-clash-marks.png     a second 5 typed into C0 of the sample
 #   docs/board-explained-field.png the solved sample, E4 clicked
 #   docs/board-blamed-digits.png   the sample with B0 mistyped as 1, solved
+#   docs/collection.png            tests/data/famous.txt opened, moved on to
+#                                  its third puzzle, the menu "Sbírka" open
+#   docs/output-menu.png           the menu "Uložit a tisk"
+#   docs/long-read-progress.png    a sparse file of 4 GiB named on the command
+#                                  line, its read's progress after 2 s
+#   docs/pdf-sample-page1.png      page 1 of the sample's PDF (--pdf)
+#   docs/pdf-field-explanations.png a page of its field explanations
+#   docs/pdf-worksheet-page1.png   page 1 of famous.txt's worksheet
 set -eu
 cd "$(dirname "$0")/.."
 self="$(pwd)/scripts/screenshots.sh"
@@ -22,7 +30,7 @@ if [ "${1:-}" = --inside ]; then
     [ -z "$3" ] || echo "Xft.dpi: $3" | xrdb -nocpp -merge
     unset QT_QPA_PLATFORM
     cd build
-    ./sudoku_solver ../fuzz/corpus/sample.txt &
+    ./sudoku_solver "${PUZZLE_FILE:-../fuzz/corpus/sample.txt}" &
     program=$!
     window=$(xdotool search --sync --name "Řešitel sudoku" | head -n 1)
     sleep 1
@@ -65,13 +73,37 @@ if [ "${1:-}" = --inside ]; then
         xdotool key Return
         sleep 1
         ;;
+    collection)
+        click_cell 0 0
+        xdotool key --delay 200 ctrl+Next ctrl+Next
+        sleep 0.5
+        xdotool key alt+s
+        sleep 1
+        ;;
+    output-menu)
+        xdotool key alt+u
+        sleep 1
+        ;;
+    progress)
+        sleep 1
+        ;;
     esac
-    import -window "$window" "$2"
+    case "$4" in
+    collection | output-menu | progress)
+        # The open menu is a window of its own: the screen's part where
+        # the main window stands.
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$2"
+        ;;
+    *)
+        import -window "$window" "$2"
+        ;;
+    esac
     kill "$program"
     exit 0
 fi
 
-scripts/install-deps.sh xvfb xauth xdotool x11-xserver-utils imagemagick python3-pil qt5ct
+scripts/install-deps.sh xvfb xauth xdotool x11-xserver-utils imagemagick python3-pil qt5ct poppler-utils
 scripts/build.sh
 
 # shoot <file> <screen> <Xft.dpi or ""> <what to do> [VARIABLE=value...]
@@ -90,6 +122,22 @@ shoot docs/hidpi-192dpi.png 2560x1600 192 explain-c0
 shoot docs/board-clash-marks.png 1280x800 "" clash
 shoot docs/board-explained-field.png 1280x800 "" click-e4
 shoot docs/board-blamed-digits.png 1280x800 "" blamed
+shoot docs/collection.png 1280x800 "" collection PUZZLE_FILE=../tests/data/famous.txt
+shoot docs/output-menu.png 1280x800 "" output-menu
+sparse=$(mktemp -d)
+truncate -s 4G "$sparse/large.txt"
+shoot docs/long-read-progress.png 1280x800 "" progress PUZZLE_FILE="$sparse/large.txt"
+rm -r "$sparse"
+
+# Printed pages as --pdf writes them, without a display, rendered by
+# poppler.
+pages=$(mktemp -d)
+build/sudoku_solver --pdf "$pages/sample.pdf" --explanations fuzz/corpus/sample.txt
+build/sudoku_solver --pdf "$pages/worksheet.pdf" tests/data/famous.txt
+pdftoppm -r 80 -png -singlefile -f 1 -l 1 "$pages/sample.pdf" docs/pdf-sample-page1
+pdftoppm -r 80 -png -singlefile -f 4 -l 4 "$pages/sample.pdf" docs/pdf-field-explanations
+pdftoppm -r 80 -png -singlefile -f 1 -l 1 "$pages/worksheet.pdf" docs/pdf-worksheet-page1
+rm -r "$pages"
 
 # qt5ct's own "darker" colour scheme, as a user with a dark desktop has it.
 theme=$(mktemp -d)

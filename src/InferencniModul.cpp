@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef SUDOKU_FULL_EDITION
 #include <QFileDialog>
@@ -57,6 +58,7 @@ MainWindow::MainWindow()
     import_action = new QAction(KomunikacniModul::form_device, this);
     load_default = new QAction(KomunikacniModul::default_sudoku, this);
     create_menu_bar();
+    create_file_actions();
 #endif
 
     // The controls that follow the state, and the states that enable them.
@@ -77,11 +79,19 @@ void MainWindow::enter_state(State next)
     scene->solve_button->setText(solved ? KomunikacniModul::reset_button_text : KomunikacniModul::solve_button_text);
     for (KomunikacniModul::SudokuCell *cell : scene->text_boxes)
         cell->setReadOnly(solved);
-    for (const StateRow &row : state_rows)
-        row.set_enabled(std::find(row.enabled_in.begin(), row.enabled_in.end(), next) != row.enabled_in.end());
+    update_state_rows();
     // Whether a cell's digit is the user's or the solver's depends on its
     // read-only flag.
     scene->update_cell_descriptions();
+}
+
+void MainWindow::update_state_rows()
+{
+    for (const StateRow &row : state_rows) {
+        const bool in_state = std::find(row.enabled_in.begin(), row.enabled_in.end(), current_state)
+            != row.enabled_in.end();
+        row.set_enabled(in_state && (!row.condition || row.condition()));
+    }
 }
 
 void MainWindow::solution_button_action()
@@ -234,20 +244,26 @@ void MainWindow::create_menu_bar()
 
 void MainWindow::show_dialog()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open file"), QString(),
-                                                      QStringLiteral("Text files (*.txt)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Open file"), QString(),
+                                     QStringLiteral("Text files (*.txt);;") + KomunikacniModul::all_files_filter,
+                                     nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         parse_file(path);
 }
 
 void MainWindow::parse_file(const QString &path)
 {
-    const PuzzleFile file = PuzzleFile::read(path);
+    if (reading || is_solved())
+        return;
+    PuzzleFile file = read_with_progress(path);
     switch (file.status) {
     case PuzzleFile::Status::loaded:
         BazeDat::sudoku = file.board;
         scene->load_result(BazeDat::sudoku);
+        take_collection(std::move(file.collection));
+        break;
+    case PuzzleFile::Status::cancelled:
         break;
     case PuzzleFile::Status::invalid_format:
         show_error_message(KomunikacniModul::invalid_file_format);
@@ -258,7 +274,11 @@ void MainWindow::parse_file(const QString &path)
     }
 }
 
-void MainWindow::load_default_sudoku() { scene->load_result(BazeDat::default_sudoku); }
+void MainWindow::load_default_sudoku()
+{
+    close_collection();
+    scene->load_result(BazeDat::default_sudoku);
+}
 
 #endif // SUDOKU_FULL_EDITION
 

@@ -14,13 +14,17 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
 class QCoreApplication;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QStringList;
 
@@ -43,6 +47,10 @@ struct CommandLine
     QString text;
 #ifdef SUDOKU_FULL_EDITION
     QString puzzle_file;
+    // --pdf: the PDF to write without a window, and whether with the field
+    // explanations (--explanations).
+    QString pdf_file;
+    bool explanations = false;
 #endif
 };
 // arguments as QCoreApplication::arguments() gives them, the program first.
@@ -53,6 +61,13 @@ CommandLine read_command_line(const QStringList &arguments);
 // nothing said, when they are not there: the program then runs with Qt's
 // texts in English.
 bool install_qt_translation(QCoreApplication &application, const QString &folder);
+
+#ifdef SUDOKU_FULL_EDITION
+// --pdf OUT.pdf [--explanations] FILE: writes the PDF of the puzzle file (a
+// worksheet for a collection) without a window or a display, and returns
+// the exit code; nothing when the command line asks for no PDF.
+std::optional<int> pdf_without_window(int argc, char *argv[]);
+#endif
 
 class MainWindow : public QMainWindow
 {
@@ -100,6 +115,42 @@ public:
     void show_dialog();
     void parse_file(const QString &path);
     void load_default_sudoku();
+
+    // --- Puzzles in and out (InferencniModul_files.cpp, _print.cpp) -----
+    // Moving through a collection of one-line puzzles, saving the puzzle,
+    // printing it and exporting it to PDF, alone or a collection as a
+    // worksheet; a file dropped on the window loads as a picked one.
+    QAction *previous_action = nullptr;
+    QAction *next_action = nullptr;
+    QAction *first_action = nullptr;
+    QAction *last_action = nullptr;
+    QAction *save_action = nullptr;
+    QAction *print_action = nullptr;
+    QAction *pdf_action = nullptr;
+    QAction *print_collection_action = nullptr;
+    QAction *pdf_collection_action = nullptr;
+    QAction *field_explanations_action = nullptr;
+    // "Sudoku 3 z 95" while a collection of more than one puzzle is open.
+    QLabel *position_label = nullptr;
+
+    enum class SavedForm { rows, one_line };
+    // The puzzle as typed: in Solved the given digits, not the solution.
+    BazeDat::Board typed_puzzle() const;
+    void move_to_puzzle(std::size_t index);
+    void show_save_dialog();
+    // Writes the file whole or not at all; a failure is shown in the error
+    // box and leaves any file that was there as it was.
+    bool save_puzzle(const QString &path, SavedForm form);
+    void show_pdf_dialog(bool whole_collection);
+    bool export_pdf(const QString &path, bool whole_collection);
+    void print_dialog(bool whole_collection);
+    const PuzzleCollection &open_collection() const { return collection; }
+    std::size_t collection_position() const { return position; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 #endif
 
 private:
@@ -112,17 +163,22 @@ private:
     // from state_rows. Handlers say which state comes next, never which
     // controls to switch.
     void enter_state(State next);
-    // A control enabled in the given states and disabled in all others.
+    // A control enabled in the given states, when its condition (if any)
+    // holds, and disabled otherwise.
     struct StateRow
     {
         std::function<void(bool)> set_enabled;
         std::vector<State> enabled_in;
+        std::function<bool()> condition;
     };
-    template <typename Control> void follow_state(Control *control, std::initializer_list<State> enabled_in)
+    template <typename Control>
+    void follow_state(Control *control, std::initializer_list<State> enabled_in, std::function<bool()> condition = {})
     {
-        state_rows.push_back({[control](bool enabled) { control->setEnabled(enabled); }, enabled_in});
+        state_rows.push_back({[control](bool enabled) { control->setEnabled(enabled); }, enabled_in, condition});
     }
     std::vector<StateRow> state_rows;
+    // Sets every control of state_rows again, after a condition changed.
+    void update_state_rows();
     State current_state = State::editing;
 
     bool is_solved() const { return current_state == State::solved; }
@@ -130,6 +186,25 @@ private:
     void show_blamed_givens(const BazeDat::Board &puzzle);
     // Back to the Editing state: the solver and the window cleared.
     void return_to_editing();
+
+#ifdef SUDOKU_FULL_EDITION
+    void create_file_actions();
+    // A file read with its progress shown once the read has taken half a
+    // second, and a cancel button.
+    PuzzleFile read_with_progress(const QString &path);
+    // After a file has loaded: its collection kept, or none for a puzzle of
+    // nine rows; the status bar tells the position and any skipped lines.
+    void take_collection(PuzzleCollection loaded);
+    void close_collection();
+    void show_position();
+    bool has_collection() const { return collection.size() > 1; }
+
+    PuzzleCollection collection;
+    std::size_t position = 0;
+    // A read in progress shows a window that lets events through; nothing
+    // else may load meanwhile.
+    bool reading = false;
+#endif
 };
 
 } // namespace InferencniModul

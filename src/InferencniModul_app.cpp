@@ -50,6 +50,12 @@ CommandLine read_command_line(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
 #ifdef SUDOKU_FULL_EDITION
+    const QCommandLineOption pdf(QStringLiteral("pdf"), KomunikacniModul::pdf_option_description,
+                                 KomunikacniModul::pdf_option_value);
+    const QCommandLineOption explanations(QStringLiteral("explanations"),
+                                          KomunikacniModul::explanations_option_description);
+    parser.addOption(pdf);
+    parser.addOption(explanations);
     parser.addPositionalArgument(KomunikacniModul::puzzle_file_argument,
                                  KomunikacniModul::puzzle_file_argument_description,
                                  QLatin1Char('[') + KomunikacniModul::puzzle_file_argument + QLatin1Char(']'));
@@ -73,6 +79,12 @@ CommandLine read_command_line(const QStringList &arguments)
         return refused(KomunikacniModul::more_than_one_puzzle_file);
     if (!files.isEmpty())
         command_line.puzzle_file = files.front();
+    command_line.pdf_file = parser.value(pdf);
+    command_line.explanations = parser.isSet(explanations);
+    if (command_line.explanations && !parser.isSet(pdf))
+        return refused(KomunikacniModul::explanations_need_pdf);
+    if (parser.isSet(pdf) && (files.isEmpty() || command_line.pdf_file.isEmpty()))
+        return refused(KomunikacniModul::pdf_needs_puzzle_file);
 #else
     if (!files.isEmpty())
         return refused(KomunikacniModul::basic_edition_takes_no_file);
@@ -119,6 +131,10 @@ int app(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     if (answered_without_display(argc, argv))
         return EXIT_SUCCESS;
+#ifdef SUDOKU_FULL_EDITION
+    if (const std::optional<int> exit_code = pdf_without_window(argc, argv))
+        return *exit_code;
+#endif
 
     QApplication application(argc, argv);
     install_qt_translation(application, QLibraryInfo::location(QLibraryInfo::TranslationsPath));

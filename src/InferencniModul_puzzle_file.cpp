@@ -3,8 +3,10 @@
 // blocking and read as a stream: chunks of bytes, decoded as they come in the
 // platform's default encoding, and judged one character at a time. Nothing
 // of a line is kept but the values of its first nine pieces, so a file of any
-// size and lines of any length take the same few kilobytes, and the whole
-// file is read unless a board row has already decided against it.
+// size and lines of any length take the same few kilobytes. The same pass
+// indexes the lines that hold a puzzle each (InferencniModul_collection.cpp),
+// so the whole file is read, even after a board row has decided against the
+// nine-row form.
 
 #include "InferencniModul_puzzle_file.h"
 
@@ -23,6 +25,8 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace InferencniModul {
 
@@ -178,33 +182,60 @@ private:
 // of the content, -1 when it cannot be read.
 using ChunkSource = std::function<qint64(char *buffer, qint64 capacity)>;
 
-PuzzleFile judge(const ChunkSource &next_chunk)
+PuzzleFile with_status(PuzzleFile::Status status)
 {
-    PuzzleFile rejected;
-    rejected.status = PuzzleFile::Status::invalid_format;
+    PuzzleFile file;
+    file.status = status;
+    return file;
+}
 
+// One pass over the content for both forms: the nine rows, judged on the
+// decoded text until a board row decides against them, and the one-line
+// puzzles, indexed on the bytes to the end.
+PuzzleFile judge(const ChunkSource &next_chunk, qint64 total, const PuzzleFile::Progress &progress,
+                 std::shared_ptr<const PuzzleSource> source)
+{
     // A character split between two chunks is decoded whole: the decoder
     // keeps its first bytes until the rest arrives.
     QTextDecoder decoder(QTextCodec::codecForLocale());
     PuzzleReader reader;
+    bool rows_rejected = false;
+    PuzzleCollection::Indexer indexer;
     QByteArray chunk(PuzzleFile::chunk_size, Qt::Uninitialized);
+    qint64 done = 0;
     for (;;) {
         const qint64 size = next_chunk(chunk.data(), chunk.size());
-        if (size < 0) {
-            PuzzleFile unreadable;
-            unreadable.status = PuzzleFile::Status::not_readable;
-            return unreadable;
-        }
+        if (size < 0)
+            return with_status(PuzzleFile::Status::not_readable);
         if (size == 0)
             break;
-        if (!reader.add(decoder.toUnicode(chunk.constData(), static_cast<int>(size))))
-            return rejected;
+        if (!rows_rejected)
+            rows_rejected = !reader.add(decoder.toUnicode(chunk.constData(), static_cast<int>(size)));
+        indexer.add(chunk.constData(), size);
+        done += size;
+        if (progress && !progress(done, std::max(total, done)))
+            return with_status(PuzzleFile::Status::cancelled);
     }
     // A character cut off by the end of the file is no text, as when the
     // whole file is decoded at once.
-    if (decoder.needsMoreData() && !reader.add(QStringView(u"\uFFFD")))
-        return rejected;
-    return reader.finish();
+    if (!rows_rejected && decoder.needsMoreData())
+        rows_rejected = !reader.add(QStringView(u"\uFFFD"));
+    if (!rows_rejected) {
+        const PuzzleFile rows = reader.finish();
+        if (rows.status == PuzzleFile::Status::loaded)
+            return rows;
+    }
+
+    PuzzleFile result = with_status(PuzzleFile::Status::invalid_format);
+    result.collection = indexer.finish(std::move(source));
+    if (result.collection.empty())
+        return result;
+    const std::optional<BazeDat::Board> first = result.collection.puzzle(0);
+    if (!first) // changed while it was read
+        return with_status(PuzzleFile::Status::not_readable);
+    result.status = PuzzleFile::Status::loaded;
+    result.board = *first;
+    return result;
 }
 
 // Closes the descriptor it holds when it goes.
@@ -223,6 +254,52 @@ public:
     const int fd;
 };
 
+// A collection's puzzles read again from the file it was read from.
+class FileSource : public PuzzleSource
+{
+public:
+    explicit FileSource(int descriptor) : file(descriptor) {}
+
+    qint64 read_at(qint64 offset, char *buffer, qint64 size) const override
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t got = ::pread(file.fd, buffer + done, static_cast<std::size_t>(size - done),
+                                        static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return -1;
+            if (got == 0)
+                break;
+            done += got;
+        }
+        return done;
+    }
+
+private:
+    const Descriptor file;
+};
+
+class ContentSource : public PuzzleSource
+{
+public:
+    // A copy of its own: the content may be raw data that goes with the call.
+    explicit ContentSource(const QByteArray &bytes) : content(bytes.constData(), bytes.size()) {}
+
+    qint64 read_at(qint64 offset, char *buffer, qint64 size) const override
+    {
+        if (offset < 0 || offset > content.size())
+            return -1;
+        const qint64 length = std::min(size, qint64(content.size()) - offset);
+        std::memcpy(buffer, content.constData() + offset, static_cast<std::size_t>(length));
+        return length;
+    }
+
+private:
+    const QByteArray content;
+};
+
 } // namespace
 
 int get_integer_input(QStringView string, int minimum, int maximum)
@@ -233,38 +310,61 @@ int get_integer_input(QStringView string, int minimum, int maximum)
     return piece.value(minimum, maximum);
 }
 
-PuzzleFile PuzzleFile::read(const QString &path)
+PuzzleFile PuzzleFile::read(const QString &path, const Progress &progress)
 {
-    PuzzleFile unreadable;
-    unreadable.status = Status::not_readable;
-
     // One opening, without blocking: a FIFO opens at once instead of waiting
     // for a writer, and a read that would wait (a FIFO, /proc/kmsg) fails
     // instead. The type is checked on what was opened, so a path swapped for
     // something else after a check cannot be read by mistake.
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return with_status(Status::not_readable);
+    // The source owns the descriptor from here on, and a collection keeps it.
+    auto source = std::make_shared<const FileSource>(fd);
     struct stat status;
-    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return unreadable;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return with_status(Status::not_readable);
 
-    return judge([&file](char *buffer, qint64 capacity) -> qint64 {
-        for (;;) {
-            const ssize_t size = ::read(file.fd, buffer, static_cast<std::size_t>(capacity));
-            if (size >= 0 || errno != EINTR)
-                return size;
-        }
-    });
+    return judge(
+        [fd](char *buffer, qint64 capacity) -> qint64 {
+            for (;;) {
+                const ssize_t size = ::read(fd, buffer, static_cast<std::size_t>(capacity));
+                if (size >= 0 || errno != EINTR)
+                    return size;
+            }
+        },
+        static_cast<qint64>(status.st_size), progress, std::move(source));
 }
 
-PuzzleFile PuzzleFile::parse(const QByteArray &content)
+PuzzleFile PuzzleFile::parse(const QByteArray &content, const Progress &progress)
 {
     qint64 offset = 0;
-    return judge([&content, &offset](char *buffer, qint64 capacity) -> qint64 {
-        const qint64 size = std::min(capacity, qint64(content.size()) - offset);
-        std::memcpy(buffer, content.constData() + offset, static_cast<std::size_t>(size));
-        offset += size;
-        return size;
-    });
+    return judge(
+        [&content, &offset](char *buffer, qint64 capacity) -> qint64 {
+            const qint64 size = std::min(capacity, qint64(content.size()) - offset);
+            std::memcpy(buffer, content.constData() + offset, static_cast<std::size_t>(size));
+            offset += size;
+            return size;
+        },
+        content.size(), progress, std::make_shared<const ContentSource>(content));
+}
+
+QByteArray puzzle_rows_text(const BazeDat::Board &board)
+{
+    QByteArray text;
+    for (int field = 0; field < BazeDat::NUMBER_OF_TILES; ++field) {
+        text += char('0' + board[static_cast<std::size_t>(field)]);
+        text += field % BazeDat::WIDTH_OF_PLAY_BOARD == BazeDat::WIDTH_OF_PLAY_BOARD - 1 ? '\n' : ' ';
+    }
+    return text;
+}
+
+QByteArray puzzle_line_text(const BazeDat::Board &board)
+{
+    QByteArray text;
+    for (const int digit : board)
+        text += char('0' + digit);
+    return text + '\n';
 }
 
 std::optional<BazeDat::Board> puzzle_in_text(const QString &text)

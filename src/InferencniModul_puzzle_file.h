@@ -7,10 +7,12 @@
 // InferencniModul.h, the module's public face, includes this header.
 
 #include "BazeDat.h"
+#include "InferencniModul_collection.h"
 
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 class QByteArray;
@@ -28,25 +30,46 @@ int get_integer_input(QStringView string, int minimum, int maximum);
 // pieces) is a board row and every piece must be a number 0-9; every other
 // line is ignored. Exactly nine board rows make a puzzle. A file of any size
 // is judged by its content, read as a stream in memory of a few kilobytes.
+//
+// A file that is no such puzzle may hold puzzles one to a line
+// (InferencniModul_collection.h), found in the same pass: then it loads as a
+// collection of them, its first puzzle on the board. Whatever the nine-row
+// form accepts loads as before, whatever lines it holds besides.
 class PuzzleFile
 {
 public:
-    enum class Status { loaded, invalid_format, not_readable };
+    enum class Status { loaded, invalid_format, not_readable, cancelled };
 
     // The content is read and decoded this many bytes at a time.
     static constexpr int chunk_size = 16 * 1024;
 
     Status status = Status::invalid_format;
-    BazeDat::Board board{}; // the 81 numbers when loaded
+    // The 81 numbers when loaded: the nine rows, or the collection's first
+    // puzzle.
+    BazeDat::Board board{};
+    // The puzzles of a file of one-line puzzles; empty for the nine-row form.
+    PuzzleCollection collection;
+
+    // Told after each chunk how many bytes of how many have been read; a
+    // false answer stops the reading, which then gives cancelled.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
 
     // Only a regular file is read; a missing path, a folder, a device, a
     // FIFO, a file without read permission or one whose reading would wait
-    // is not_readable, and none of them blocks.
-    static PuzzleFile read(const QString &path);
+    // is not_readable, and none of them blocks. A collection keeps the file
+    // open to read its puzzles again, so that it still reads the file it
+    // indexed when the path is given to another file.
+    static PuzzleFile read(const QString &path, const Progress &progress = {});
     // The content of a file, decoded in the platform's default encoding;
     // the same reading as read() gives, chunk by chunk.
-    static PuzzleFile parse(const QByteArray &content);
+    static PuzzleFile parse(const QByteArray &content, const Progress &progress = {});
 };
+
+// The puzzle as a file of the nine-row form holds it: nine lines such as
+// "5 3 0 0 7 0 0 0 0", each ending in a line feed.
+QByteArray puzzle_rows_text(const BazeDat::Board &board);
+// The puzzle as one line of 81 digits, 0 for an empty field, and a line feed.
+QByteArray puzzle_line_text(const BazeDat::Board &board);
 
 // A whole puzzle in a text as puzzles are shared: 81 characters of 0-9 and
 // "." (0 and "." empty) once white space is set aside, or the text of a

@@ -72,6 +72,8 @@ bool lines_up_board_snapshots(const QFont &font)
     return true;
 }
 
+} // namespace
+
 // The system's fixed-pitch font, when board snapshots line up in it. Not
 // every system offers one that does: without a platform theme (the offscreen
 // platform) the "fixed" font is the proportional default font, and a fixed
@@ -99,8 +101,6 @@ QFont explanation_font()
     }
     return system;
 }
-
-} // namespace
 
 NoLeadingZeroValidator::NoLeadingZeroValidator(int minimum, int maximum, QObject *parent)
     : QIntValidator(minimum, maximum, parent)

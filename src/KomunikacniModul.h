@@ -16,6 +16,7 @@
 
 class QAction;
 class QComboBox;
+class QFont;
 class QGridLayout;
 class QIcon;
 class QHBoxLayout;
@@ -156,6 +157,11 @@ private:
     void describe_cells();
     void update_cell_description(int i);
 };
+
+// The font of the explanations: fixed-pitch, and one in which the bars of a
+// board snapshot line up; the text area shows them in it, and printed pages
+// too.
+QFont explanation_font();
 
 // The modal error box; returns once the user has closed it.
 void show_error_message(const QString &message);

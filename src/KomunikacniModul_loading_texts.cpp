@@ -16,4 +16,85 @@ const QString puzzle_file_argument_description =
     QStringLiteral("Textový soubor se sudoku, který se načte při spuštění jako z nabídky Nahrát, Ze zařízení.");
 const QString more_than_one_puzzle_file = QStringLiteral("Zadejte nejvýše jeden soubor se sudoku.");
 
+// --- Puzzles in and out: collections, saving, printing and PDF -----------
+
+const QString all_files_filter = QStringLiteral("Všechny soubory (*)");
+const QString reading_file = QStringLiteral("Načítá se soubor…");
+const QString preparing_document = QStringLiteral("Připravuje se dokument…");
+const QString cancel_text = QStringLiteral("Zrušit");
+
+const QString collection_menu = QStringLiteral("Sbírka");
+const QString previous_puzzle = QStringLiteral("Předchozí sudoku");
+const QString next_puzzle = QStringLiteral("Další sudoku");
+const QString first_puzzle = QStringLiteral("První sudoku");
+const QString last_puzzle = QStringLiteral("Poslední sudoku");
+
+QString puzzle_position(qint64 position, qint64 count)
+{
+    return QStringLiteral("Sudoku %1 z %2").arg(position).arg(count);
+}
+
+QString skipped_line(qint64 line)
+{
+    return QStringLiteral("Řádek %1 souboru není sudoku, program ho vynechal.").arg(line);
+}
+
+QString skipped_lines(qint64 count, qint64 first_line)
+{
+    return QStringLiteral("Program vynechal řádky souboru, které nejsou sudoku: celkem %1, první z nich je řádek %2.")
+        .arg(count)
+        .arg(first_line);
+}
+
+const QString collection_changed =
+    QStringLiteral("Sudoku se ze sbírky nepodařilo načíst, soubor se od otevření změnil. Otevřete ho znovu.");
+
+const QString output_menu = QStringLiteral("Uložit a tisk");
+const QString save_puzzle = QStringLiteral("Uložit sudoku…");
+const QString save_dialog_title = QStringLiteral("Uložit sudoku");
+const QString rows_filter = QStringLiteral("Sudoku v devíti řádcích (*.txt)");
+const QString one_line_filter = QStringLiteral("Sudoku na jednom řádku (*.txt)");
+
+QString save_failed(const QString &path, const QString &reason)
+{
+    return QStringLiteral(
+               "Sudoku se nepodařilo uložit do souboru %1 (%2). Pokud soubor už existoval, zůstal beze změny.")
+        .arg(path, reason);
+}
+
+const QString write_cut_short = QStringLiteral("na disk se nezapsal celý obsah souboru");
+
+const QString print_puzzle = QStringLiteral("Tisk…");
+const QString export_pdf = QStringLiteral("Exportovat do PDF…");
+const QString print_collection = QStringLiteral("Tisk sbírky jako pracovního listu…");
+const QString export_collection_pdf = QStringLiteral("Exportovat sbírku do PDF jako pracovní list…");
+const QString print_field_explanations = QStringLiteral("Tisknout i vysvětlení všech polí");
+const QString pdf_dialog_title = QStringLiteral("Exportovat do PDF");
+const QString pdf_filter = QStringLiteral("Dokumenty PDF (*.pdf)");
+
+QString pdf_failed(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Dokument PDF se nepodařilo uložit do souboru %1 (%2).").arg(path, reason);
+}
+
+const QString print_failed = QStringLiteral("Tisk se nepodařil.");
+
+const QString document_puzzle_heading = QStringLiteral("Zadání");
+const QString document_solution_heading = QStringLiteral("Řešení");
+const QString document_fields_heading = QStringLiteral("Vysvětlení řešení jednotlivých polí");
+
+QString worksheet_puzzle(qint64 number) { return QStringLiteral("Sudoku %1").arg(number); }
+
+QString worksheet_solution(qint64 number) { return QStringLiteral("Řešení sudoku %1").arg(number); }
+
+const QString pdf_option_description = QStringLiteral(
+    "Zapíše sudoku ze souboru s řešením a postupem do dokumentu PDF a skončí, bez okna; "
+    "sbírku sudoku zapíše jako pracovní list.");
+const QString pdf_option_value = QStringLiteral("dokument.pdf");
+const QString explanations_option_description = QStringLiteral("Přidá do dokumentu PDF i vysvětlení všech polí.");
+const QString pdf_needs_puzzle_file = QStringLiteral("Volba --pdf potřebuje soubor se sudoku.");
+const QString explanations_need_pdf = QStringLiteral("Volba --explanations se používá jen s volbou --pdf.");
+
+const QString copy_as_html = QStringLiteral("Kopírovat jako HTML");
+
 } // namespace KomunikacniModul

@@ -8,6 +8,7 @@
 // this header.
 
 #include <QString>
+#include <QtGlobal>
 
 namespace KomunikacniModul {
 
@@ -48,6 +49,60 @@ extern const QString file_not_readable;
 extern const QString puzzle_file_argument;
 extern const QString puzzle_file_argument_description;
 extern const QString more_than_one_puzzle_file;
+
+// --- Puzzles in and out: collections, saving, printing and PDF -----------
+
+// The open dialog's second filter.
+extern const QString all_files_filter;
+// A long read or print: its progress window and the cancel button.
+extern const QString reading_file;
+extern const QString preparing_document;
+extern const QString cancel_text;
+// Moving through a collection of puzzles, one to a line.
+extern const QString collection_menu;
+extern const QString previous_puzzle;
+extern const QString next_puzzle;
+extern const QString first_puzzle;
+extern const QString last_puzzle;
+// "Sudoku 3 z 95"
+QString puzzle_position(qint64 position, qint64 count);
+// What became of a collection's lines that hold no puzzle.
+QString skipped_line(qint64 line);
+QString skipped_lines(qint64 count, qint64 first_line);
+extern const QString collection_changed;
+// Saving the puzzle, in the nine-row form or on one line.
+extern const QString output_menu;
+extern const QString save_puzzle;
+extern const QString save_dialog_title;
+extern const QString rows_filter;
+extern const QString one_line_filter;
+QString save_failed(const QString &path, const QString &reason);
+// Why a save failed when the disk took only part of the file.
+extern const QString write_cut_short;
+// Printing and PDF.
+extern const QString print_puzzle;
+extern const QString export_pdf;
+extern const QString print_collection;
+extern const QString export_collection_pdf;
+extern const QString print_field_explanations;
+extern const QString pdf_dialog_title;
+extern const QString pdf_filter;
+QString pdf_failed(const QString &path, const QString &reason);
+extern const QString print_failed;
+// The printed pages' headings.
+extern const QString document_puzzle_heading;
+extern const QString document_solution_heading;
+extern const QString document_fields_heading;
+QString worksheet_puzzle(qint64 number);
+QString worksheet_solution(qint64 number);
+// The command line's PDF without a window.
+extern const QString pdf_option_description;
+extern const QString pdf_option_value;
+extern const QString explanations_option_description;
+extern const QString pdf_needs_puzzle_file;
+extern const QString explanations_need_pdf;
+// The text area's copy that keeps the board snapshots aligned.
+extern const QString copy_as_html;
 #endif
 
 // The board's own messages and entries: the status bar after a solve or a

@@ -11,6 +11,7 @@
 // solver is only read; the scans below read the snapshot in place of the
 // solver's node values.
 
+#include "BazeDat.h"
 #include "BazeZnalosti.h"
 
 #include <QString>
@@ -63,6 +64,30 @@ QString colors_in_grid(const std::vector<int> &grid, const BazeZnalosti::Display
 
 // Removes every element of colors from array.
 void add_colors(std::vector<int> &array, const std::vector<int> &colors);
+
+// --- A puzzle's whole story, for a printed page (VysvetlovaciModul_report.cpp)
+
+// What a printed page says about one puzzle.
+struct PuzzleReport
+{
+    enum class Outcome { solved, rules_broken, no_solution };
+
+    BazeDat::Board puzzle{};
+    Outcome outcome = Outcome::no_solution;
+    // When solved: the solution, and whether it is the puzzle's only one.
+    BazeDat::Board solution{};
+    bool unique = false;
+    // When solved: explain_solution_procedure's text.
+    QString procedure;
+    // When solved and asked for: the explanation of every field, the given
+    // fields in reading order first, then the filled ones in the order of
+    // their steps, as the procedure names them.
+    std::vector<QString> field_explanations;
+};
+
+// The report of a puzzle that sudoku has solved (the search succeeded);
+// unique as the caller has counted it.
+PuzzleReport explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations);
 
 } // namespace VysvetlovaciModul
 

@@ -79,6 +79,31 @@ PlainReading read_plainly(const QByteArray &content)
         }
     }
     reading.loads = !rejected && count == reading.board.size();
+    reading.nine_rows = reading.loads;
+
+    QByteArray bytes = content;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    bytes.replace("\r\n", "\n").replace('\r', '\n');
+    QByteArrayList lines = bytes.split('\n');
+    if (bytes.endsWith('\n'))
+        lines.removeLast();
+    static const QRegularExpression blank(QStringLiteral("\\A[ \\t\\x0B\\x0C]*\\z"));
+    static const QRegularExpression comment(QStringLiteral("\\A[ \\t\\x0B\\x0C]*#"));
+    static const QRegularExpression puzzle(QStringLiteral("\\A[ \\t\\x0B\\x0C]*([0-9.]{81})([ \\t\\x0B\\x0C].*)?\\z"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    for (int number = 0; number < lines.size(); ++number) {
+        const QString line = QString::fromLatin1(lines[number].constData(), lines[number].size());
+        const QRegularExpressionMatch match = puzzle.match(line);
+        if (match.hasMatch())
+            reading.collection.push_back(parse(match.captured(1).toLatin1().constData()));
+        else if (!blank.match(line).hasMatch() && !comment.match(line).hasMatch())
+            reading.skipped_lines.push_back(number + 1);
+    }
+    if (!reading.loads && !reading.collection.empty()) {
+        reading.loads = true;
+        reading.board = reading.collection.front();
+    }
     return reading;
 }
 

@@ -37,10 +37,21 @@ QString write_file(const QString &folder, const QString &name, const QByteArray 
 // line end and then at every space, and each piece of a nine-piece line read
 // as a sign and digits by a pattern and QString::toInt. The content loads
 // when those lines give 81 numbers, all 0-9.
+//
+// Otherwise the content, a byte order mark set aside, is split into lines
+// at every line end and each line, taken byte for byte, matched by patterns:
+// blank, a comment, or a puzzle line (white space, 81 of 0-9 and ".", then
+// nothing or white space and anything). The content then loads as a
+// collection when it has a puzzle line, with its first puzzle on the board.
 struct PlainReading
 {
     bool loads = false;
     Board board{}; // when it loads
+    bool nine_rows = false; // loaded as nine rows
+    // Every puzzle line's puzzle, in file order, and the lines that are
+    // neither blank, comments nor puzzles, counted from 1.
+    std::vector<Board> collection;
+    std::vector<qint64> skipped_lines;
 };
 PlainReading read_plainly(const QByteArray &content);
 

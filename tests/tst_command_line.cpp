@@ -98,12 +98,16 @@ void CommandLineTest::answers_data()
               "Vyřeší sudoku a vysvětlí postup.\n"
               "\n"
               "Volby:\n"
-              "  -h, --help     Vypíše tuto nápovědu.\n"
-              "  -v, --version  Vypíše verzi programu.\n"
+              "  -h, --help            Vypíše tuto nápovědu.\n"
+              "  -v, --version         Vypíše verzi programu.\n"
+              "  --pdf <dokument.pdf>  Zapíše sudoku ze souboru s řešením a postupem do\n"
+              "                        dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
+              "                        jako pracovní list.\n"
+              "  --explanations        Přidá do dokumentu PDF i vysvětlení všech polí.\n"
               "\n"
               "Argumenty:\n"
-              "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
-              "                 nabídky Nahrát, Ze zařízení.\n"
+              "  soubor                Textový soubor se sudoku, který se načte při spuštění\n"
+              "                        jako z nabídky Nahrát, Ze zařízení.\n"
                                                                  << "" << true;
     QTest::newRow("basic edition --help, no file argument")
         << basic << QStringList{"-h"} << 0 << basic_help << "" << true;

@@ -426,12 +426,16 @@ void DesktopTest::commandLine_data()
               "Vyřeší sudoku a vysvětlí postup.\n"
               "\n"
               "Options:\n"
-              "  -h, --help     Vypíše tuto nápovědu.\n"
-              "  -v, --version  Vypíše verzi programu.\n"
+              "  -h, --help            Vypíše tuto nápovědu.\n"
+              "  -v, --version         Vypíše verzi programu.\n"
+              "  --pdf <dokument.pdf>  Zapíše sudoku ze souboru s řešením a postupem do\n"
+              "                        dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
+              "                        jako pracovní list.\n"
+              "  --explanations        Přidá do dokumentu PDF i vysvětlení všech polí.\n"
               "\n"
               "Arguments:\n"
-              "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
-              "                 nabídky Nahrát, Ze zařízení.\n"
+              "  soubor                Textový soubor se sudoku, který se načte při spuštění\n"
+              "                        jako z nabídky Nahrát, Ze zařízení.\n"
                             << "";
 }
 

@@ -488,7 +488,8 @@ void WindowTest::menuEntries()
 {
     MainWindow window;
     const QList<QAction *> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
+    // "Nahrát" first; the collection's and the output's menus follow.
+    QCOMPARE(menus.size(), 3);
     // Shown as "Nahrát", its N underlined for Alt+N.
     QCOMPARE(QString(menus[0]->text()).remove(QLatin1Char('&')), QStringLiteral("Nahrát"));
     QCOMPARE(QKeySequence::mnemonic(menus[0]->text()), QKeySequence(Qt::ALT | int(Qt::Key_N)));
@@ -561,7 +562,7 @@ void WindowTest::fileDialog()
                         });
     QCOMPARE(seen.dialogs, 1);
     QCOMPARE(seen.title, QStringLiteral("Open file"));
-    QCOMPARE(seen.filters, QStringList{QStringLiteral("Text files (*.txt)")});
+    QCOMPARE(seen.filters, (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("Všechny soubory (*)")}));
     QVERIFY(seen.non_native);
     QCOMPARE(seen.parent, &window);
     QCOMPARE(seen.mode, QFileDialog::ExistingFile);

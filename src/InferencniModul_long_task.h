@@ -1,0 +1,45 @@
+#ifndef INFERENCNIMODUL_LONG_TASK_H
+#define INFERENCNIMODUL_LONG_TASK_H
+
+// A long task of the window (a large file read, a worksheet of many
+// puzzles) run on the window's one thread: once it has taken half a second it
+// shows its progress in a window with a cancel button, and lets the events
+// through between its steps. The progress window is modal to the main
+// window, so nothing else can be started meanwhile.
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+namespace InferencniModul {
+
+class LongTask
+{
+public:
+    static constexpr qint64 shown_after_ms = 500;
+
+    LongTask(QWidget *window, const QString &label);
+    ~LongTask();
+    LongTask(const LongTask &) = delete;
+    LongTask &operator=(const LongTask &) = delete;
+
+    // Tells how far the task has come; false once the user has cancelled it.
+    bool step(qint64 done, qint64 total);
+
+private:
+    QWidget *window;
+    QString label;
+    QElapsedTimer clock;
+    qint64 last_update_ms = 0;
+    bool cancelled = false;
+    std::unique_ptr<QProgressDialog> dialog;
+};
+
+} // namespace InferencniModul
+
+#endif // INFERENCNIMODUL_LONG_TASK_H

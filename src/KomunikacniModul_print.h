@@ -1,0 +1,68 @@
+#ifndef KOMUNIKACNIMODUL_PRINT_H
+#define KOMUNIKACNIMODUL_PRINT_H
+
+// Printed pages of the full edition: a puzzle with its solution, procedure
+// and field explanations, or a worksheet of many puzzles with their
+// solutions at the end. Drawn with a QPainter on any paged device, a PDF
+// writer or a printer; needs Qt Gui, no widget and no window.
+
+#include "VysvetlovaciModul.h"
+
+#include <QtGlobal>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+
+namespace KomunikacniModul {
+
+// A4, margins of 15 mm: the page a PDF gets, and a printer before the user
+// picks another.
+void set_up_page(QPagedPaintDevice &device);
+// The same for a PDF writer, with the document's title and creator.
+void set_up_pdf(QPdfWriter &writer);
+
+class PrintedPages
+{
+public:
+    // Starts painting on device, whose page size and margins the caller has
+    // set (A4 with margins of 15 mm for a PDF); ok() tells whether it could.
+    explicit PrintedPages(QPagedPaintDevice &device);
+    ~PrintedPages();
+    PrintedPages(const PrintedPages &) = delete;
+    PrintedPages &operator=(const PrintedPages &) = delete;
+
+    bool ok() const;
+
+    // One puzzle from a new page on: under the title, when there is one, the
+    // puzzle's grid and its solution's (the program's digits bold), what the
+    // solve found, the procedure and the report's field explanations, each
+    // explanation in the explanation font and on one page where it fits.
+    void add_report(const VysvetlovaciModul::PuzzleReport &report, const QString &title = QString());
+
+    // The report of a worksheet's puzzle by its index; nothing when it cannot
+    // be had.
+    using ReportSource = std::function<std::optional<VysvetlovaciModul::PuzzleReport>(std::size_t index)>;
+    // Told how many of how many puzzles are done; false cancels.
+    using Progress = std::function<bool(std::size_t done, std::size_t total)>;
+    // A worksheet of count puzzles from a new page on: four to a page, each
+    // captioned with its number, then their solutions, nine to a page.
+    // Returns false when progress cancelled or a report could not be had.
+    bool add_worksheet(std::size_t count, const ReportSource &report_of, const Progress &progress = {});
+
+    // Ends painting; true when every page was written.
+    bool finish();
+    int page_count() const;
+
+private:
+    struct Layout;
+    std::unique_ptr<Layout> layout;
+};
+
+} // namespace KomunikacniModul
+
+#endif // KOMUNIKACNIMODUL_PRINT_H

@@ -1,0 +1,411 @@
+// Printed pages as a reader gets them: the PDF of a puzzle and of a
+// worksheet, read back with poppler's pdftotext and pdfinfo, from the window
+// and from the command line without a display.
+
+#include "BazeDat.h"
+#include "InferencniModul.h"
+#include "InferencniModul_report.h"
+#include "KomunikacniModul_print.h"
+#include "VysvetlovaciModul.h"
+#include "boards.h"
+#include "modal_boxes.h"
+
+#include <QAction>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+using BazeDat::Board;
+using InferencniModul::MainWindow;
+
+namespace {
+
+struct Run
+{
+    int exit_code = -1;
+    QString output;
+    QString errors;
+};
+
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
+{
+    QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(120 * 1000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// The text of the PDF's pages with all white space, the en space of the
+// board snapshots too, as single spaces: how lines break on a page is the
+// layout's business, the words and their order are what is checked.
+QString words_of(const QString &text)
+{
+    QString words = text;
+    words.replace(QChar(0x2002), QLatin1Char(' '));
+    return words.simplified();
+}
+
+QString pdf_text(const QString &pdf, int page = 0)
+{
+    QStringList arguments;
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    // In the layout of the page, so that a row of grids reads row by row.
+    const Run result = run(QStringLiteral("pdftotext"),
+                           arguments << QStringLiteral("-layout") << QStringLiteral("-enc") << QStringLiteral("UTF-8")
+                                     << pdf << QStringLiteral("-"));
+    if (result.exit_code != 0)
+        qFatal("pdftotext failed on %s: %s", qPrintable(pdf), qPrintable(result.errors));
+    return result.output;
+}
+
+int pdf_pages(const QString &pdf)
+{
+    const Run result = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(result.output);
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// Where each of the texts first stands in words, each after the one before;
+// empty when all do, else the first that does not.
+QString missing_in_order(const QString &words, const QStringList &texts)
+{
+    int from = 0;
+    for (const QString &text : texts) {
+        const int at = words.indexOf(words_of(text), from);
+        if (at < 0)
+            return text;
+        from = at + 1;
+    }
+    return QString();
+}
+
+QStringList lines_of(const QString &text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+} // namespace
+
+class PrintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sampleFromTheWindow();
+    void fieldExplanations();
+    void unsolvablePuzzle();
+    void worksheet_data();
+    void worksheet();
+    void printDialog();
+    void failedExportKeepsTheOldFile();
+    void commandLine();
+
+private:
+    QTemporaryDir dir;
+};
+
+void PrintTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QFAIL("pdftotext is missing: poppler-utils, which scripts/install-deps.sh installs");
+}
+
+void PrintTest::sampleFromTheWindow()
+{
+    const QString pdf = dir.filePath(QStringLiteral("sample.pdf"));
+    MainWindow window;
+    window.load_default->trigger();
+    bool exported = false;
+    QCOMPARE(ModalBoxes::messages_during([&] { exported = window.export_pdf(pdf, false); }).size(), std::size_t(0));
+    QVERIFY(exported);
+
+    // The procedure's 52 lines, in their order, after the two grids'
+    // headings and what the solve found.
+    const auto solved = Boards::solved(Boards::sample());
+    const QString procedure = VysvetlovaciModul::explain_solution_procedure(solved->stack);
+    QCOMPARE(lines_of(procedure).size(), 52);
+    const QString words = words_of(pdf_text(pdf));
+    const QString missing = missing_in_order(words,
+                                             QStringList{QStringLiteral("Zadání"), QStringLiteral("Řešení"),
+                                                         QStringLiteral("Sudoku má právě jedno řešení.")}
+                                                 + lines_of(procedure));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // Two pages: the grids and most of the procedure, then its end.
+    QCOMPARE(pdf_pages(pdf), 2);
+    QVERIFY(words_of(pdf_text(pdf, 2)).endsWith(words_of(lines_of(procedure).back())));
+
+    // Solved in the window, it prints the same puzzle: the givens, solved
+    // again.
+    window.scene->solve_button->click();
+    const QString again = dir.filePath(QStringLiteral("solved.pdf"));
+    QVERIFY(window.export_pdf(again, false));
+    QCOMPARE(words_of(pdf_text(again)), words);
+}
+
+void PrintTest::fieldExplanations()
+{
+    const QString pdf = dir.filePath(QStringLiteral("fields.pdf"));
+    MainWindow window;
+    window.load_default->trigger();
+    window.field_explanations_action->setChecked(true);
+    QVERIFY(window.export_pdf(pdf, false));
+
+    // Every field's explanation, the givens first in reading order, then the
+    // filled ones in the order of their steps, each with its snapshot.
+    const auto solved = Boards::solved(Boards::sample());
+    QStringList expected{QStringLiteral("Vysvětlení řešení jednotlivých polí")};
+    for (int field = 0; field < 81; ++field)
+        if (Boards::sample()[static_cast<std::size_t>(field)] != 0)
+            expected << VysvetlovaciModul::explain_tile_value_choice(Boards::coordinate(field), *solved);
+    for (const BazeZnalosti::Step &step : solved->stack)
+        expected << VysvetlovaciModul::explain_tile_value_choice(Boards::coordinate(step.field), *solved);
+    QCOMPARE(expected.size(), 82);
+    const QString missing = missing_in_order(words_of(pdf_text(pdf)), expected);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+    // The document's own count of its pages is the PDF's.
+    QPdfWriter writer(dir.filePath(QStringLiteral("counted.pdf")));
+    KomunikacniModul::set_up_pdf(writer);
+    KomunikacniModul::PrintedPages pages(writer);
+    BazeZnalosti::Sudoku solver;
+    pages.add_report(InferencniModul::report_puzzle(solver, Boards::sample(), true));
+    QVERIFY(pages.finish());
+    QCOMPARE(pdf_pages(dir.filePath(QStringLiteral("counted.pdf"))), pages.page_count());
+    QCOMPARE(pdf_pages(pdf), pages.page_count());
+    QVERIFY(pages.page_count() > 2);
+}
+
+void PrintTest::unsolvablePuzzle()
+{
+    const QString pdf = dir.filePath(QStringLiteral("unsolvable.pdf"));
+    Board two_fives = Boards::sample();
+    two_fives[2] = 5;
+    struct Case
+    {
+        Board board;
+        QString says;
+    };
+    for (const Case &one : {Case{two_fives,
+                                 QStringLiteral("Toto sudoku nemá řešení, protože se v zadání objevuje "
+                                                "porušení pravidel hry sudoku.")},
+                            Case{Boards::nineteen_digits(), QStringLiteral("Toto sudoku nemá řešení.")}}) {
+        MainWindow window;
+        window.scene->load_result(one.board);
+        QVERIFY(window.export_pdf(pdf, false));
+        const QString words = words_of(pdf_text(pdf));
+        QVERIFY2(words.startsWith(QStringLiteral("Zadání ")) && words.contains(one.says), qPrintable(words));
+        QVERIFY(!words.contains(QStringLiteral("Řešení")) && !words.contains(QStringLiteral("Krok")));
+        QCOMPARE(pdf_pages(pdf), 1);
+    }
+}
+
+void PrintTest::worksheet_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one page of puzzles, one of solutions") << 4;
+    QTest::newRow("a puzzle more: a second page of puzzles") << 5;
+    QTest::newRow("the famous collection, 16 puzzles") << 16;
+    QTest::newRow("ten solutions: a second page of them") << 10;
+}
+
+void PrintTest::worksheet()
+{
+    QFETCH(int, count);
+
+    // The famous puzzles one after the other, as a collection, with an
+    // unsolvable one among them.
+    const std::vector<Boards::NamedBoard> famous = Boards::famous();
+    QByteArray content;
+    std::vector<Board> boards;
+    for (int i = 0; i < count; ++i) {
+        boards.push_back(famous[static_cast<std::size_t>(i) % famous.size()].board);
+        content += Boards::format(boards.back()).toLatin1() + "\n";
+    }
+    const QString file = Boards::write_file(dir.path(), QStringLiteral("worksheet.txt"), content);
+    const QString pdf = dir.filePath(QStringLiteral("worksheet.pdf"));
+    MainWindow window;
+    window.parse_file(file);
+    QVERIFY(window.pdf_collection_action->isEnabled());
+    QVERIFY(window.export_pdf(pdf, true));
+
+    // Four puzzles to a page, then nine solutions to a page.
+    QCOMPARE(pdf_pages(pdf), (count + 3) / 4 + (count + 8) / 9);
+    QStringList captions;
+    for (int i = 1; i <= count; ++i)
+        captions << QStringLiteral("Sudoku %1").arg(i);
+    int unsolvable = 0;
+    for (int i = 1; i <= count; ++i) {
+        captions << QStringLiteral("Řešení sudoku %1").arg(i);
+        unsolvable += Boards::solved(boards[static_cast<std::size_t>(i - 1)]) ? 0 : 1;
+    }
+    const QString words = words_of(pdf_text(pdf));
+    const QString missing = missing_in_order(words, captions);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // In place of an unsolvable puzzle's solution, what the solve found.
+    QCOMPARE(words.count(QStringLiteral("Toto sudoku nemá řešení.")), unsolvable);
+    QCOMPARE(unsolvable, count >= 14 ? 1 : 0);
+    // Each puzzle page holds its four captions and the digits of its grids:
+    // the givens, row by row.
+    for (int page = 1; page <= (count + 3) / 4; ++page) {
+        QString digits;
+        for (int i = (page - 1) * 4; i < std::min(count, page * 4); ++i)
+            for (const int digit : boards[static_cast<std::size_t>(i)])
+                if (digit != 0)
+                    digits += QString::number(digit);
+        QString page_digits = pdf_text(pdf, page);
+        page_digits.remove(QRegularExpression(QStringLiteral("Sudoku \\d+")));
+        page_digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        QCOMPARE(page_digits.size(), digits.size());
+    }
+}
+
+void PrintTest::printDialog()
+{
+    // "Tisk…" opens the system's print dialog on an A4 page; cancelled, it
+    // prints nothing and changes nothing.
+    MainWindow window;
+    window.load_default->trigger();
+    int dialogs = 0;
+    QString page_size;
+    ModalBoxes::closing([&] { window.print_action->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+                                ++dialogs;
+                                page_size = dialog->printer()->pageLayout().pageSize().name();
+                                dialog->reject();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(page_size, QStringLiteral("A4"));
+    QVERIFY(window.state() == MainWindow::State::editing);
+    QCOMPARE(window.scene->shown_board(), Boards::sample());
+}
+
+void PrintTest::failedExportKeepsTheOldFile()
+{
+    // The disk takes only part of the PDF, as a full one would: the old
+    // file stays, and the box says why.
+    const QByteArray old("%PDF-1.4 staré\n");
+    const QString pdf = Boards::write_file(dir.path(), QStringLiteral("old.pdf"), old);
+    MainWindow window;
+    window.load_default->trigger();
+    bool exported = true;
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const auto messages = ModalBoxes::messages_during([&] { exported = window.export_pdf(pdf, false); });
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+    std::signal(SIGXFSZ, previous_handler);
+
+    QVERIFY(!exported);
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text,
+             QStringLiteral("Dokument PDF se nepodařilo uložit do souboru ") + pdf
+                 + QStringLiteral(" (na disk se nezapsal celý obsah souboru)."));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("old.pdf*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("old.pdf")});
+}
+
+void PrintTest::commandLine()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
+    const QString program = QStringLiteral(SUDOKU_SOLVER);
+    const QString sample = Boards::write_file(dir.path(), QStringLiteral("cli.txt"), Boards::rows_of(Boards::sample()));
+
+    // Without a display, the same pages as the window's.
+    MainWindow window;
+    window.load_default->trigger();
+    const QString from_window = dir.filePath(QStringLiteral("window.pdf"));
+    QVERIFY(window.export_pdf(from_window, false));
+    const QString pdf = dir.filePath(QStringLiteral("cli.pdf"));
+    Run result = run(program, {QStringLiteral("--pdf"), pdf, sample}, environment);
+    QCOMPARE(result.errors, QString());
+    QCOMPARE(result.exit_code, 0);
+    QCOMPARE(words_of(pdf_text(pdf)), words_of(pdf_text(from_window)));
+
+    window.field_explanations_action->setChecked(true);
+    QVERIFY(window.export_pdf(from_window, false));
+    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), sample}, environment);
+    QCOMPARE(result.exit_code, 0);
+    QCOMPARE(words_of(pdf_text(pdf)), words_of(pdf_text(from_window)));
+    QCOMPARE(pdf_pages(pdf), pdf_pages(from_window));
+
+    // A collection: a worksheet; with the explanations each puzzle's pages
+    // after it.
+    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral(SUDOKU_PUZZLES_FILE)}, environment);
+    QCOMPARE(result.exit_code, 0);
+    QCOMPARE(pdf_pages(pdf), 4 + 2);
+    result = run(program,
+                 {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), QStringLiteral(SUDOKU_PUZZLES_FILE)},
+                 environment);
+    QCOMPARE(result.exit_code, 0);
+    QVERIFY(pdf_pages(pdf) > 6 + 16);
+    QVERIFY(words_of(pdf_text(pdf)).contains(QStringLiteral("Sudoku 16 Zadání Řešení")));
+
+    // What cannot be done is said, and no file is left.
+    const QString bad = Boards::write_file(dir.path(), QStringLiteral("bad.txt"), "nic\n");
+    const QString nowhere = dir.filePath(QStringLiteral("missing/out.pdf"));
+    struct Refusal
+    {
+        QStringList arguments;
+        QString errors;
+    };
+    const std::vector<Refusal> refusals{
+        {{QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf")), bad},
+         QStringLiteral("Nevalidní formát vstupního souboru!\n")},
+        {{QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf")), dir.filePath(QStringLiteral("none.txt"))},
+         QStringLiteral("Soubor se nepodařilo otevřít.\n")},
+        {{QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf"))},
+         QStringLiteral("Volba --pdf potřebuje soubor se sudoku.\n")},
+        {{QStringLiteral("--explanations"), sample},
+         QStringLiteral("Volba --explanations se používá jen s volbou --pdf.\n")},
+    };
+    for (const Refusal &refusal : refusals) {
+        result = run(program, refusal.arguments, environment);
+        QCOMPARE(result.errors, refusal.errors);
+        QCOMPARE(result.exit_code, 1);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+    }
+    result = run(program, {QStringLiteral("--pdf"), nowhere, sample}, environment);
+    QCOMPARE(result.exit_code, 1);
+    QVERIFY2(result.errors.startsWith(QStringLiteral("Dokument PDF se nepodařilo uložit do souboru ") + nowhere + " ("),
+             qPrintable(result.errors));
+}
+
+QTEST_MAIN(PrintTest)
+#include "tst_print.moc"

@@ -1,0 +1,574 @@
+// Puzzles in and out of the full edition's window: a collection opened and
+// moved through, a long read cancelled, the puzzle saved and loaded back, a
+// failed save, a dropped file, and the explanation copied with its font.
+
+#include "BazeDat.h"
+#include "InferencniModul.h"
+#include "KomunikacniModul.h"
+#include "KomunikacniModul_explanation_copy.h"
+#include "boards.h"
+#include "modal_boxes.h"
+#include "window_helpers.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QUrl>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using BazeDat::Board;
+using InferencniModul::MainWindow;
+using ModalBoxes::messages_during;
+using namespace WindowHelpers;
+
+Q_DECLARE_METATYPE(MainWindow::SavedForm)
+
+namespace {
+
+QByteArray line_of(const Board &board) { return Boards::format(board).toLatin1(); }
+
+// Three puzzles, a comment and a bad line 3.
+QByteArray three_puzzles()
+{
+    return "# tři sudoku\n" + line_of(Boards::sample()) + " ukázka\nnení sudoku\n"
+        + line_of(Boards::famous_board(QStringLiteral("ai-escargot"))) + "\n\n"
+        + line_of(Boards::famous_board(QStringLiteral("easter-monster"))) + "\n";
+}
+
+std::vector<Board> three_boards()
+{
+    return {Boards::sample(), Boards::famous_board(QStringLiteral("ai-escargot")),
+            Boards::famous_board(QStringLiteral("easter-monster"))};
+}
+
+QByteArray read_all(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// The enabled flags of the collection's entries: previous, next, first, last.
+QString entries(MainWindow &window)
+{
+    QString flags;
+    for (QAction *action : {window.previous_action, window.next_action, window.first_action, window.last_action})
+        flags += action->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return flags;
+}
+
+// Sends a drag of the file over a widget and drops it there.
+void drop_file(QWidget *target, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint middle = target->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+// Runs action as another user than root, so that a folder's permissions
+// hold; false when the process cannot change its user back and forth.
+bool as_nobody(const std::function<void()> &action)
+{
+    if (::geteuid() != 0) {
+        action();
+        return true;
+    }
+    if (::setegid(65534) != 0 || ::seteuid(65534) != 0)
+        return false;
+    action();
+    return ::seteuid(0) == 0 && ::setegid(0) == 0;
+}
+
+} // namespace
+
+class PuzzleInOutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void menuEntries();
+    void collectionOpensAtItsFirstPuzzle();
+    void movingThroughTheCollection();
+    void movingOnFromASolvedPuzzle();
+    void anotherFileOrTheSampleEndsTheCollection();
+    void collectionChangedOnDisk();
+    void longReadCancelled();
+    void savedAndLoadedBack_data();
+    void savedAndLoadedBack();
+    void saveDialogPicksTheForm();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void droppedFileLoads();
+    void explanationCopiedWithItsFont();
+
+private:
+    QTemporaryDir dir;
+};
+
+void PuzzleInOutTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(dir.isValid());
+}
+
+void PuzzleInOutTest::menuEntries()
+{
+    MainWindow window;
+    const QList<QAction *> menus = window.menuBar()->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Sbírka"));
+    QCOMPARE(menus[1]->menu()->actions(),
+             (QList<QAction *>{window.previous_action, window.next_action, window.first_action, window.last_action}));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&Uložit a tisk"));
+
+    struct Entry
+    {
+        QAction *action;
+        QString text;
+        QKeySequence keys;
+    };
+    const std::vector<Entry> expected{
+        {window.previous_action, QStringLiteral("Předchozí sudoku"), QKeySequence(QStringLiteral("Ctrl+PgUp"))},
+        {window.next_action, QStringLiteral("Další sudoku"), QKeySequence(QStringLiteral("Ctrl+PgDown"))},
+        {window.first_action, QStringLiteral("První sudoku"), QKeySequence(QStringLiteral("Ctrl+Home"))},
+        {window.last_action, QStringLiteral("Poslední sudoku"), QKeySequence(QStringLiteral("Ctrl+End"))},
+        {window.save_action, QStringLiteral("Uložit sudoku…"), QKeySequence(QStringLiteral("Ctrl+S"))},
+        {window.print_action, QStringLiteral("Tisk…"), QKeySequence(QStringLiteral("Ctrl+P"))},
+        {window.pdf_action, QStringLiteral("Exportovat do PDF…"), QKeySequence()},
+        {window.field_explanations_action, QStringLiteral("Tisknout i vysvětlení všech polí"), QKeySequence()},
+        {window.print_collection_action, QStringLiteral("Tisk sbírky jako pracovního listu…"), QKeySequence()},
+        {window.pdf_collection_action, QStringLiteral("Exportovat sbírku do PDF jako pracovní list…"), QKeySequence()},
+    };
+    QList<QAction *> output;
+    for (QAction *action : menus[2]->menu()->actions())
+        if (!action->isSeparator())
+            output << action;
+    QCOMPARE(output.size(), 6);
+    for (const Entry &entry : expected) {
+        QCOMPARE(entry.action->text(), entry.text);
+        QCOMPARE(entry.action->shortcut(), entry.keys);
+    }
+    QVERIFY(window.field_explanations_action->isCheckable());
+
+    // Without a collection only the puzzle's own entries work, in both
+    // states.
+    QCOMPARE(entries(window), QStringLiteral("0000"));
+    QVERIFY(!window.print_collection_action->isEnabled() && !window.pdf_collection_action->isEnabled());
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(window.save_action->isEnabled() && window.print_action->isEnabled() && window.pdf_action->isEnabled());
+        click_solve(window);
+    }
+}
+
+void PuzzleInOutTest::collectionOpensAtItsFirstPuzzle()
+{
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("three.txt"), three_puzzles());
+    MainWindow window;
+    QTest::keyClicks(cell(window, 2), QStringLiteral("9"));
+    QCOMPARE(messages_during([&] { window.parse_file(path); }).size(), std::size_t(0));
+
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 3"));
+    // The bad line is told, not hidden; the board is the first puzzle.
+    QCOMPARE(window.status_message->text(), QStringLiteral("Řádek 3 souboru není sudoku, program ho vynechal."));
+    QCOMPARE(entries(window), QStringLiteral("0101"));
+    QVERIFY(window.print_collection_action->isEnabled() && window.pdf_collection_action->isEnabled());
+
+    // More than one bad line: how many, and the first.
+    const QString worse = Boards::write_file(dir.path(), QStringLiteral("worse.txt"),
+                                             "x\n" + three_puzzles() + "y\n" + line_of(Boards::empty()));
+    QCOMPARE(messages_during([&] { window.parse_file(worse); }).size(), std::size_t(0));
+    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 4"));
+    QCOMPARE(window.status_message->text(),
+             QStringLiteral("Program vynechal řádky souboru, které nejsou sudoku: celkem 3, první z nich je řádek 1."));
+
+    // A file of one line is one puzzle, no collection to move through.
+    const QString single = Boards::write_file(dir.path(), QStringLiteral("single.txt"),
+                                              "\n  " + line_of(Boards::solved_empty()) + "  \n\n");
+    QCOMPARE(messages_during([&] { window.parse_file(single); }).size(), std::size_t(0));
+    QCOMPARE(cell_texts(window), texts_of(Boards::solved_empty()));
+    QCOMPARE(window.position_label->text(), QString());
+    QCOMPARE(window.status_message->text(), QString());
+    QCOMPARE(entries(window), QStringLiteral("0000"));
+}
+
+void PuzzleInOutTest::movingThroughTheCollection()
+{
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("three.txt"), three_puzzles());
+    const std::vector<Board> boards = three_boards();
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.parse_file(path);
+
+    struct Move
+    {
+        QKeySequence keys;
+        std::size_t position;
+        const char *entries;
+    };
+    // The keys as a user presses them in a cell, the line edit's own
+    // Ctrl+Home and Ctrl+End included.
+    const std::vector<Move> moves{
+        {QKeySequence(QStringLiteral("Ctrl+PgDown")), 1, "1111"},
+        {QKeySequence(QStringLiteral("Ctrl+PgDown")), 2, "1010"},
+        {QKeySequence(QStringLiteral("Ctrl+PgDown")), 2, "1010"},
+        {QKeySequence(QStringLiteral("Ctrl+Home")), 0, "0101"},
+        {QKeySequence(QStringLiteral("Ctrl+PgUp")), 0, "0101"},
+        {QKeySequence(QStringLiteral("Ctrl+End")), 2, "1010"},
+        {QKeySequence(QStringLiteral("Ctrl+PgUp")), 1, "1111"},
+    };
+    for (const Move &move : moves) {
+        cell(window, 40)->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), move.keys);
+        QCOMPARE(window.collection_position(), move.position);
+        QCOMPARE(cell_texts(window), texts_of(boards[move.position]));
+        QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku %1 z 3").arg(move.position + 1));
+        QCOMPARE(entries(window), QString::fromLatin1(move.entries));
+    }
+}
+
+void PuzzleInOutTest::movingOnFromASolvedPuzzle()
+{
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("three.txt"), three_puzzles());
+    MainWindow window;
+    window.parse_file(path);
+    click_solve(window);
+    QVERIFY(window.state() == MainWindow::State::solved);
+    QCOMPARE(entries(window), QStringLiteral("0101"));
+
+    window.next_action->trigger();
+    QVERIFY(window.state() == MainWindow::State::editing);
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
+    for (QLineEdit *box : window.scene->text_boxes)
+        QVERIFY(!box->isReadOnly() && !box->font().bold());
+    QCOMPARE(window.scene->explanation_area->toPlainText(), QString());
+}
+
+void PuzzleInOutTest::anotherFileOrTheSampleEndsTheCollection()
+{
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("three.txt"), three_puzzles());
+    const QString rows = Boards::write_file(dir.path(), QStringLiteral("rows.txt"),
+                                            Boards::rows_of(Boards::solved_sample()));
+    const QString bad = Boards::write_file(dir.path(), QStringLiteral("bad.txt"), "nic\n");
+    MainWindow window;
+    window.parse_file(path);
+    window.next_action->trigger();
+
+    // A refused file changes nothing.
+    const auto messages = messages_during([&] { window.parse_file(bad); });
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text, QStringLiteral("Nevalidní formát vstupního souboru!"));
+    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 2 z 3"));
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
+
+    window.parse_file(rows);
+    QCOMPARE(cell_texts(window), texts_of(Boards::solved_sample()));
+    QCOMPARE(window.position_label->text(), QString());
+    QCOMPARE(entries(window), QStringLiteral("0000"));
+
+    window.parse_file(path);
+    window.load_default->trigger();
+    QCOMPARE(window.position_label->text(), QString());
+    QCOMPARE(entries(window), QStringLiteral("0000"));
+    QVERIFY(window.open_collection().empty());
+}
+
+void PuzzleInOutTest::collectionChangedOnDisk()
+{
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("changing.txt"), three_puzzles());
+    MainWindow window;
+    window.parse_file(path);
+    // The second puzzle's line overwritten in place.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(three_puzzles().indexOf(line_of(three_boards()[1]))));
+    QVERIFY(file.write("abc") == 3);
+    file.close();
+
+    const auto messages = messages_during([&] { window.next_action->trigger(); });
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text,
+             QStringLiteral("Sudoku se ze sbírky nepodařilo načíst, soubor se od otevření změnil. Otevřete ho znovu."));
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+    QCOMPARE(window.collection_position(), std::size_t(0));
+    // The unchanged last puzzle still loads.
+    window.last_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[2]));
+}
+
+void PuzzleInOutTest::longReadCancelled()
+{
+    // Four gibibytes without a line end, sparse: on no disk, but read byte
+    // for byte; far longer than half a second.
+    const QString large = dir.filePath(QStringLiteral("large.txt"));
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(4) << 30));
+    }
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("three.txt"), three_puzzles());
+    MainWindow window;
+    window.show();
+    window.parse_file(path);
+    window.next_action->trigger();
+    const QStringList before = cell_texts(window);
+
+    struct Seen
+    {
+        int dialogs = 0;
+        QString label;
+        QString button;
+        QWidget *parent = nullptr;
+    } seen;
+    ModalBoxes::closing([&] { window.parse_file(large); },
+                        [&](QWidget *modal) {
+                            if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
+                                ++seen.dialogs;
+                                seen.label = progress->labelText();
+                                seen.parent = progress->parentWidget();
+                                if (auto *button = progress->findChild<QPushButton *>())
+                                    seen.button = button->text();
+                                if (auto *button = progress->findChild<QPushButton *>())
+                                    button->click();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(seen.dialogs, 1);
+    QCOMPARE(seen.label, QStringLiteral("Načítá se soubor…"));
+    QCOMPARE(seen.button, QStringLiteral("Zrušit"));
+    QCOMPARE(seen.parent, &window);
+    // The board and the collection as they were.
+    QCOMPARE(cell_texts(window), before);
+    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 2 z 3"));
+    QCOMPARE(window.open_collection().size(), std::size_t(3));
+    window.next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[2]));
+}
+
+void PuzzleInOutTest::savedAndLoadedBack_data()
+{
+    QTest::addColumn<MainWindow::SavedForm>("form");
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray rows = Boards::rows_of(Boards::sample());
+    const QByteArray line = line_of(Boards::sample()) + "\n";
+    QTest::newRow("nine rows, as typed") << MainWindow::SavedForm::rows << false << rows;
+    QTest::newRow("one line, as typed") << MainWindow::SavedForm::one_line << false << line;
+    QTest::newRow("nine rows of a solved puzzle: its givens") << MainWindow::SavedForm::rows << true << rows;
+    QTest::newRow("one line of a solved puzzle: its givens") << MainWindow::SavedForm::one_line << true << line;
+}
+
+void PuzzleInOutTest::savedAndLoadedBack()
+{
+    QFETCH(MainWindow::SavedForm, form);
+    QFETCH(bool, solved);
+    QFETCH(QByteArray, content);
+
+    const QString path = dir.filePath(QStringLiteral("saved.txt"));
+    QFile::remove(path);
+    MainWindow window;
+    type_board(window, Boards::sample());
+    if (solved)
+        click_solve(window);
+    bool saved = false;
+    QCOMPARE(messages_during([&] { saved = window.save_puzzle(path, form); }).size(), std::size_t(0));
+    QVERIFY(saved);
+    QCOMPARE(read_all(path), content);
+    // Nothing left beside it.
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("saved.txt*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("saved.txt")});
+
+    MainWindow other;
+    QCOMPARE(messages_during([&] { other.parse_file(path); }).size(), std::size_t(0));
+    QCOMPARE(cell_texts(other), texts_of(Boards::sample()));
+}
+
+void PuzzleInOutTest::saveDialogPicksTheForm()
+{
+    const QString path = dir.filePath(QStringLiteral("picked"));
+    MainWindow window;
+    type_board(window, Boards::sample());
+    QStringList filters;
+    QString title;
+    ModalBoxes::closing([&] { window.save_action->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                title = dialog->windowTitle();
+                                filters = dialog->nameFilters();
+                                dialog->selectNameFilter(filters.value(1));
+                                dialog->selectFile(path);
+                                static_cast<QDialog *>(dialog)->accept();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(title, QStringLiteral("Uložit sudoku"));
+    QCOMPARE(filters,
+             (QStringList{QStringLiteral("Sudoku v devíti řádcích (*.txt)"),
+                          QStringLiteral("Sudoku na jednom řádku (*.txt)")}));
+    // The suffix added to a name without one.
+    QCOMPARE(read_all(path + QStringLiteral(".txt")), line_of(Boards::sample()) + "\n");
+}
+
+void PuzzleInOutTest::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a read-only folder") << "read-only folder";
+    QTest::newRow("a path that is a folder") << "folder";
+    QTest::newRow("a full disk: the file may not grow") << "file size limit";
+}
+
+void PuzzleInOutTest::failedSaveKeepsTheOldFile()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir place;
+    QVERIFY(place.isValid());
+    QVERIFY(QFile::setPermissions(place.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                      | QFile::ExeOther));
+    const QByteArray old("# staré sudoku\n");
+    QString path = Boards::write_file(place.path(), QStringLiteral("old.txt"), old);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(place.path()).mkdir(QStringLiteral("folder")));
+        path = place.filePath(QStringLiteral("folder"));
+    }
+    if (kind == QLatin1String("read-only folder"))
+        QVERIFY(QFile::setPermissions(place.path(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+
+    MainWindow window;
+    type_board(window, Boards::sample());
+    bool saved = true;
+    std::vector<ModalBoxes::Message> messages;
+    const auto save = [&] {
+        messages = messages_during([&] { saved = window.save_puzzle(path, MainWindow::SavedForm::rows); });
+    };
+    if (kind == QLatin1String("read-only folder")) {
+        QVERIFY2(as_nobody(save), "cannot save as another user");
+    } else if (kind == QLatin1String("file size limit")) {
+        // Writing beyond the limit fails as on a full disk.
+        rlimit before{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        rlimit small = before;
+        small.rlim_cur = 20;
+        const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        save();
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
+        std::signal(SIGXFSZ, previous_handler);
+    } else {
+        save();
+    }
+    QVERIFY(QFile::setPermissions(place.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QVERIFY(!saved);
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].title, QStringLiteral("Error"));
+    QVERIFY2(messages[0].text.startsWith(QStringLiteral("Sudoku se nepodařilo uložit do souboru ") + path + " ("),
+             qPrintable(messages[0].text));
+    QVERIFY(messages[0].text.endsWith(QStringLiteral("). Pokud soubor už existoval, zůstal beze změny.")));
+    // The reason is the system's, not the cancelling of the temporary file.
+    QVERIFY2(!messages[0].text.contains(QStringLiteral("cancel"), Qt::CaseInsensitive), qPrintable(messages[0].text));
+    if (kind == QLatin1String("file size limit"))
+        QVERIFY(messages[0].text.contains(QStringLiteral(" (na disk se nezapsal celý obsah souboru). ")));
+    // The old file as it was, and no temporary file left beside it.
+    QCOMPARE(read_all(place.filePath(QStringLiteral("old.txt"))), old);
+    QStringList expected{QStringLiteral("old.txt")};
+    if (kind == QLatin1String("folder"))
+        expected.prepend(QStringLiteral("folder"));
+    QCOMPARE(QDir(place.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             expected);
+}
+
+void PuzzleInOutTest::droppedFileLoads()
+{
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("three.txt"), three_puzzles());
+    const QString rows = Boards::write_file(dir.path(), QStringLiteral("rows.txt"),
+                                            Boards::rows_of(Boards::solved_empty()));
+    MainWindow window;
+    window.show();
+
+    // On a cell, which would take dropped text itself.
+    drop_file(cell(window, 10), path);
+    QTRY_COMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 3"));
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+
+    // On the text area.
+    drop_file(window.scene->explanation_area->viewport(), rows);
+    QTRY_COMPARE(cell_texts(window), texts_of(Boards::solved_empty()));
+
+    // Not while a solution is shown, as the menu's loading is not.
+    window.load_default->trigger();
+    click_solve(window);
+    drop_file(cell(window, 10), rows);
+    QTest::qWait(50);
+    QCOMPARE(cell_texts(window), texts_of(Boards::solved_sample()));
+}
+
+void PuzzleInOutTest::explanationCopiedWithItsFont()
+{
+    MainWindow window;
+    window.load_default->trigger();
+    click_solve(window);
+    pick(window.scene->list_widget, 1);
+    window.scene->coordination_list->setCurrentText(QStringLiteral("C0"));
+    click_explain(window);
+    QTextEdit *area = window.scene->explanation_area;
+    const QString text = area->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("| ")));
+    auto *copy = area->findChild<KomunikacniModul::ExplanationCopy *>();
+    QVERIFY(copy);
+
+    const QString family = KomunikacniModul::explanation_font().family();
+    const QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>"
+                                        "<pre style=\"font-family: '")
+        + family + QStringLiteral("', monospace;\">") + text.toHtmlEscaped() + QStringLiteral("</pre></body></html>");
+
+    // The copy key with nothing selected: the whole text, plain and HTML.
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(area, QKeySequence::Copy);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), text);
+    QCOMPARE(data->html(), html);
+
+    // A selection of two lines: those lines, with a line feed between.
+    QTextCursor cursor(area->document());
+    cursor.movePosition(QTextCursor::NextBlock);
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 2);
+    area->setTextCursor(cursor);
+    QTest::keySequence(area, QKeySequence::Copy);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines[1] + QLatin1Char('\n') + lines[2] + QLatin1Char('\n'));
+
+    // "Kopírovat jako HTML": the HTML as the text too.
+    area->setTextCursor(QTextCursor(area->document()));
+    QCOMPARE(copy->copy_html_action->text(), QStringLiteral("Kopírovat jako HTML"));
+    copy->copy_html_action->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), html);
+}
+
+QTEST_MAIN(PuzzleInOutTest)
+#include "tst_puzzle_io.moc"
