@@ -98,19 +98,26 @@ QString explain_tile_value_choice(const QString &coordinates, const BazeZnalosti
     if (step == 0)
         return {};
 
+    const DisplayBoard snapshot = board_before_field(sudoku, index);
+    return KomunikacniModul::sudoku_before_solution(coordinates, step)
+        + BazeZnalosti::toStr(snapshot, KomunikacniModul::blank_field, KomunikacniModul::actual_position)
+        + explain_values(sudoku, snapshot, index, node.value);
+}
+
+DisplayBoard board_before_field(const BazeZnalosti::Sudoku &sudoku, int index)
+{
     // The board as the search saw it when it filled the field on the branch
     // that led to the solution: everything filled later is blank again.
+    const auto &nodes = sudoku.graph.nodes;
     DisplayBoard snapshot;
     for (int i = 0; i < NUMBER_OF_TILES; ++i)
         snapshot[i] = DisplayEntry::of_digit(i < int(nodes.size()) ? nodes[i].value : 0);
     for (const Step &record : get_array_after(sudoku.stack, index))
         if (is_field(record.field))
             snapshot[record.field] = DisplayEntry::blank();
-    snapshot[index] = DisplayEntry::position();
-
-    return KomunikacniModul::sudoku_before_solution(coordinates, step)
-        + BazeZnalosti::toStr(snapshot, KomunikacniModul::blank_field, KomunikacniModul::actual_position)
-        + explain_values(sudoku, snapshot, index, node.value);
+    if (is_field(index))
+        snapshot[index] = DisplayEntry::position();
+    return snapshot;
 }
 
 int coordinates_to_index(const QString &coordinates)

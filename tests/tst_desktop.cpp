@@ -257,7 +257,7 @@ void DesktopTest::cellDescriptions_data()
     QTest::addColumn<QString>("description");
 
     const QString given = QStringLiteral("zadaná číslice");
-    const QString solved = QStringLiteral("číslice doplněná řešitelem");
+    const QString solved = QStringLiteral("číslice doplněná programem");
     const QString empty = QStringLiteral("prázdné pole");
     QTest::newRow("sample loaded: A0 given") << BoardState::loaded << 0 << "A0" << given;
     QTest::newRow("sample loaded: E4 empty") << BoardState::loaded << 40 << "E4" << empty;
