@@ -170,18 +170,23 @@ void SudokuGUI::create_sudoku_layout()
     using BazeDat::HEIGHT_OF_PLAY_BOARD;
     using BazeDat::WIDTH_OF_PLAY_BOARD;
 
+    // The labels are the board's from the start, before they have a text,
+    // so that a screen reader takes them for its headers from the first
+    // look on.
     for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row) {
-        // As wide as its text in the font and resolution at hand.
-        auto *label = new QLabel(QString::number(row) + QLatin1Char(' '));
-        grid_layout->addWidget(label, row + 1, 0);
+        auto *label = new QLabel(board);
         board->row_headers[static_cast<std::size_t>(row)] = label;
+        // As wide as its text in the font and resolution at hand.
+        label->setText(QString::number(row) + QLatin1Char(' '));
+        grid_layout->addWidget(label, row + 1, 0);
     }
     for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
-        auto *label = new QLabel(QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)])));
+        auto *label = new QLabel(board);
+        board->column_headers[static_cast<std::size_t>(column)] = label;
+        label->setText(QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)])));
         label->setFixedHeight(20);
         label->setAlignment(Qt::AlignCenter);
         grid_layout->addWidget(label, 0, column + 1);
-        board->column_headers[static_cast<std::size_t>(column)] = label;
     }
     for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row) {
         for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
@@ -243,6 +248,17 @@ void SudokuGUI::create_explanation_layout()
     auto *choice_row = new QHBoxLayout;
     choice_row->addWidget(list_widget);
     choice_row->addWidget(coordination_list);
+    // On Linux a screen reader names a combo box by the label whose buddy
+    // it is, not by its accessible name. The boxes' contents say what they
+    // are to the eye, so the labels stay hidden; they sit in the row, as
+    // the boxes' siblings, and are sized to their text.
+    for (QComboBox *box : {list_widget, coordination_list}) {
+        auto *label = new QLabel(box->accessibleName(), this);
+        label->setBuddy(box);
+        label->hide();
+        label->resize(label->sizeHint());
+        choice_row->addWidget(label);
+    }
     explanation_layout->addLayout(choice_row);
     explanation_layout->addWidget(explanation_button);
     explanation_layout->addWidget(explanation_area);

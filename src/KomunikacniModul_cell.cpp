@@ -147,10 +147,16 @@ bool SudokuCell::event(QEvent *event)
     // An editable line edit claims undo and redo before any shortcut of the
     // window sees them; claim every key of both, so that the cell decides
     // between its own history and the board's.
-    if (event->type() == QEvent::ShortcutOverride && !isReadOnly()) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (is_undo(key) || is_redo(key)) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!isReadOnly() && (is_undo(key) || is_redo(key))) {
             event->accept();
+            return true;
+        }
+        // On X11 a line edit takes Ctrl+E to the end of its line, which in
+        // a cell of one character is nowhere; the window's key goes first.
+        if (key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {
+            event->ignore();
             return true;
         }
     }
