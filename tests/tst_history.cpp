@@ -69,18 +69,17 @@ void HistoryTest::steps_data()
         << Steps{{S::record, first}, {S::undo, empty}, {S::undo, empty}};
     QTest::newRow("redo after undo brings the load back")
         << Steps{{S::record, first}, {S::undo, empty}, {S::redo, first}, {S::redo, first}};
-    QTest::newRow("two loads undone one by one")
-        << Steps{{S::record, first}, {S::record, second}, {S::undo, first}, {S::undo, empty}, {S::redo, first},
-                 {S::redo, second}};
+    QTest::newRow("two loads undone one by one") << Steps{{S::record, first}, {S::record, second}, {S::undo, first},
+                                                          {S::undo, empty},   {S::redo, first},    {S::redo, second}};
     QTest::newRow("a digit typed after a load comes back with redo")
         << Steps{{S::record, first}, {S::type, first_typed}, {S::undo, empty}, {S::redo, first_typed}};
     QTest::newRow("a digit typed before a load comes back with undo")
         << Steps{{S::record, first}, {S::type, first_typed}, {S::record, second}, {S::undo, first_typed}};
     QTest::newRow("a new change after undo drops what could be redone")
-        << Steps{{S::record, first}, {S::record, second}, {S::undo, first}, {S::record, third}, {S::redo, third},
-                 {S::undo, first}, {S::undo, empty}};
-    QTest::newRow("a change to the same board is no step") << Steps{{S::record, first}, {S::record, first},
-                                                                     {S::undo, empty}, {S::undo, empty}};
+        << Steps{{S::record, first}, {S::record, second}, {S::undo, first}, {S::record, third},
+                 {S::redo, third},   {S::undo, first},    {S::undo, empty}};
+    QTest::newRow("a change to the same board is no step")
+        << Steps{{S::record, first}, {S::record, first}, {S::undo, empty}, {S::undo, empty}};
     QTest::newRow("typed back to the board before: undo passes over it")
         << Steps{{S::record, first}, {S::record, second}, {S::type, first}, {S::undo, empty}, {S::redo, first}};
     QTest::newRow("nothing recorded: nothing to undo or redo") << Steps{{S::undo, empty}, {S::redo, empty}};

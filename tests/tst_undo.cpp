@@ -84,21 +84,22 @@ void UndoTest::undoAndRedoEachChange_data()
     QTest::newRow("a pasted puzzle") << Change([](MainWindow &w) { paste(w, Boards::format(Boards::sample())); })
                                      << Boards::sample();
     QTest::newRow("a pasted drawn grid") << Change([](MainWindow &w) {
-        paste(w, QStringLiteral("+-------+-------+-------+\n"
-                                "| 5 3 . | . 7 . | . . . |\n| 6 . . | 1 9 5 | . . . |\n| . 9 8 | . . . | . 6 . |\n"
-                                "+-------+-------+-------+\n"
-                                "| 8 . . | . 6 . | . . 3 |\n| 4 . . | 8 . 3 | . . 1 |\n| 7 . . | . 2 . | . . 6 |\n"
-                                "+-------+-------+-------+\n"
-                                "| . 6 . | . . . | 2 8 . |\n| . . . | 4 1 9 | . . 5 |\n| . . . | . 8 . | . 7 9 |\n"
-                                "+-------+-------+-------+\n"));
+        paste(w,
+              QStringLiteral("+-------+-------+-------+\n"
+                             "| 5 3 . | . 7 . | . . . |\n| 6 . . | 1 9 5 | . . . |\n| . 9 8 | . . . | . 6 . |\n"
+                             "+-------+-------+-------+\n"
+                             "| 8 . . | . 6 . | . . 3 |\n| 4 . . | 8 . 3 | . . 1 |\n| 7 . . | . 2 . | . . 6 |\n"
+                             "+-------+-------+-------+\n"
+                             "| . 6 . | . . . | 2 8 . |\n| . . . | 4 1 9 | . . 5 |\n| . . . | . 8 . | . 7 9 |\n"
+                             "+-------+-------+-------+\n"));
     }) << Boards::sample();
 #ifdef SUDOKU_FULL_EDITION
-    QTest::newRow("the sample from the menu") << Change([](MainWindow &w) { w.load_default->trigger(); })
-                                              << Boards::sample();
+    QTest::newRow("the sample from the menu")
+        << Change([](MainWindow &w) { w.load_default->trigger(); }) << Boards::sample();
     QTest::newRow("a puzzle file") << Change([](MainWindow &w) {
         QTemporaryDir dir;
-        const QString path =
-            Boards::write_file(dir.path(), QStringLiteral("other.txt"), Boards::rows_of(other_puzzle()));
+        const QString path = Boards::write_file(dir.path(), QStringLiteral("other.txt"),
+                                                Boards::rows_of(other_puzzle()));
         QCOMPARE(ModalBoxes::messages_during([&] { w.parse_file(path); }).size(), std::size_t(0));
     }) << other_puzzle();
 #endif
