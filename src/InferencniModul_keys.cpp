@@ -29,7 +29,14 @@ void MainWindow::create_keys()
     find_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(find_action, &QAction::triggered, this, &MainWindow::find_in_explanation_action);
     connect(scene->find_bar, &KomunikacniModul::ExplanationFindBar::not_found, this,
-            [this](const QString &text) { set_status(KomunikacniModul::find_not_found(text)); });
+            [this](const QString &text, bool again) {
+                // Each key typed on after a miss corrects the note without
+                // announcing it once more.
+                if (again)
+                    status_message->setText(KomunikacniModul::find_not_found(text));
+                else
+                    set_status(KomunikacniModul::find_not_found(text));
+            });
 
     addAction(solve_key_action);
     addAction(explain_key_action);

@@ -42,7 +42,7 @@ void ExplanationFindBar::close_bar()
     area->setFocus(Qt::OtherFocusReason);
 }
 
-bool ExplanationFindBar::find(bool backwards)
+bool ExplanationFindBar::find(bool backwards, bool again)
 {
     const QString text = field->text();
     if (text.isEmpty())
@@ -58,7 +58,7 @@ bool ExplanationFindBar::find(bool backwards)
     if (area->find(text, flags))
         return true;
     area->setTextCursor(kept);
-    emit not_found(text);
+    emit not_found(text, again);
     return false;
 }
 
@@ -69,7 +69,7 @@ void ExplanationFindBar::search_as_typed()
     QTextCursor cursor = area->textCursor();
     cursor.setPosition(cursor.selectionStart());
     area->setTextCursor(cursor);
-    find(false);
+    found_as_typed = find(false, !found_as_typed) || field->text().isEmpty();
 }
 
 bool ExplanationFindBar::eventFilter(QObject *watched, QEvent *event)

@@ -26,12 +26,14 @@ public:
     void open();
     void close_bar();
     // Finds the field's text from the cursor of the text area, forwards or
-    // backwards, going round the end once. False when it is not there.
-    bool find(bool backwards);
+    // backwards, going round the end once. False when it is not there, and
+    // then not_found tells.
+    bool find(bool backwards, bool again = false);
 
 signals:
-    // The text is nowhere in the explanation.
-    void not_found(const QString &text);
+    // The text is nowhere in the explanation. Typed on after a text not
+    // found, it is no news: again is true.
+    void not_found(const QString &text, bool again);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,6 +42,9 @@ private:
     void search_as_typed();
 
     QTextEdit *area;
+    // Typing on after a text that was not found is not told again with
+    // each key.
+    bool found_as_typed = true;
 };
 
 } // namespace KomunikacniModul

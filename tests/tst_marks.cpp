@@ -158,8 +158,8 @@ void MarksTest::contrast_data()
     };
     for (const auto &row : rows)
         for (const bool light_blue : {false, true})
-            QTest::newRow(qPrintable(QStringLiteral("%1 on %2").arg(QLatin1String(row.name),
-                                                                    light_blue ? "light blue" : "white")))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 on %2").arg(QLatin1String(row.name), light_blue ? "light blue" : "white")))
                 << row.look << light_blue << row.colour << row.least;
 }
 
@@ -192,9 +192,9 @@ void MarksTest::distinctWithoutColour_data()
     for (int a = 0; a < 5; ++a)
         for (int b = a + 1; b < 5; ++b)
             for (const bool light_blue : {false, true})
-                QTest::newRow(qPrintable(QStringLiteral("%1 and %2 on %3")
-                                             .arg(QLatin1String(names[a]), QLatin1String(names[b]),
-                                                  light_blue ? "light blue" : "white")))
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 and %2 on %3")
+                        .arg(QLatin1String(names[a]), QLatin1String(names[b]), light_blue ? "light blue" : "white")))
                     << looks[a] << looks[b] << light_blue;
 }
 
