@@ -217,7 +217,8 @@ void KeysTest::findInTheExplanation()
     // case, it is found all the same.
     const QString text = area->toPlainText();
     QVector<int> places;
-    for (int at = text.indexOf(QStringLiteral("číslici 5")); at >= 0; at = text.indexOf(QStringLiteral("číslici 5"), at + 1))
+    for (int at = text.indexOf(QStringLiteral("číslici 5")); at >= 0;
+         at = text.indexOf(QStringLiteral("číslici 5"), at + 1))
         places << at;
     QVERIFY(places.size() >= 3);
     type(bar->field, QStringLiteral("ČÍSLICI 5"));
