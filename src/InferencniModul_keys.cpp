@@ -17,16 +17,17 @@ namespace InferencniModul {
 void MainWindow::create_keys()
 {
     solve_key_action = new QAction(scene.get());
-    solve_key_action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    solve_key_action->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Return")), QKeySequence(QStringLiteral("Ctrl+Enter"))});
     // As a click: the button's own handler decides by the state.
     connect(solve_key_action, &QAction::triggered, scene->solve_button, &QPushButton::click);
 
     explain_key_action = new QAction(scene.get());
-    explain_key_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    explain_key_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     connect(explain_key_action, &QAction::triggered, this, &MainWindow::explain_and_read_action);
 
     find_action = new QAction(KomunikacniModul::find_action_text, scene.get());
-    find_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     connect(find_action, &QAction::triggered, this, &MainWindow::find_in_explanation_action);
     connect(scene->find_bar, &KomunikacniModul::ExplanationFindBar::not_found, this,
             [this](const QString &text, bool again) {

@@ -12,9 +12,9 @@ void MainWindow::create_history_actions()
     // Owned by the window contents, as the cells' menu entries are: the
     // window itself holds no action but its menu's.
     undo_action = new QAction(KomunikacniModul::undo_action_text, scene.get());
-    undo_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     redo_action = new QAction(KomunikacniModul::redo_action_text, scene.get());
-    redo_action->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_action->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     addAction(undo_action);
     addAction(redo_action);
     connect(undo_action, &QAction::triggered, this, &MainWindow::undo_board_action);

@@ -337,13 +337,13 @@ void SudokuGUI::set_cell_size(int size)
 
 BazeDat::Board SudokuGUI::shown_board() const
 {
-    BazeDat::Board board{};
+    BazeDat::Board shown{};
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
         const QString text = text_boxes[static_cast<std::size_t>(i)]->text();
         const bool digit = text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9');
-        board[static_cast<std::size_t>(i)] = digit ? text[0].unicode() - u'0' : 0;
+        shown[static_cast<std::size_t>(i)] = digit ? text[0].unicode() - u'0' : 0;
     }
-    return board;
+    return shown;
 }
 
 void SudokuGUI::mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark)

@@ -110,13 +110,14 @@ DisplayBoard board_before_field(const BazeZnalosti::Sudoku &sudoku, int index)
     // that led to the solution: everything filled later is blank again.
     const auto &nodes = sudoku.graph.nodes;
     DisplayBoard snapshot;
+    const auto at = [](int field) { return static_cast<std::size_t>(field); };
     for (int i = 0; i < NUMBER_OF_TILES; ++i)
-        snapshot[i] = DisplayEntry::of_digit(i < int(nodes.size()) ? nodes[i].value : 0);
+        snapshot[at(i)] = DisplayEntry::of_digit(i < int(nodes.size()) ? nodes[at(i)].value : 0);
     for (const Step &record : get_array_after(sudoku.stack, index))
         if (is_field(record.field))
-            snapshot[record.field] = DisplayEntry::blank();
+            snapshot[at(record.field)] = DisplayEntry::blank();
     if (is_field(index))
-        snapshot[index] = DisplayEntry::position();
+        snapshot[at(index)] = DisplayEntry::position();
     return snapshot;
 }
 

@@ -13,7 +13,8 @@ QString snapshot_in_words(const QString &coordinates, const BazeZnalosti::Sudoku
     const int index = coordinates_to_index(coordinates);
     const auto &nodes = sudoku.graph.nodes;
     // Only a field the search filled has a snapshot.
-    if (index < 0 || index >= int(nodes.size()) || nodes[index].defined || get_step(sudoku.stack, index) == 0)
+    if (index < 0 || index >= int(nodes.size()) || nodes[static_cast<std::size_t>(index)].defined
+        || get_step(sudoku.stack, index) == 0)
         return {};
 
     using BazeZnalosti::DisplayEntry;
@@ -28,7 +29,7 @@ QString snapshot_in_words(const QString &coordinates, const BazeZnalosti::Sudoku
             empty = 0;
         };
         for (int column = 0; column < BazeDat::WIDTH_OF_PLAY_BOARD; ++column) {
-            const DisplayEntry entry = snapshot[row * BazeDat::WIDTH_OF_PLAY_BOARD + column];
+            const DisplayEntry entry = snapshot[static_cast<std::size_t>(row * BazeDat::WIDTH_OF_PLAY_BOARD + column)];
             if (entry.kind() == DisplayEntry::Kind::blank) {
                 ++empty;
                 continue;

@@ -64,8 +64,10 @@ void LayoutTest::resized_data()
 void LayoutTest::resized()
 {
     QFETCH(QSize, size);
-    if (scale() != 1)
-        QSKIP("sizes in pixels of the unscaled screen");
+    if (scale() != 1) {
+        QTest::qSkip("sizes in pixels of the unscaled screen", __FILE__, __LINE__);
+        return;
+    }
 
     MainWindow window;
     window.show();
@@ -129,8 +131,10 @@ void LayoutTest::fitsTheScreen()
     QFETCH(QSize, screen);
     QFETCH(qreal, factor);
     QFETCH(bool, shrinks);
-    if (!qFuzzyCompare(scale(), factor))
-        QSKIP("tried at its own scale factor");
+    if (!qFuzzyCompare(scale(), factor)) {
+        QTest::qSkip("tried at its own scale factor", __FILE__, __LINE__);
+        return;
+    }
 
     const QRect available(0, 32, int(screen.width() / factor), int(screen.height() / factor) - 32);
     MainWindow window;

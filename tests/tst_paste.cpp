@@ -193,8 +193,10 @@ void PasteTest::clipboardReadOnce()
 // X11): a middle click pastes a whole puzzle from it.
 void PasteTest::middleClickPastesTheSelection()
 {
-    if (!QGuiApplication::clipboard()->supportsSelection())
-        QSKIP("no X selection on this platform");
+    if (!QGuiApplication::clipboard()->supportsSelection()) {
+        QTest::qSkip("no X selection on this platform", __FILE__, __LINE__);
+        return;
+    }
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

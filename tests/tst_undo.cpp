@@ -45,9 +45,10 @@ void press(MainWindow &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
     QTest::keyClick(focus ? focus : static_cast<QWidget *>(&window), key, modifiers);
 }
 
-// A puzzle with one solution other than the sample, and the sample with a
-// digit typed into it.
+#ifdef SUDOKU_FULL_EDITION
+// A puzzle with one solution other than the sample.
 Board other_puzzle() { return Boards::famous_board(QStringLiteral("royle-17-clue-1")); }
+#endif
 
 // A whole-board change as the user makes it, from a board the cells show.
 using Change = std::function<void(MainWindow &)>;
