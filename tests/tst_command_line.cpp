@@ -102,8 +102,8 @@ void CommandLineTest::answers_data()
               "  -v, --version  Vypíše verzi programu.\n"
               "\n"
               "Argumenty:\n"
-              "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
-              "                 nabídky Nahrát, Ze zařízení.\n"
+              "  soubor         Textový soubor se sudoku, který se při spuštění načte stejně\n"
+              "                 jako v nabídce Nahrát → Ze zařízení.\n"
                                                                  << "" << true;
     QTest::newRow("basic edition --help, no file argument")
         << basic << QStringList{"-h"} << 0 << basic_help << "" << true;

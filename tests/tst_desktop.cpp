@@ -430,8 +430,8 @@ void DesktopTest::commandLine_data()
               "  -v, --version  Vypíše verzi programu.\n"
               "\n"
               "Arguments:\n"
-              "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
-              "                 nabídky Nahrát, Ze zařízení.\n"
+              "  soubor         Textový soubor se sudoku, který se při spuštění načte stejně\n"
+              "                 jako v nabídce Nahrát → Ze zařízení.\n"
                             << "";
 }
 
