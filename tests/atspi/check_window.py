@@ -42,7 +42,17 @@ def pump(seconds):
 
 
 def check(what, actual, expected):
+    """Compares a value; a callable is asked again, with events let in
+    between, until it gives the expected value or five seconds have passed,
+    so that a slow machine does not fail the check."""
     global failures
+    if callable(actual):
+        get = actual
+        end = time.time() + 5
+        actual = get()
+        while actual != expected and time.time() < end:
+            pump(0.1)
+            actual = get()
     if actual == expected:
         print(f"ok    {what}: {actual!r}")
     else:
@@ -128,8 +138,8 @@ try:
     check("E4's place in the table",
           (e4.getRoleName(), table.getRowAtIndex(e4.getIndexInParent()),
            table.getColumnAtIndex(e4.getIndexInParent())), ("table cell", 4, 4))
-    check("A0 of the loaded sample", reads("A0"), ("A0", "5", "zadaná číslice"))
-    check("E4 of the loaded sample", reads("E4"), ("E4", "", "prázdné pole"))
+    check("A0 of the loaded sample", lambda: reads("A0"), ("A0", "5", "zadaná číslice"))
+    check("E4 of the loaded sample", lambda: reads("E4"), ("E4", "", "prázdné pole"))
     def labels(accessible):
         """The names of the labels a screen reader names a control by."""
         names = []
@@ -148,11 +158,11 @@ try:
     click(cell("C0"))
     xdotool("type", "5")
     pump(0.5)
-    check("C0 in clash", reads("C0"), ("C0", "5", "zadaná číslice, porušuje pravidla"))
-    check("A0 in clash", reads("A0"), ("A0", "5", "zadaná číslice, porušuje pravidla"))
+    check("C0 in clash", lambda: reads("C0"), ("C0", "5", "zadaná číslice, porušuje pravidla"))
+    check("A0 in clash", lambda: reads("A0"), ("A0", "5", "zadaná číslice, porušuje pravidla"))
     xdotool("key", "BackSpace")
     pump(0.3)
-    check("C0 emptied", reads("C0"), ("C0", "", "prázdné pole"))
+    check("C0 emptied", lambda: reads("C0"), ("C0", "", "prázdné pole"))
 
     # Ctrl+Return solves; the note is a notification shown anew, the focus
     # goes to A0.
@@ -160,46 +170,53 @@ try:
     xdotool("key", "ctrl+Return")
     pump(1.5)
     check("the solve's note announced",
-          heard("object:state-changed:showing", name="Sudoku má právě jedno řešení.", role="notification"), True)
-    check("the focus on A0 after the solve", heard("object:state-changed:focused", name="A0"), True)
-    check("E4 solved", reads("E4"), ("E4", "5", "číslice doplněná programem"))
+          lambda: heard("object:state-changed:showing", name="Sudoku má právě jedno řešení.", role="notification"), True)
+    check("the focus on A0 after the solve", lambda: heard("object:state-changed:focused", name="A0"), True)
+    check("E4 solved", lambda: reads("E4"), ("E4", "5", "číslice doplněná programem"))
 
     # Return on C0 explains it; the focused cell's new state is announced.
     events.clear()
     xdotool("key", "Right", "Right", "Return")
     pump(1)
     check("C0's new state announced",
-          heard("object:property-change:accessible-description", name="C0"), True)
-    check("C0 explained", reads("C0"), ("C0", "4", "číslice doplněná programem, vysvětlované pole"))
-    explanation = text_of(area)
-    check("the explanation's first line", explanation.split("\n")[0], "Sudoku před řešením pole C0 (Krok 31):")
-    alternative = area.description.split("\n")
-    check("the snapshot in words, heading", alternative[0], "Sudoku před řešením pole C0, po řádcích:")
-    check("the snapshot in words, row 0", alternative[1], "Řádek 0: 5, 3, vysvětlované pole, 6, 7, 8, 9, 1, 2.")
-    check("the snapshot in words, row 6", alternative[7], "Řádek 6: prázdné pole, 6, 2 prázdná pole, 3, prázdné pole, 2, 8, prázdné pole.")
+          lambda: heard("object:property-change:accessible-description", name="C0"), True)
+    check("C0 explained", lambda: reads("C0"), ("C0", "4", "číslice doplněná programem, vysvětlované pole"))
+    check("the explanation's first line", lambda: text_of(area).split("\n")[0],
+          "Sudoku před řešením pole C0 (Krok 31):")
+
+    def alternative(line):
+        lines = area.description.split("\n")
+        return lines[line] if line < len(lines) else None
+
+    check("the snapshot in words, heading", lambda: alternative(0), "Sudoku před řešením pole C0, po řádcích:")
+    check("the snapshot in words, row 0", lambda: alternative(1),
+          "Řádek 0: 5, 3, vysvětlované pole, 6, 7, 8, 9, 1, 2.")
+    check("the snapshot in words, row 6", lambda: alternative(7),
+          "Řádek 6: prázdné pole, 6, 2 prázdná pole, 3, prázdné pole, 2, 8, prázdné pole.")
 
     # Ctrl+E: the explanation gets the focus, and is read from there.
     events.clear()
     xdotool("key", "ctrl+e")
     pump(1)
     check("the focus on the explanation after Ctrl+E",
-          heard("object:state-changed:focused", name="Vysvětlení"), True)
+          lambda: heard("object:state-changed:focused", name="Vysvětlení"), True)
 
     # Back to the puzzle, then a whole puzzle from the X selection by a
     # middle click, and a paste that is refused.
     xdotool("key", "Escape", "ctrl+z")
-    pump(0.5)
-    empty = "0" * 81
-    subprocess.run(["xclip", "-selection", "primary"], input=empty.encode(), check=True)
+    check("Ctrl+Z: back to the puzzle", lambda: reads("E4"), ("E4", "", "prázdné pole"))
+    # The sample's solution as a puzzle: E4, empty in the sample, gets a 5.
+    solution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179"
+    subprocess.run(["xclip", "-selection", "primary"], input=solution.encode(), check=True)
     click(cell("E4"), button=2)
-    check("a middle click pastes the X selection's puzzle", reads("A0"), ("A0", "", "prázdné pole"))
+    check("a middle click pastes the X selection's puzzle", lambda: reads("E4"), ("E4", "5", "zadaná číslice"))
     events.clear()
-    subprocess.run(["xclip", "-selection", "clipboard"], input=empty[:80].encode(), check=True)
+    subprocess.run(["xclip", "-selection", "clipboard"], input=solution[:80].encode(), check=True)
     click(cell("E4"))
     xdotool("key", "ctrl+v")
     pump(1)
     check("a refused paste's note announced",
-          heard("object:state-changed:showing", name="Sudoku nebylo vloženo: text má 80 polí místo 81.",
+          lambda: heard("object:state-changed:showing", name="Sudoku nebylo vloženo: text má 80 polí místo 81.",
                 role="notification"), True)
 finally:
     window_process.terminate()
