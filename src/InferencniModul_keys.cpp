@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace InferencniModul {
 
 void MainWindow::create_keys()
@@ -29,15 +31,23 @@ void MainWindow::create_keys()
     find_action = new QAction(KomunikacniModul::find_action_text, scene.get());
     find_action->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     connect(find_action, &QAction::triggered, this, &MainWindow::find_in_explanation_action);
+    // A miss is said in the status bar until the next match takes it away.
+    const auto miss_shown = std::make_shared<bool>(false);
     connect(scene->find_bar, &KomunikacniModul::ExplanationFindBar::not_found, this,
-            [this](const QString &text, bool again) {
+            [this, miss_shown](const QString &text, bool again) {
                 // Each key typed on after a miss corrects the note without
                 // announcing it once more.
                 if (again)
                     status_message->setText(KomunikacniModul::find_not_found(text));
                 else
                     set_status(KomunikacniModul::find_not_found(text));
+                *miss_shown = true;
             });
+    connect(scene->find_bar, &KomunikacniModul::ExplanationFindBar::found, this, [this, miss_shown] {
+        if (*miss_shown)
+            set_status(QString());
+        *miss_shown = false;
+    });
 
     addAction(solve_key_action);
     addAction(explain_key_action);

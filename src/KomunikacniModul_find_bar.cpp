@@ -48,15 +48,19 @@ bool ExplanationFindBar::find(bool backwards, bool again)
     if (text.isEmpty())
         return true;
     const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (area->find(text, flags))
+    if (area->find(text, flags)) {
+        emit found();
         return true;
+    }
     // Round the end: from the other end once more.
     const QTextCursor kept = area->textCursor();
     QTextCursor from(area->document());
     from.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
     area->setTextCursor(from);
-    if (area->find(text, flags))
+    if (area->find(text, flags)) {
+        emit found();
         return true;
+    }
     area->setTextCursor(kept);
     emit not_found(text, again);
     return false;

@@ -34,6 +34,8 @@ signals:
     // The text is nowhere in the explanation. Typed on after a text not
     // found, it is no news: again is true.
     void not_found(const QString &text, bool again);
+    // The text is there and selected.
+    void found();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -28,7 +28,12 @@ const std::array<MarkLook, 3> &digit_looks()
 
 } // namespace
 
-const MarkLook &look_of(SudokuCell::Mark mark) { return digit_looks()[static_cast<std::size_t>(mark)]; }
+const MarkLook &look_of(SudokuCell::Mark mark)
+{
+    // A mark without a row of its own looks like none.
+    const auto row = static_cast<std::size_t>(mark);
+    return row < digit_looks().size() ? digit_looks()[row] : digit_looks()[0];
+}
 
 const MarkLook &explained_field_look()
 {

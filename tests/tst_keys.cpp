@@ -237,6 +237,10 @@ void KeysTest::findInTheExplanation()
     bar->field->clear();
     QTest::keyClicks(bar->field, QStringLiteral("xyz"));
     QCOMPARE(window.status_message->text(), QStringLiteral("„xyz“ se ve vysvětlení nenachází."));
+    // A match takes the word of the miss away.
+    bar->field->clear();
+    QTest::keyClicks(bar->field, QStringLiteral("Krok"));
+    QCOMPARE(window.status_message->text(), QString());
     QTest::keyClick(bar->field, Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
     QCOMPARE(focus(), area);
