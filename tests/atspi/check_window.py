@@ -1,6 +1,7 @@
-"""The full edition's window as a screen reader gets it through AT-SPI.
+"""The window as a screen reader gets it through AT-SPI.
 
-Started by run.sh with the program and a puzzle file. Reads the board as a
+Started by run.sh with the program, and for the full edition a puzzle file
+(the basic edition gets the same puzzle pasted). Reads the board as a
 table (rows, columns, headers, a cell's position), a few cells with their
 names, digits and states, the names of the two boxes and the text area;
 types a clash and reads the two cells' states; solves with Ctrl+Return and
@@ -18,7 +19,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-program, puzzle = sys.argv[1], sys.argv[2]
+# The full edition loads the puzzle file named on its command line; the
+# basic edition takes no file, and the sample is pasted into it instead.
+program = sys.argv[1]
+puzzle = sys.argv[2] if len(sys.argv) > 2 else None
+SAMPLE = "530070000600195000098000060800060003400803001700020006060000280000419005000080079"
 failures = 0
 events = []
 
@@ -102,13 +107,14 @@ pyatspi.Registry.registerEventListener(
     "focus:",
 )
 
-window_process = subprocess.Popen([program, puzzle])
+window_process = subprocess.Popen([program] + ([puzzle] if puzzle else []))
 try:
     application = None
     for _ in range(100):
         pump(0.1)
         desktop = pyatspi.Registry.getDesktop(0)
-        application = next((app for app in desktop if app is not None and app.name == "sudoku_solver"), None)
+        name = program.rsplit("/", 1)[-1]
+        application = next((app for app in desktop if app is not None and app.name == name), None)
         if application is not None and application.childCount > 0:
             break
     if application is None:
@@ -118,6 +124,11 @@ try:
     check("window", (frame.getRoleName(), frame.name), ("frame", "Řešitel sudoku"))
     xdotool("search", "--sync", "--name", "Řešitel sudoku", "windowfocus", "--sync")
     pump(1)
+    if not puzzle:
+        # The focus is on A0 when the window opens.
+        subprocess.run(["xclip", "-selection", "clipboard"], input=SAMPLE.encode(), check=True)
+        xdotool("key", "ctrl+v")
+        pump(0.5)
 
     board = find(frame, lambda o: o.getRole() == pyatspi.ROLE_TABLE)
     check("the board is a table named", board.name if board else None, "Sudoku")

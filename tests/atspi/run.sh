@@ -1,6 +1,6 @@
 #!/bin/bash
-# Runs check_window.py against the real full edition, as a screen reader
-# sees it: a session bus of its own, a virtual X server, the accessibility
+# Runs check_window.py against both real editions, as a screen reader
+# sees them: a session bus of its own, a virtual X server, the accessibility
 # bus launched and announced on the X root window, then the program with
 # Qt's accessibility bridge on.
 #   tests/atspi/run.sh [build folder]     (default: build)
@@ -34,4 +34,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR
 
 cd "$build"
+echo "-- the full edition, the sample named on its command line"
 /usr/bin/python3 "$here/check_window.py" ./sudoku_solver "$here/../../fuzz/corpus/sample.txt"
+echo "-- the basic edition, the sample pasted"
+/usr/bin/python3 "$here/check_window.py" ./sudoku_solver_basic
