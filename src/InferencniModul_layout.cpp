@@ -74,6 +74,9 @@ void MainWindow::fit_to(const QRect &available, const QMargins &frame)
         }
     }
 
+    // A maximised or full-screen window is the window manager's to place.
+    if (isMaximized() || isFullScreen())
+        return;
     // The size asked for where it fits, else as much as fits, and never less
     // than the window needs; then the whole window, frame and all, moved
     // into the area where it can be. A window that fits stays as it is.
