@@ -19,6 +19,10 @@
 #   docs/pdf-sample-page1.png      page 1 of the sample's PDF (--pdf)
 #   docs/pdf-field-explanations.png a page of its field explanations
 #   docs/pdf-worksheet-page1.png   page 1 of famous.txt's worksheet
+#   docs/marks-deuteranopia.png    the clash, blame and explained-field marks,
+#                                  as shown and as a deuteranope sees them
+#   docs/window-resized.png        the window resized to 1400 by 900
+#   docs/scale125-1024x768.png     the whole screen of 1024 by 768 at 125 %
 set -eu
 cd "$(dirname "$0")/.."
 self="$(pwd)/scripts/screenshots.sh"
@@ -42,27 +46,47 @@ if [ "${1:-}" = --inside ]; then
         sleep 0.5
     }
     solve() {
-        # From A0 past the other 80 cells to ŘEŠIT.
-        xdotool key --delay 20 --repeat 81 Tab
-        xdotool key space
+        xdotool key ctrl+Return
         sleep 1
     }
+    target=$window
     case "$4" in
     explain-c0)
         solve
-        # The mode box and its second entry, the coordinate box at C0, and
-        # VYSVĚTLIT.
-        xdotool key --delay 50 Tab Down Tab c Tab space
+        # The focus on A0 after the solve: two fields to the right, Return
+        # to explain C0, then Ctrl+E to read the explanation.
+        xdotool key --delay 50 Right Right Return ctrl+e
         sleep 1
+        ;;
+    resized)
+        xdotool windowsize --sync "$window" 1400 900
+        sleep 1
+        solve
+        xdotool key --delay 50 Right Right Return ctrl+e
+        sleep 1
+        ;;
+    scaled)
+        solve
+        xdotool key --delay 50 Right Right Return ctrl+e
+        sleep 1
+        target=root
         ;;
     clash)
         click_cell 2 0
         xdotool type 5
-        sleep 0.5
+        # The focus to the empty E4, away from the marks.
+        click_cell 4 4
         ;;
     click-e4)
         solve
         click_cell 4 4
+        ;;
+    click-e4-c0)
+        solve
+        click_cell 2 0
+        # The focus away from the board, so that only the mark shows.
+        xdotool key ctrl+e
+        sleep 0.5
         ;;
     blamed)
         click_cell 1 0
@@ -72,6 +96,7 @@ if [ "${1:-}" = --inside ]; then
         # The error box has the focus; Return closes it.
         xdotool key Return
         sleep 1
+        click_cell 4 4
         ;;
     collection)
         click_cell 0 0
@@ -96,7 +121,7 @@ if [ "${1:-}" = --inside ]; then
         import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$2"
         ;;
     *)
-        import -window "$window" "$2"
+        import -window "$target" "$2"
         ;;
     esac
     kill "$program"
@@ -113,8 +138,12 @@ shoot() {
     dpi=$3
     scenario=$4
     shift 4
+    case "$file" in
+    /*) ;;
+    *) file="$(pwd)/$file" ;;
+    esac
     env -u QT_QPA_PLATFORMTHEME "$@" xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" \
-        "$self" --inside "$(pwd)/$file" "$dpi" "$scenario"
+        "$self" --inside "$file" "$dpi" "$scenario"
 }
 shoot docs/screenshot.png 1280x800 "" explain-c0
 shoot docs/hidpi-scale2.png 2560x1600 "" explain-c0 QT_SCALE_FACTOR=2
@@ -138,6 +167,23 @@ pdftoppm -r 80 -png -singlefile -f 1 -l 1 "$pages/sample.pdf" docs/pdf-sample-pa
 pdftoppm -r 80 -png -singlefile -f 4 -l 4 "$pages/sample.pdf" docs/pdf-field-explanations
 pdftoppm -r 80 -png -singlefile -f 1 -l 1 "$pages/worksheet.pdf" docs/pdf-worksheet-page1
 rm -r "$pages"
+shoot docs/window-resized.png 1600x1000 "" resized
+shoot docs/scale125-1024x768.png 1024x768 "" scaled QT_SCALE_FACTOR=1.25
+
+# The three marks side by side, the first three rows of the board, and
+# below them the same through a deuteranope's eyes (the colour matrix of
+# Machado, Oliveira and Fernandes, 2009, at full severity).
+marks=$(mktemp -d)
+shoot "$marks/clash.png" 1280x800 "" clash
+shoot "$marks/blamed.png" 1280x800 "" blamed
+shoot "$marks/explained.png" 1280x800 "" click-e4-c0
+for mark in clash blamed explained; do
+    convert "$marks/$mark.png" -crop 566x212+0+30 +repage "$marks/$mark-rows.png"
+done
+convert "$marks/clash-rows.png" "$marks/blamed-rows.png" "$marks/explained-rows.png" -bordercolor white -border 6 +append "$marks/shown.png"
+convert "$marks/shown.png" -color-matrix "0.367322 0.860646 -0.227968 0.280085 0.672501 0.047413 -0.011820 0.042940 0.968881" "$marks/deuteranopia.png"
+convert "$marks/shown.png" "$marks/deuteranopia.png" -append docs/marks-deuteranopia.png
+rm -r "$marks"
 
 # qt5ct's own "darker" colour scheme, as a user with a dark desktop has it.
 theme=$(mktemp -d)

@@ -3,7 +3,6 @@
 #include "VysvetlovaciModul.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -43,7 +42,7 @@ MainWindow::MainWindow()
     connect(scene->solve_button, &QPushButton::clicked, this, &MainWindow::solution_button_action);
     connect(scene->explanation_button, &QPushButton::clicked, this, &MainWindow::explanation_button_action);
 
-    status_message = new QLabel(this);
+    status_message = new KomunikacniModul::StatusNote(this);
     statusBar()->addWidget(status_message, 1);
     addAction(scene->copy_board_action);
     addAction(scene->back_to_puzzle_action);
@@ -53,6 +52,8 @@ MainWindow::MainWindow()
     connect(scene->copy_board_action, &QAction::triggered, this, &MainWindow::copy_board_action);
     connect(scene->back_to_puzzle_action, &QAction::triggered, this, &MainWindow::back_to_puzzle_action);
     connect(scene->explanation_area, &QTextEdit::cursorPositionChanged, this, &MainWindow::explanation_cursor_action);
+    create_history_actions();
+    create_keys();
 
 #ifdef SUDOKU_FULL_EDITION
     import_action = new QAction(KomunikacniModul::form_device, this);
@@ -64,6 +65,12 @@ MainWindow::MainWindow()
     // The controls that follow the state, and the states that enable them.
     follow_state(scene->explanation_button, {State::solved});
     follow_state(scene->back_to_puzzle_action, {State::solved});
+    // Ctrl+Z is the way back to the puzzle in Solved and the board's undo
+    // in Editing, one action at a time.
+    follow_state(undo_action, {State::editing});
+    follow_state(redo_action, {State::editing});
+    follow_state(explain_key_action, {State::solved});
+    follow_state(find_action, {State::solved});
 #ifdef SUDOKU_FULL_EDITION
     // Loading writes into the cells, which only Editing lets change.
     follow_state(import_action, {State::editing});
@@ -102,9 +109,13 @@ void MainWindow::solution_button_action()
             set_status(sudoku.count_solutions(BazeDat::sudoku) == BazeZnalosti::Sudoku::Solutions::one
                            ? KomunikacniModul::status_unique_solution
                            : KomunikacniModul::status_several_solutions);
+            focus_board();
         }
     } else {
+        // RESET is a step of the history: Ctrl+Z brings the puzzle back.
+        const BazeDat::Board puzzle = solved_puzzle();
         return_to_editing();
+        history.record(puzzle, scene->shown_board());
     }
 }
 
@@ -120,8 +131,10 @@ bool MainWindow::solve_sudoku()
         return false;
     }
     if (!sudoku.find_solution_of_sudoku()) {
-        show_error_message(KomunikacniModul::error_no_solution);
+        // Marked while the box is open, so that the user sees what it is
+        // about.
         show_blamed_givens(BazeDat::sudoku);
+        show_error_message(KomunikacniModul::error_no_solution);
         return false;
     }
     scene->show_result(sudoku.graph);
@@ -135,11 +148,14 @@ void MainWindow::explanation_button_action()
     if (scene->list_widget->currentText() == KomunikacniModul::print_process) {
         shown_explanation = Explanation::procedure;
         scene->explanation_area->setPlainText(VysvetlovaciModul::explain_solution_procedure(sudoku.stack));
+        scene->explanation_area->setAccessibleDescription(QString());
         scene->frame_field(-1);
     } else {
         const QString coordinates = scene->coordination_list->currentText();
         shown_explanation = Explanation::field;
         scene->explanation_area->setPlainText(VysvetlovaciModul::explain_tile_value_choice(coordinates, sudoku));
+        // The board snapshot in words, for a screen reader.
+        scene->explanation_area->setAccessibleDescription(VysvetlovaciModul::snapshot_in_words(coordinates, sudoku));
         scene->frame_field(VysvetlovaciModul::coordinates_to_index(coordinates));
     }
 }
@@ -150,7 +166,7 @@ void MainWindow::reset_play_board()
     scene->reset_play_board();
 }
 
-void MainWindow::set_status(const QString &message) { status_message->setText(message); }
+void MainWindow::set_status(const QString &message) { status_message->show_note(message); }
 
 void MainWindow::return_to_editing()
 {
@@ -158,13 +174,29 @@ void MainWindow::return_to_editing()
     enter_state(State::editing);
     shown_explanation = Explanation::none;
     set_status(QString());
+    focus_board();
+}
+
+BazeDat::Board MainWindow::solved_puzzle() const
+{
+    BazeDat::Board puzzle{};
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
+        const BazeZnalosti::Node &node = sudoku.graph.nodes[static_cast<std::size_t>(i)];
+        puzzle[static_cast<std::size_t>(i)] = node.defined ? node.value : 0;
+    }
+    return puzzle;
 }
 
 void MainWindow::show_blamed_givens(const BazeDat::Board &puzzle)
 {
     const BazeZnalosti::FieldSet blamed = sudoku.givens_to_blame(puzzle);
     scene->mark_fields(blamed, KomunikacniModul::SudokuCell::Mark::blamed);
-    set_status(blamed.any() ? KomunikacniModul::status_blamed_digits : KomunikacniModul::status_no_blamed_digit);
+    std::vector<int> fields;
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
+        if (blamed[static_cast<std::size_t>(i)])
+            fields.push_back(i);
+    set_status(fields.empty() ? KomunikacniModul::status_no_blamed_digit
+                              : KomunikacniModul::status_blamed_digits(fields));
 }
 
 void MainWindow::board_changed_action()
@@ -206,25 +238,11 @@ void MainWindow::copy_board_action()
     QGuiApplication::clipboard()->setText(text);
 }
 
-void MainWindow::paste_action(int index)
-{
-    if (is_solved())
-        return;
-    if (const auto board = puzzle_in_text(QGuiApplication::clipboard()->text()))
-        scene->load_result(*board);
-    else
-        scene->text_boxes[static_cast<std::size_t>(index)]->paste();
-}
-
 void MainWindow::back_to_puzzle_action()
 {
     if (!is_solved())
         return;
-    BazeDat::Board puzzle{};
-    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
-        const BazeZnalosti::Node &node = sudoku.graph.nodes[static_cast<std::size_t>(i)];
-        puzzle[static_cast<std::size_t>(i)] = node.defined ? node.value : 0;
-    }
+    const BazeDat::Board puzzle = solved_puzzle();
     return_to_editing();
     scene->load_result(puzzle);
 }
@@ -260,7 +278,7 @@ void MainWindow::parse_file(const QString &path)
     switch (file.status) {
     case PuzzleFile::Status::loaded:
         BazeDat::sudoku = file.board;
-        scene->load_result(BazeDat::sudoku);
+        replace_board(file.board);
         take_collection(std::move(file.collection));
         break;
     case PuzzleFile::Status::cancelled:
@@ -277,7 +295,7 @@ void MainWindow::parse_file(const QString &path)
 void MainWindow::load_default_sudoku()
 {
     close_collection();
-    scene->load_result(BazeDat::default_sudoku);
+    replace_board(BazeDat::default_sudoku);
 }
 
 #endif // SUDOKU_FULL_EDITION

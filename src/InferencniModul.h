@@ -8,10 +8,13 @@
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
+#include "InferencniModul_history.h"
 #include "InferencniModul_puzzle_file.h"
 #include "KomunikacniModul.h"
 
+#include <QClipboard>
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 
 #include <cstddef>
@@ -87,8 +90,17 @@ public:
 #endif
 
     // The status bar's one message, kept in a label so that the menus'
-    // status tips cannot wipe it.
-    QLabel *status_message = nullptr;
+    // status tips cannot wipe it; a screen reader is told of each.
+    KomunikacniModul::StatusNote *status_message = nullptr;
+
+    // Window-wide keys: Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y through the
+    // board's history, Ctrl+Return for the solve button, Ctrl+E for the
+    // explanation button, Ctrl+F for the search in the explanation.
+    QAction *undo_action = nullptr;
+    QAction *redo_action = nullptr;
+    QAction *solve_key_action = nullptr;
+    QAction *explain_key_action = nullptr;
+    QAction *find_action = nullptr;
 
     // Editing: the cells take a puzzle. Solved: they show its solution, and
     // explanations can be asked for. The solve button's text tells them
@@ -105,10 +117,32 @@ public:
     // the user between clicks.
     void board_changed_action();
     void cell_clicked_action(int index);
-    void paste_action(int index);
+    // The clipboard, or the X selection for a middle click, pasted into the
+    // cell: read once, then a whole puzzle fills the board, one character
+    // is typed, and anything else changes nothing and says why.
+    void paste_action(int index, QClipboard::Mode mode = QClipboard::Clipboard);
     void copy_board_action();
     void back_to_puzzle_action();
     void explanation_cursor_action();
+
+    // Every whole-board change goes through here (a loaded file, the
+    // sample, a pasted puzzle, a generated one, one of a collection), so
+    // that Ctrl+Z brings back the board it replaced. Leaves a shown solution
+    // for the puzzle first.
+    void replace_board(const BazeDat::Board &board);
+    void undo_board_action();
+    void redo_board_action();
+    // The explanation button, and then the focus to the explanation, where
+    // a screen reader reads on.
+    void explain_and_read_action();
+    void find_in_explanation_action();
+
+    // Fits the window into the available area of its screen: on a screen
+    // too small for it, the cells shrink, fonts with them, down to
+    // SudokuGUI::minimum_cell_size. On a screen where it fits, nothing
+    // changes. frame is what the window manager adds around the window.
+    void fit_to_screen();
+    void fit_to(const QRect &available, const QMargins &frame);
 
 #ifdef SUDOKU_FULL_EDITION
     void create_menu_bar();
@@ -186,6 +220,16 @@ private:
     void show_blamed_givens(const BazeDat::Board &puzzle);
     // Back to the Editing state: the solver and the window cleared.
     void return_to_editing();
+    // The puzzle of a shown solution: its given digits.
+    BazeDat::Board solved_puzzle() const;
+
+    void create_history_actions();
+    void create_keys();
+    // Where the focus goes after a solve or a reset: to the board, where
+    // the user reads or types on, never to the button that undoes it.
+    void focus_board();
+
+    BoardHistory history;
 
 #ifdef SUDOKU_FULL_EDITION
     void create_file_actions();

@@ -7,8 +7,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QStringList>
 #include <QTranslator>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -154,7 +156,11 @@ int app(int argc, char *argv[])
     }
 
     MainWindow window;
+    // On a screen too small for the window, the board shrinks to fit, and
+    // again when the window moves to another screen.
+    window.fit_to_screen();
     window.show();
+    QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window, &MainWindow::fit_to_screen);
 #ifdef SUDOKU_FULL_EDITION
     // Loaded as a file picked through the menu is, with the same messages.
     if (!command_line.puzzle_file.isEmpty())

@@ -160,26 +160,16 @@ void MainWindow::move_to_puzzle(std::size_t index)
         K::show_error_message(K::collection_changed);
         return;
     }
-    if (is_solved())
-        return_to_editing();
     position = index;
     BazeDat::sudoku = *puzzle;
-    scene->load_result(BazeDat::sudoku);
+    // From a shown solution too: back to its puzzle first, so that undo
+    // brings it back.
+    replace_board(*puzzle);
     show_position();
     update_state_rows();
 }
 
-BazeDat::Board MainWindow::typed_puzzle() const
-{
-    if (!is_solved())
-        return scene->shown_board();
-    BazeDat::Board puzzle{};
-    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
-        const BazeZnalosti::Node &node = sudoku.graph.nodes[static_cast<std::size_t>(i)];
-        puzzle[static_cast<std::size_t>(i)] = node.defined ? node.value : 0;
-    }
-    return puzzle;
-}
+BazeDat::Board MainWindow::typed_puzzle() const { return is_solved() ? solved_puzzle() : scene->shown_board(); }
 
 void MainWindow::show_save_dialog()
 {

@@ -1,6 +1,8 @@
 #include "KomunikacniModul.h"
 
 #include "BazeDat.h"
+#include "KomunikacniModul_find_bar.h"
+#include "KomunikacniModul_marks.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -25,16 +28,7 @@ namespace KomunikacniModul {
 
 namespace {
 
-constexpr int cell_size = 60;
-
-QFont cell_font(bool bold)
-{
-    QFont font;
-    font.setBold(bold);
-    font.setPointSize(16);
-    font.setFamily(QStringLiteral("Arial"));
-    return font;
-}
+constexpr int cell_point_size = 16;
 
 // Thick black lines frame the boxes and the board, thin grey ones part the
 // other fields; odd fields get a light blue background, a checkerboard.
@@ -118,8 +112,11 @@ QValidator::State NoLeadingZeroValidator::validate(QString &input, int &position
     return state;
 }
 
+SudokuBoard::SudokuBoard(QWidget *parent) : QWidget(parent) {}
+
 SudokuGUI::SudokuGUI()
     : grid_layout(new QGridLayout)
+    , board(new SudokuBoard(this))
     , solve_button(new QPushButton(solve_button_text, this))
     , sudoku_layout(new QVBoxLayout)
     , explanation_layout(new QVBoxLayout)
@@ -127,11 +124,19 @@ SudokuGUI::SudokuGUI()
     , coordination_list(new QComboBox(this))
     , explanation_button(new QPushButton(explanation_button_text, this))
     , explanation_area(new QTextEdit(this))
+    , find_bar(new ExplanationFindBar(explanation_area, this))
     , layout(new QHBoxLayout)
     , copy_board_action(new QAction(copy_board_text, this))
     , back_to_puzzle_action(new QAction(back_to_puzzle_text, this))
 {
+    install_accessibility();
     grid_layout->setSpacing(0);
+    // The board widget adds nothing around the grid; the window's layout
+    // spaces it as it spaced the grid.
+    grid_layout->setContentsMargins(0, 0, 0, 0);
+    board->setLayout(grid_layout);
+    board->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    board->setAccessibleName(board_name);
     initUI();
 
     copy_board_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -155,8 +160,9 @@ void SudokuGUI::initUI()
     create_sudoku_layout();
     describe_cells();
     create_explanation_layout();
-    layout->addLayout(sudoku_layout);
-    layout->addLayout(explanation_layout);
+    // Room beyond what the board needs goes to the explanation.
+    layout->addLayout(sudoku_layout, 0);
+    layout->addLayout(explanation_layout, 1);
 }
 
 void SudokuGUI::create_sudoku_layout()
@@ -164,13 +170,20 @@ void SudokuGUI::create_sudoku_layout()
     using BazeDat::HEIGHT_OF_PLAY_BOARD;
     using BazeDat::WIDTH_OF_PLAY_BOARD;
 
+    // The labels are the board's from the start, before they have a text,
+    // so that a screen reader takes them for its headers from the first
+    // look on.
     for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row) {
+        auto *label = new QLabel(board);
+        board->row_headers[static_cast<std::size_t>(row)] = label;
         // As wide as its text in the font and resolution at hand.
-        auto *label = new QLabel(QString::number(row) + QLatin1Char(' '));
+        label->setText(QString::number(row) + QLatin1Char(' '));
         grid_layout->addWidget(label, row + 1, 0);
     }
     for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
-        auto *label = new QLabel(QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)])));
+        auto *label = new QLabel(board);
+        board->column_headers[static_cast<std::size_t>(column)] = label;
+        label->setText(QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)])));
         label->setFixedHeight(20);
         label->setAlignment(Qt::AlignCenter);
         grid_layout->addWidget(label, 0, column + 1);
@@ -178,21 +191,26 @@ void SudokuGUI::create_sudoku_layout()
     for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row) {
         for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
             const int index = row * WIDTH_OF_PLAY_BOARD + column;
-            auto *cell = new SudokuCell(this);
+            auto *cell = new SudokuCell(board);
             cell->setMaxLength(1);
             cell->setAlignment(Qt::AlignCenter);
             cell->setValidator(new NoLeadingZeroValidator(1, BazeDat::NUMBER_OF_COLORS, cell));
-            cell->setFixedWidth(cell_size);
-            cell->setFixedHeight(cell_size);
+            cell->setFixedWidth(full_cell_size);
+            cell->setFixedHeight(full_cell_size);
             cell->setFont(cell_font(false));
             cell->setStyleSheet(cell_style_sheet(row, column));
             text_boxes[static_cast<std::size_t>(index)] = cell;
+            board->cells[static_cast<std::size_t>(index)] = cell;
             grid_layout->addWidget(cell, row + 1, column + 1);
 
             cell->board_actions = {copy_board_action, back_to_puzzle_action};
             connect(cell, &QLineEdit::textChanged, this, &SudokuGUI::board_changed);
-            connect(cell, &SudokuCell::paste_requested, this, [this, index] { emit paste_requested(index); });
+            connect(cell, &SudokuCell::paste_requested, this,
+                    [this, index](QClipboard::Mode mode) { emit paste_requested(index, mode); });
             connect(cell, &SudokuCell::clicked, this, [this, index] { emit cell_clicked(index); });
+            connect(cell, &SudokuCell::activated, this, [this, index] { emit cell_clicked(index); });
+            connect(cell, &SudokuCell::board_undo_requested, this, &SudokuGUI::board_undo_requested);
+            connect(cell, &SudokuCell::board_redo_requested, this, &SudokuGUI::board_redo_requested);
             connect(cell, &SudokuCell::move_requested, this, [this, row, column](int rows, int columns) {
                 // No wrap at the edges.
                 const int to_row = std::clamp(row + rows, 0, HEIGHT_OF_PLAY_BOARD - 1);
@@ -202,8 +220,10 @@ void SudokuGUI::create_sudoku_layout()
             });
         }
     }
-    sudoku_layout->addLayout(grid_layout);
+    sudoku_layout->addWidget(board);
     sudoku_layout->addWidget(solve_button);
+    // The solve button stays right under the board however tall the window.
+    sudoku_layout->addStretch(1);
 }
 
 void SudokuGUI::create_explanation_layout()
@@ -219,15 +239,30 @@ void SudokuGUI::create_explanation_layout()
     explanation_area->setFont(explanation_font());
     explanation_button->setEnabled(false);
     coordination_list->setEnabled(false);
+    list_widget->setAccessibleName(mode_box_name);
+    coordination_list->setAccessibleName(coordinate_box_name);
+    explanation_area->setAccessibleName(explanation_area_name);
 
     connect(list_widget, QOverload<int>::of(&QComboBox::activated), this, &SudokuGUI::comboBoxActivated);
 
     auto *choice_row = new QHBoxLayout;
     choice_row->addWidget(list_widget);
     choice_row->addWidget(coordination_list);
+    // On Linux a screen reader names a combo box by the label whose buddy
+    // it is, not by its accessible name. The boxes' contents say what they
+    // are to the eye, so the labels stay hidden; they sit in the row, as
+    // the boxes' siblings, and are sized to their text.
+    for (QComboBox *box : {list_widget, coordination_list}) {
+        auto *label = new QLabel(box->accessibleName(), this);
+        label->setBuddy(box);
+        label->hide();
+        label->resize(label->sizeHint());
+        choice_row->addWidget(label);
+    }
     explanation_layout->addLayout(choice_row);
     explanation_layout->addWidget(explanation_button);
     explanation_layout->addWidget(explanation_area);
+    explanation_layout->addWidget(find_bar);
 }
 
 void SudokuGUI::change_solve_button_text()
@@ -264,36 +299,82 @@ void SudokuGUI::reset_play_board()
 {
     explanation_button->setEnabled(false);
     explanation_area->clear();
+    explanation_area->setAccessibleDescription(QString());
     for (SudokuCell *cell : text_boxes) {
-        cell->clear();
+        // Set rather than cleared: clearing would leave the solution's digit
+        // in the cell's own undo.
+        cell->setText(QString());
         cell->setFont(cell_font(false));
         cell->setReadOnly(false);
     }
     frame_field(-1);
 }
 
+QFont SudokuGUI::cell_font(bool bold) const
+{
+    QFont font;
+    font.setBold(bold);
+    if (current_cell_size == full_cell_size)
+        font.setPointSize(cell_point_size);
+    else
+        font.setPointSizeF(cell_point_size * current_cell_size / double(full_cell_size));
+    font.setFamily(QStringLiteral("Arial"));
+    return font;
+}
+
+void SudokuGUI::set_cell_size(int size)
+{
+    size = std::clamp(size, minimum_cell_size, full_cell_size);
+    if (size == current_cell_size)
+        return;
+    current_cell_size = size;
+    for (SudokuCell *cell : text_boxes) {
+        cell->setFixedSize(size, size);
+        const bool bold = cell->font().bold();
+        cell->setFont(cell_font(bold));
+    }
+}
+
 BazeDat::Board SudokuGUI::shown_board() const
 {
-    BazeDat::Board board{};
+    BazeDat::Board shown{};
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
         const QString text = text_boxes[static_cast<std::size_t>(i)]->text();
         const bool digit = text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9');
-        board[static_cast<std::size_t>(i)] = digit ? text[0].unicode() - u'0' : 0;
+        shown[static_cast<std::size_t>(i)] = digit ? text[0].unicode() - u'0' : 0;
     }
-    return board;
+    return shown;
 }
 
 void SudokuGUI::mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark)
 {
-    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
-        text_boxes[static_cast<std::size_t>(i)]->set_mark(fields[static_cast<std::size_t>(i)] ? mark
-                                                                                              : SudokuCell::Mark::none);
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
+        SudokuCell *cell = text_boxes[static_cast<std::size_t>(i)];
+        const SudokuCell::Mark next = fields[static_cast<std::size_t>(i)] ? mark : SudokuCell::Mark::none;
+        if (cell->mark() != next) {
+            cell->set_mark(next);
+            update_cell_description(i);
+        }
+    }
 }
 
 void SudokuGUI::frame_field(int index)
 {
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
+        SudokuCell *cell = text_boxes[static_cast<std::size_t>(i)];
+        if (cell->is_framed() != (i == index)) {
+            cell->set_framed(i == index);
+            update_cell_description(i);
+        }
+    }
+}
+
+int SudokuGUI::framed_field() const
+{
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
-        text_boxes[static_cast<std::size_t>(i)]->set_framed(i == index);
+        if (text_boxes[static_cast<std::size_t>(i)]->is_framed())
+            return i;
+    return -1;
 }
 
 void SudokuGUI::describe_cells()
@@ -314,15 +395,25 @@ void SudokuGUI::update_cell_descriptions()
 
 void SudokuGUI::update_cell_description(int i)
 {
-    QLineEdit *cell = text_boxes[static_cast<std::size_t>(i)];
+    SudokuCell *cell = text_boxes[static_cast<std::size_t>(i)];
     // Only a digit 1-9 is acceptable input; a lone sign counts as empty, as
     // it does when the board is solved.
+    QStringList parts;
     if (!cell->hasAcceptableInput())
-        cell->setAccessibleDescription(cell_empty_description);
+        parts << cell_empty_description;
     else if (cell->isReadOnly() && cell->font().bold())
-        cell->setAccessibleDescription(cell_solved_description);
+        parts << cell_solved_description;
     else
-        cell->setAccessibleDescription(cell_given_description);
+        parts << cell_given_description;
+    // Then each mark in words, as the cues show it.
+    if (const QString *words = look_of(cell->mark()).description)
+        parts << *words;
+    if (cell->is_framed())
+        parts << *explained_field_look().description;
+    const QString description = parts.join(QStringLiteral(", "));
+    // An unchanged description is not announced again.
+    if (cell->accessibleDescription() != description)
+        cell->setAccessibleDescription(description);
 }
 
 void SudokuGUI::comboBoxActivated() { coordination_list->setEnabled(list_widget->currentText() != print_process); }

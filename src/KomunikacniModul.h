@@ -8,7 +8,9 @@
 #include "BazeZnalosti.h"
 #include "KomunikacniModul_texts.h"
 
+#include <QClipboard>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -24,6 +26,10 @@ class QMenu;
 class QPushButton;
 class QTextEdit;
 class QVBoxLayout;
+
+namespace KomunikacniModul {
+class ExplanationFindBar;
+}
 
 namespace KomunikacniModul {
 
@@ -45,8 +51,9 @@ public:
 };
 
 // One cell of the board: a one-character line edit that also knows the keys
-// of a sudoku board, paints the board's marks and tells when it is clicked.
-// Pastes and board-wide entries are left to whoever listens to its signals.
+// of a sudoku board, paints the board's marks and its focus and tells when it
+// is clicked. Pastes, the board's undo and board-wide entries are left to
+// whoever listens to its signals.
 class SudokuCell : public QLineEdit
 {
     Q_OBJECT
@@ -54,7 +61,8 @@ class SudokuCell : public QLineEdit
     Q_PROPERTY(QString mark READ mark_name)
 
 public:
-    // What the cell's digit is marked as, by its text colour alone.
+    // What the cell's digit is marked as: by the digit's colour and by a cue
+    // of the mark's own shape (KomunikacniModul_marks.h).
     enum class Mark { none, clash, blamed };
 
     explicit SudokuCell(QWidget *parent);
@@ -75,15 +83,30 @@ public:
     QMenu *create_board_context_menu();
     QList<QAction *> board_actions;
 
+    // The text as if the user had typed it: a digit over a digit replaces
+    // it, and the validator decides.
+    void type_text(const QString &text);
+
 signals:
     // By rows and columns; the cell does not know where it stands.
     void move_requested(int rows, int columns);
-    void paste_requested();
+    // Ctrl+V, Shift+Insert and the menu's entry ask for the clipboard, a
+    // middle click for the X selection.
+    void paste_requested(QClipboard::Mode mode);
     void clicked();
+    // Return on a read-only cell: the board is solved, and the user asks
+    // about this field.
+    void activated();
+    // Undo or redo with nothing left to undo or redo in the cell itself:
+    // the board's own history takes over.
+    void board_undo_requested();
+    void board_redo_requested();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -91,6 +114,39 @@ private:
     Mark digit_mark = Mark::none;
     bool framed = false;
 };
+
+// The board: the cells with their row and column labels in one widget, so
+// that it keeps its shape in a window of any size and reads to a screen
+// reader as a table with row and column headers.
+class SudokuBoard : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SudokuBoard(QWidget *parent);
+
+    std::array<SudokuCell *, BazeDat::NUMBER_OF_TILES> cells{};
+    std::array<QLabel *, BazeDat::HEIGHT_OF_PLAY_BOARD> row_headers{};
+    std::array<QLabel *, BazeDat::WIDTH_OF_PLAY_BOARD> column_headers{};
+};
+
+// The status bar's note. A new note is announced to screen readers: the
+// label is a notification that shows itself anew with each note.
+class StatusNote : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit StatusNote(QWidget *parent);
+
+    // Shows the note, or hides the label for an empty one.
+    void show_note(const QString &note);
+};
+
+// Makes the board, its cells and the status note known to screen readers as
+// a table, its cells and a notification. Done once, before the first
+// window; SudokuGUI's constructor calls it.
+void install_accessibility();
 
 // The window's client area: the board with its labels and the solve button
 // on the left, the explanation controls and the text area on the right.
@@ -106,6 +162,8 @@ public:
     ~SudokuGUI() override;
 
     QGridLayout *grid_layout;
+    // Holds grid_layout: the labels and the cells.
+    SudokuBoard *board;
     std::array<SudokuCell *, BazeDat::NUMBER_OF_TILES> text_boxes{};
     QPushButton *solve_button;
     QVBoxLayout *sudoku_layout;
@@ -114,6 +172,8 @@ public:
     QComboBox *coordination_list;
     QPushButton *explanation_button;
     QTextEdit *explanation_area;
+    // Ctrl+F: the search in the explanation, hidden until asked for.
+    ExplanationFindBar *find_bar;
     // Hides QWidget::layout(): this layout belongs on the main window's
     // central widget, not on this widget.
     QHBoxLayout *layout;
@@ -143,12 +203,24 @@ public:
     void mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark);
     // Frames the field, or no field for -1.
     void frame_field(int index);
+    // The framed field, -1 for none.
+    int framed_field() const;
+
+    // The cells' side in pixels, 60 unless the screen is too small for the
+    // window; their fonts follow it. Between minimum_cell_size and 60.
+    static constexpr int full_cell_size = 60;
+    static constexpr int minimum_cell_size = 36;
+    int cell_size() const { return current_cell_size; }
+    void set_cell_size(int size);
 
 signals:
     // Any change of any cell's text, typed or set.
     void board_changed();
-    void paste_requested(int index);
+    void paste_requested(int index, QClipboard::Mode mode);
+    // A click, or Return on a read-only cell.
     void cell_clicked(int index);
+    void board_undo_requested();
+    void board_redo_requested();
 
 private:
     void initUI();
@@ -156,6 +228,9 @@ private:
     void create_explanation_layout();
     void describe_cells();
     void update_cell_description(int i);
+    QFont cell_font(bool bold) const;
+
+    int current_cell_size = full_cell_size;
 };
 
 // The font of the explanations: fixed-pitch, and one in which the bars of a

@@ -2,9 +2,12 @@
 
 #include "KomunikacniModul.h"
 
+#include "KomunikacniModul_marks.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -14,8 +17,27 @@ namespace KomunikacniModul {
 
 namespace {
 
-const QColor frame_color(0x1b, 0x87, 0x3f);
-constexpr int frame_width = 3;
+bool is_undo(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Undo)
+        || (event->key() == Qt::Key_Z && event->modifiers() == Qt::ControlModifier);
+}
+
+// Ctrl+Shift+Z and Ctrl+Y on every desktop, beside what the platform calls
+// redo.
+bool is_redo(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return event->matches(QKeySequence::Redo)
+        || (event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        || (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier);
+}
+
+bool is_plain_return(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
 
 } // namespace
 
@@ -26,10 +48,10 @@ QString SudokuCell::board_style_sheet()
     // Each cell's own sheet draws its borders and the light blue of every
     // other field; these rules give the rest explicit colours, so that a
     // dark desktop palette cannot put light digits on light blue or dark
-    // digits on a dark base. The marks change the text colour only.
-    return QStringLiteral("KomunikacniModul--SudokuCell { color: black; background-color: white; }"
-                          "KomunikacniModul--SudokuCell[mark=\"clash\"] { color: #d00000; }"
-                          "KomunikacniModul--SudokuCell[mark=\"blamed\"] { color: #c05000; }");
+    // digits on a dark base. The marks colour the digit; their cues are
+    // painted.
+    return QStringLiteral("KomunikacniModul--SudokuCell { color: black; background-color: white; }")
+        + mark_style_rules();
 }
 
 QString SudokuCell::mark_name() const
@@ -88,9 +110,29 @@ void SudokuCell::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    if (isReadOnly() && is_plain_return(event)) {
+        emit activated();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         if (!isReadOnly())
-            emit paste_requested();
+            emit paste_requested(QClipboard::Clipboard);
+        return;
+    }
+    // The cell's own undo first, then the board's, so that Ctrl+Z takes back
+    // a typed digit and, pressed again, the last paste or load.
+    if (!isReadOnly() && is_undo(event)) {
+        if (isUndoAvailable())
+            undo();
+        else
+            emit board_undo_requested();
+        return;
+    }
+    if (!isReadOnly() && is_redo(event)) {
+        if (isRedoAvailable())
+            redo();
+        else
+            emit board_redo_requested();
         return;
     }
     // A digit typed over a digit replaces it; the validator still decides.
@@ -100,11 +142,52 @@ void SudokuCell::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
+bool SudokuCell::event(QEvent *event)
+{
+    // An editable line edit claims undo and redo before any shortcut of the
+    // window sees them; claim every key of both, so that the cell decides
+    // between its own history and the board's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!isReadOnly() && (is_undo(key) || is_redo(key))) {
+            event->accept();
+            return true;
+        }
+        // On X11 a line edit takes Ctrl+E to the end of its line, which in
+        // a cell of one character is nowhere; the window's key goes first.
+        if (key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void SudokuCell::type_text(const QString &typed)
+{
+    if (isReadOnly())
+        return;
+    if (typed.size() == 1 && typed.at(0).isDigit() && !text().isEmpty())
+        selectAll();
+    insert(typed);
+}
+
 void SudokuCell::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         emit clicked();
+}
+
+void SudokuCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A middle click pastes the X selection as Ctrl+V pastes the clipboard:
+    // a whole puzzle fills the board.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        emit paste_requested(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 QMenu *SudokuCell::create_board_context_menu()
@@ -117,7 +200,7 @@ QMenu *SudokuCell::create_board_context_menu()
         if (action->text().startsWith(paste_text)) {
             action->setObjectName(QStringLiteral("edit-paste"));
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, &SudokuCell::paste_requested);
+            connect(action, &QAction::triggered, this, [this] { emit paste_requested(QClipboard::Clipboard); });
         }
     }
     if (!board_actions.isEmpty()) {
@@ -137,14 +220,16 @@ void SudokuCell::contextMenuEvent(QContextMenuEvent *event)
 void SudokuCell::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    if (!framed)
-        return;
     QPainter painter(this);
-    QPen pen(frame_color, frame_width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    const int inset = frame_width / 2 + 2;
-    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    const MarkLook &look = look_of(digit_mark);
+    if (!text().isEmpty())
+        draw_cue(painter, rect(), font(), look.cue, look.cue_colour);
+    if (framed)
+        draw_cue(painter, rect(), font(), explained_field_look().cue, explained_field_look().cue_colour);
+    // A cell with the focus shows it whether or not it can be edited: the
+    // caret alone is a thin line, and a read-only cell has none.
+    if (hasFocus())
+        draw_cue(painter, rect(), font(), focus_look().cue, focus_look().cue_colour);
 }
 
 } // namespace KomunikacniModul

@@ -13,7 +13,7 @@ const QString invalid_file_format = QStringLiteral("Nevalidní formát vstupníh
 const QString file_not_readable = QStringLiteral("Soubor se nepodařilo otevřít.");
 const QString puzzle_file_argument = QStringLiteral("soubor");
 const QString puzzle_file_argument_description =
-    QStringLiteral("Textový soubor se sudoku, který se načte při spuštění jako z nabídky Nahrát, Ze zařízení.");
+    QStringLiteral("Textový soubor se sudoku, který se při spuštění načte stejně jako v nabídce Nahrát → Ze zařízení.");
 const QString more_than_one_puzzle_file = QStringLiteral("Zadejte nejvýše jeden soubor se sudoku.");
 
 // --- Puzzles in and out: collections, saving, printing and PDF -----------

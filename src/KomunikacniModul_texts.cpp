@@ -18,7 +18,7 @@ const QString error_message_box_icon = QStringLiteral("Data/error_icon.png");
 const QString actual_position = QStringLiteral("x");
 const QString blank_field = QString(QChar(0x2002));
 const QString cell_given_description = QStringLiteral("zadaná číslice");
-const QString cell_solved_description = QStringLiteral("číslice doplněná řešitelem");
+const QString cell_solved_description = QStringLiteral("číslice doplněná programem");
 const QString cell_empty_description = QStringLiteral("prázdné pole");
 const QString command_line_description = QStringLiteral("Vyřeší sudoku a vysvětlí postup.");
 const QString help_option_description = QStringLiteral("Vypíše tuto nápovědu.");
@@ -29,21 +29,108 @@ const QString basic_edition_takes_no_file =
 const QString status_unique_solution = QStringLiteral("Sudoku má právě jedno řešení.");
 const QString status_several_solutions =
     QStringLiteral("Sudoku má více než jedno řešení; zobrazeno je první nalezené.");
-const QString status_blamed_digits =
-    QStringLiteral("Oranžová čísla: stačí odebrat kterékoli z nich a sudoku bude mít řešení.");
 const QString status_no_blamed_digit =
     QStringLiteral("Sudoku nemá řešení, ani když se odebere kterékoli jedno zadané číslo.");
 const QString copy_board_text = QStringLiteral("Kopírovat celé sudoku");
 const QString back_to_puzzle_text = QStringLiteral("Zpět k zadání");
 
+// A window for everyone: the undo history, pastes that say what they did,
+// the marks in words, the names a screen reader reads and the search in the
+// explanation.
+const QString status_undone = QStringLiteral("Vráceno zpět.");
+const QString status_redone = QStringLiteral("Znovu provedeno.");
+const QString status_nothing_to_undo = QStringLiteral("Není co vrátit zpět.");
+const QString status_nothing_to_redo = QStringLiteral("Není co znovu provést.");
+const QString cell_clash_description = QStringLiteral("porušuje pravidla");
+const QString cell_blamed_description = QStringLiteral("po jejím odebrání bude mít sudoku řešení");
+const QString cell_explained_description = QStringLiteral("vysvětlované pole");
+const QString board_name = QStringLiteral("Sudoku");
+const QString mode_box_name = QStringLiteral("Co vysvětlit");
+const QString coordinate_box_name = QStringLiteral("Pole k vysvětlení");
+const QString explanation_area_name = QStringLiteral("Vysvětlení");
+const QString find_field_name = QStringLiteral("Hledat ve vysvětlení");
+const QString find_action_text = QStringLiteral("Hledat ve vysvětlení");
+const QString undo_action_text = QStringLiteral("Zpět");
+const QString redo_action_text = QStringLiteral("Znovu");
+const QString paste_refused_blank = QStringLiteral("Sudoku nebylo vloženo: vkládaný text je prázdný.");
+const QString paste_refused_form = QStringLiteral("Sudoku nebylo vloženo: text nemá podobu zadání sudoku.");
+const QString snapshot_explained_field = QStringLiteral("vysvětlované pole");
+
 namespace {
 
 QString line(const QString &text) { return text + QLatin1Char('\n'); }
+
+// "A0", "A0 a E1", "A0, E1 a H2".
+QString list_of_fields(const std::vector<int> &fields)
+{
+    QString list;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == fields.size() ? QStringLiteral(" a ") : QStringLiteral(", ");
+        list += get_field_coordinate(fields[i]);
+    }
+    return list;
+}
 
 // The step number right-aligned in two characters: " 1", "51".
 QString step_number(int step) { return QStringLiteral("%1").arg(step, 2); }
 
 } // namespace
+
+QString status_blamed_digits(const std::vector<int> &fields)
+{
+    if (fields.size() == 1)
+        return QStringLiteral("Sudoku bude mít řešení, když se odebere označené číslo v poli %1.")
+            .arg(list_of_fields(fields));
+    return QStringLiteral("Sudoku bude mít řešení, když se odebere kterékoli z označených čísel v polích %1.")
+        .arg(list_of_fields(fields));
+}
+
+QString paste_refused_too_long(qsizetype characters)
+{
+    return QStringLiteral("Sudoku nebylo vloženo: text je na zadání sudoku příliš dlouhý (%1 znaků).")
+        .arg(QString::number(characters));
+}
+
+QString paste_refused_character(const QString &character)
+{
+    return QStringLiteral("Sudoku nebylo vloženo: text obsahuje znak „%1“, který do zadání sudoku nepatří.")
+        .arg(character);
+}
+
+QString paste_refused_number(int line, const QString &piece)
+{
+    return QStringLiteral("Sudoku nebylo vloženo: na %1. řádku textu je „%2“, a to není číslo od 0 do 9.")
+        .arg(QString::number(line), piece);
+}
+
+QString paste_refused_count(int fields)
+{
+    // 1 pole, 2 až 4 pole, 5 a více polí.
+    const QString noun = fields >= 1 && fields <= 4 ? QStringLiteral("pole") : QStringLiteral("polí");
+    return QStringLiteral("Sudoku nebylo vloženo: text má %1 %2 místo 81.").arg(QString::number(fields), noun);
+}
+
+QString find_not_found(const QString &text) { return QStringLiteral("„%1“ se ve vysvětlení nenachází.").arg(text); }
+
+QString snapshot_heading(const QString &coordinates)
+{
+    return QStringLiteral("Sudoku před řešením pole %1, po řádcích:").arg(coordinates);
+}
+
+QString snapshot_row(int row, const QStringList &entries)
+{
+    return QStringLiteral("Řádek %1: %2.").arg(QString::number(row), entries.join(QStringLiteral(", ")));
+}
+
+QString snapshot_empty_fields(int count)
+{
+    if (count == 1)
+        return QStringLiteral("prázdné pole");
+    if (count >= 2 && count <= 4)
+        return QStringLiteral("%1 prázdná pole").arg(count);
+    return QStringLiteral("%1 prázdných polí").arg(count);
+}
 
 QString get_field_coordinate(int index)
 {

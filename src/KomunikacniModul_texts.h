@@ -8,7 +8,10 @@
 // this header.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <vector>
 
 namespace KomunikacniModul {
 
@@ -109,12 +112,53 @@ extern const QString copy_as_html;
 // failed one, and the cells' context menu.
 extern const QString status_unique_solution;
 extern const QString status_several_solutions;
-extern const QString status_blamed_digits;
 extern const QString status_no_blamed_digit;
 extern const QString copy_board_text;
 extern const QString back_to_puzzle_text;
 
+// A window for everyone: the undo history, pastes that say what they did,
+// the marks in words, the names a screen reader reads and the search in the
+// explanation.
+extern const QString status_undone;
+extern const QString status_redone;
+extern const QString status_nothing_to_undo;
+extern const QString status_nothing_to_redo;
+// A cell's state beyond its digit, after cell_given_description and the
+// others, for a screen reader.
+extern const QString cell_clash_description;
+extern const QString cell_blamed_description;
+extern const QString cell_explained_description;
+extern const QString board_name;
+extern const QString mode_box_name;
+extern const QString coordinate_box_name;
+extern const QString explanation_area_name;
+extern const QString find_field_name;
+extern const QString find_action_text;
+extern const QString undo_action_text;
+extern const QString redo_action_text;
+extern const QString paste_refused_blank;
+extern const QString paste_refused_form;
+
 // --- Coordinates and templates -------------------------------------------
+
+// The note after a failed solve that names the given digits to blame, by
+// their field indices; singular for one, plural for more.
+QString status_blamed_digits(const std::vector<int> &fields);
+// Why a pasted text filled no cell: too long, holding a character no puzzle
+// holds, a line of nine pieces with a piece that is no number 0-9 (the line
+// counted from 1), or the wrong number of fields.
+QString paste_refused_too_long(qsizetype characters);
+QString paste_refused_character(const QString &character);
+QString paste_refused_number(int line, const QString &piece);
+QString paste_refused_count(int fields);
+// A search in the explanation that found nothing.
+QString find_not_found(const QString &text);
+// A field explanation's board snapshot read out in words, row by row: the
+// digits, the empty fields counted, the explained field named.
+QString snapshot_row(int row, const QStringList &entries);
+QString snapshot_empty_fields(int count);
+extern const QString snapshot_explained_field;
+QString snapshot_heading(const QString &coordinates);
 
 // "A0" for field 0, "I8" for field 80.
 QString get_field_coordinate(int index);

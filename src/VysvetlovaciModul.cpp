@@ -98,19 +98,27 @@ QString explain_tile_value_choice(const QString &coordinates, const BazeZnalosti
     if (step == 0)
         return {};
 
-    // The board as the search saw it when it filled the field on the branch
-    // that led to the solution: everything filled later is blank again.
-    DisplayBoard snapshot;
-    for (std::size_t i = 0; i < snapshot.size(); ++i)
-        snapshot[i] = DisplayEntry::of_digit(i < nodes.size() ? nodes[i].value : 0);
-    for (const Step &record : get_array_after(sudoku.stack, index))
-        if (is_field(record.field))
-            snapshot[static_cast<std::size_t>(record.field)] = DisplayEntry::blank();
-    snapshot[static_cast<std::size_t>(index)] = DisplayEntry::position();
-
+    const DisplayBoard snapshot = board_before_field(sudoku, index);
     return KomunikacniModul::sudoku_before_solution(coordinates, step)
         + BazeZnalosti::toStr(snapshot, KomunikacniModul::blank_field, KomunikacniModul::actual_position)
         + explain_values(sudoku, snapshot, index, node.value);
+}
+
+DisplayBoard board_before_field(const BazeZnalosti::Sudoku &sudoku, int index)
+{
+    // The board as the search saw it when it filled the field on the branch
+    // that led to the solution: everything filled later is blank again.
+    const auto &nodes = sudoku.graph.nodes;
+    DisplayBoard snapshot;
+    const auto at = [](int field) { return static_cast<std::size_t>(field); };
+    for (int i = 0; i < NUMBER_OF_TILES; ++i)
+        snapshot[at(i)] = DisplayEntry::of_digit(i < int(nodes.size()) ? nodes[at(i)].value : 0);
+    for (const Step &record : get_array_after(sudoku.stack, index))
+        if (is_field(record.field))
+            snapshot[at(record.field)] = DisplayEntry::blank();
+    if (is_field(index))
+        snapshot[at(index)] = DisplayEntry::position();
+    return snapshot;
 }
 
 int coordinates_to_index(const QString &coordinates)

@@ -36,6 +36,17 @@ QString get_numbers_before(const std::vector<int> &array, int number);
 // filled by the search.
 QString explain_tile_value_choice(const QString &coordinates, const BazeZnalosti::Sudoku &sudoku);
 
+// The board snapshot of a field explanation: the solver's digits, the blank
+// marker for the fields filled after the field with the given index, the
+// position marker for the field itself.
+BazeZnalosti::DisplayBoard board_before_field(const BazeZnalosti::Sudoku &sudoku, int index);
+
+// The board snapshot of the explanation of the field with the given
+// coordinate in words, for a screen reader: row by row, the digits, the
+// empty fields counted, the explained field named. Empty when the
+// explanation has no snapshot.
+QString snapshot_in_words(const QString &coordinates, const BazeZnalosti::Sudoku &sudoku);
+
 // "G6" gives 60; the column letter may be lower case and only the first two
 // characters are read. -1 when they name no field.
 int coordinates_to_index(const QString &coordinates);

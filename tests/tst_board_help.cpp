@@ -6,6 +6,7 @@
 #include "BazeDat.h"
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
+#include "KomunikacniModul_marks.h"
 #include "VysvetlovaciModul.h"
 #include "boards.h"
 #include "modal_boxes.h"
@@ -16,6 +17,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -155,11 +158,12 @@ void BoardHelpTest::clashMarks()
     type_board(window, board);
     QCOMPARE(fields_with(window, Mark::clash), clashing);
     QCOMPARE(fields_with(window, Mark::blamed), Fields{});
+    const QColor clash_colour = KomunikacniModul::look_of(Mark::clash).digit;
     for (int field : clashing)
-        QVERIFY(draws(cell(window, field), QColor(0xd0, 0x00, 0x00)));
+        QVERIFY(draws(cell(window, field), clash_colour));
     for (int i = 0; i < 81; ++i)
         if (board[static_cast<std::size_t>(i)] != 0 && !clashing.contains(i))
-            QVERIFY(!draws(cell(window, i), QColor(0xd0, 0x00, 0x00)));
+            QVERIFY(!draws(cell(window, i), clash_colour));
     // Only the text colour: the font and the cell's own style stay.
     for (int field : clashing) {
         QVERIFY(!cell(window, field)->font().bold());
@@ -212,12 +216,23 @@ void BoardHelpTest::blamedDigits_data()
     QTest::addColumn<Fields>("blamed");
     QTest::addColumn<QString>("message");
 
-    const QString blamed = QStringLiteral("Oranžová čísla: stačí odebrat kterékoli z nich a sudoku bude mít řešení.");
-    QTest::newRow("sample, B0 mistyped as 1") << sample_with(1, 1) << Fields{1} << blamed;
-    QTest::newRow("sample, A1 mistyped as 2") << sample_with(9, 2) << Fields{9} << blamed;
+    const auto one = [](const char *field) {
+        return QStringLiteral("Sudoku bude mít řešení, když se odebere označené číslo v poli %1.")
+            .arg(QLatin1String(field));
+    };
+    const auto some = [](const char *fields) {
+        return QStringLiteral("Sudoku bude mít řešení, když se odebere kterékoli z označených čísel v polích %1.")
+            .arg(QString::fromUtf8(fields));
+    };
+    QTest::newRow("sample, B0 mistyped as 1") << sample_with(1, 1) << Fields{1} << one("B0");
+    QTest::newRow("sample, A1 mistyped as 2") << sample_with(9, 2) << Fields{9} << one("A1");
+    QTest::newRow("sample, a 2 added in D0: two digits to blame")
+        << sample_with(3, 2) << Fields{3, 20} << some("D0 a C2");
+    QTest::newRow("sample, a 4 added in I0: three digits to blame")
+        << sample_with(8, 4) << Fields{8, 60, 61} << some("I0, G6 a H6");
     QTest::newRow("sample, A0 mistyped as 1: five digits to blame")
-        << sample_with(0, 1) << Fields{0, 12, 25, 44, 79} << blamed;
-    QTest::newRow("sample, a 1 added in C0") << sample_with(2, 1) << Fields{2} << blamed;
+        << sample_with(0, 1) << Fields{0, 12, 25, 44, 79} << some("A0, D1, H2, I4 a H8");
+    QTest::newRow("sample, a 1 added in C0") << sample_with(2, 1) << Fields{2} << one("C0");
     Board two = sample_with(1, 1);
     two[9] = 2;
     QTest::newRow("two mistyped digits: no single one to blame")
@@ -232,15 +247,30 @@ void BoardHelpTest::blamedDigits()
 
     MainWindow window;
     type_board(window, board);
-    const auto messages = ModalBoxes::messages_during([&] { click_solve(window); });
-    QCOMPARE(messages.size(), std::size_t(1));
-    QCOMPARE(messages[0].text, QStringLiteral("Toto sudoku nemá řešení."));
+    // What the board shows while the box is open, read before it is closed.
+    Fields blamed_while_open;
+    QString status_while_open;
+    bool box_seen = false;
+    ModalBoxes::closing([&] { click_solve(window); },
+                        [&](QWidget *modal) {
+                            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                                box_seen = box->text() == QStringLiteral("Toto sudoku nemá řešení.");
+                                blamed_while_open = fields_with(window, Mark::blamed);
+                                status_while_open = status(window);
+                                box->button(QMessageBox::Ok)->click();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QVERIFY(box_seen);
+    QCOMPARE(blamed_while_open, blamed);
+    QCOMPARE(status_while_open, message);
 
     QCOMPARE(fields_with(window, Mark::blamed), blamed);
     QCOMPARE(fields_with(window, Mark::clash), Fields{});
     QCOMPARE(status(window), message);
     for (int field : blamed)
-        QVERIFY(draws(cell(window, field), QColor(0xc0, 0x50, 0x00)));
+        QVERIFY(draws(cell(window, field), KomunikacniModul::look_of(Mark::blamed).digit));
     QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
 
     // The next edit takes the marks and the message away.
@@ -266,11 +296,8 @@ void BoardHelpTest::paste_data()
     QTest::newRow("a puzzle file with a title line")
         << QStringLiteral("Sudoku\r\n") + QString::fromLatin1(Boards::rows_of(Boards::sample(), "\r\n")) << sample;
     QTest::newRow("one digit: into the cell") << QStringLiteral("7") << one_digit;
-    QTest::newRow("80 characters: only the first into the cell") << Boards::format(Boards::sample()).left(80) << [] {
-        QStringList cells = texts_of(Boards::empty());
-        cells[40] = QStringLiteral("5");
-        return cells;
-    }();
+    QTest::newRow("80 characters: refused, the board as it was")
+        << Boards::format(Boards::sample()).left(80) << texts_of(Boards::empty());
     QTest::newRow("a word: refused by the cell") << QStringLiteral("sudoku") << texts_of(Boards::empty());
 }
 
@@ -544,8 +571,9 @@ void BoardHelpTest::explainedFieldIsFramed()
     window.scene->coordination_list->setCurrentText(QStringLiteral("C0"));
     click_explain(window);
     QCOMPARE(framed_fields(window), Fields{2});
-    QVERIFY(draws(cell(window, 2), QColor(0x1b, 0x87, 0x3f)));
-    QVERIFY(!draws(cell(window, 3), QColor(0x1b, 0x87, 0x3f)));
+    const QColor frame_colour = KomunikacniModul::explained_field_look().cue_colour;
+    QVERIFY(draws(cell(window, 2), frame_colour));
+    QVERIFY(!draws(cell(window, 3), frame_colour));
 
     window.scene->coordination_list->setCurrentText(QStringLiteral("A0"));
     click_explain(window);
@@ -655,7 +683,7 @@ void BoardHelpTest::cellsReadTheSameUnderADarkPalette()
         QVERIFY(draws(cell(window, 12), Qt::black));
         QVERIFY(!draws(cell(window, 12), QColor(0xf0, 0xf0, 0x40)));
         // The clash mark keeps its own colour.
-        QVERIFY(draws(cell(window, 0), QColor(0xd0, 0x00, 0x00)));
+        QVERIFY(draws(cell(window, 0), KomunikacniModul::look_of(Mark::clash).digit));
         // The thick line at the cell's left edge and the thin one at its top.
         const QImage image = cell(window, 12)->grab().toImage();
         QCOMPARE(image.pixelColor(0, 30), QColor(Qt::black));

@@ -106,8 +106,8 @@ void CommandLineTest::answers_data()
               "  --explanations        Přidá do dokumentu PDF i vysvětlení všech polí.\n"
               "\n"
               "Argumenty:\n"
-              "  soubor                Textový soubor se sudoku, který se načte při spuštění\n"
-              "                        jako z nabídky Nahrát, Ze zařízení.\n"
+              "  soubor                Textový soubor se sudoku, který se při spuštění načte\n"
+              "                        stejně jako v nabídce Nahrát → Ze zařízení.\n"
                                                                  << "" << true;
     QTest::newRow("basic edition --help, no file argument")
         << basic << QStringList{"-h"} << 0 << basic_help << "" << true;

@@ -257,7 +257,7 @@ void DesktopTest::cellDescriptions_data()
     QTest::addColumn<QString>("description");
 
     const QString given = QStringLiteral("zadaná číslice");
-    const QString solved = QStringLiteral("číslice doplněná řešitelem");
+    const QString solved = QStringLiteral("číslice doplněná programem");
     const QString empty = QStringLiteral("prázdné pole");
     QTest::newRow("sample loaded: A0 given") << BoardState::loaded << 0 << "A0" << given;
     QTest::newRow("sample loaded: E4 empty") << BoardState::loaded << 40 << "E4" << empty;
@@ -434,8 +434,8 @@ void DesktopTest::commandLine_data()
               "  --explanations        Přidá do dokumentu PDF i vysvětlení všech polí.\n"
               "\n"
               "Arguments:\n"
-              "  soubor                Textový soubor se sudoku, který se načte při spuštění\n"
-              "                        jako z nabídky Nahrát, Ze zařízení.\n"
+              "  soubor                Textový soubor se sudoku, který se při spuštění načte\n"
+              "                        stejně jako v nabídce Nahrát → Ze zařízení.\n"
                             << "";
 }
 

@@ -27,6 +27,7 @@ using Status = InferencniModul::PuzzleFile::Status;
 
 Q_DECLARE_METATYPE(Board)
 Q_DECLARE_METATYPE(InferencniModul::PuzzleFile::Status)
+Q_DECLARE_METATYPE(InferencniModul::PastedText::Kind)
 
 namespace {
 
@@ -115,6 +116,9 @@ private slots:
     void randomBytesNeverLoadGarbage();
     void pastedText_data();
     void pastedText();
+    void pastedTextRefused_data();
+    void pastedTextRefused();
+    void pastedTextTooLong();
 
 private:
     QTemporaryDir dir;
@@ -446,6 +450,42 @@ void PuzzleFileTest::pastedText_data()
     QTest::newRow("nine rows of spaced digits") << rows << true;
     QTest::newRow("a puzzle file's text with a title") << QStringLiteral("Sudoku\n") + rows << true;
 
+    const auto drawn = [&line](const QString &bar, const QString &rule, const QString &border) {
+        QString grid = border;
+        for (int row = 0; row < 9; ++row) {
+            if (row == 3 || row == 6)
+                grid += rule + QLatin1Char('\n');
+            QString text = bar;
+            for (int column = 0; column < 9; ++column) {
+                if (column == 3 || column == 6)
+                    text += QStringLiteral("| ");
+                const QChar field = line[9 * row + column];
+                text += (field == QLatin1Char('0') ? QLatin1Char('.') : field) + QLatin1Char(' ');
+            }
+            grid += text + bar.trimmed() + QLatin1Char('\n');
+        }
+        return grid + border;
+    };
+    QTest::newRow("a drawn grid: bars and ------+ lines")
+        << drawn(QString(), QStringLiteral("------+-------+------"), QString()) << true;
+    QTest::newRow("a drawn grid with a border all round")
+        << drawn(QStringLiteral("| "), QStringLiteral("+-------+-------+-------+"),
+                 QStringLiteral("+-------+-------+-------+\n"))
+        << true;
+    QTest::newRow("a drawn grid with = lines and CRLF")
+        << drawn(QString(), QStringLiteral("======+=======+======"), QString())
+               .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+        << true;
+    QTest::newRow("a drawn grid one row short")
+        << drawn(QString(), QStringLiteral("------+-------+------"), QString()).section(QLatin1Char('\n'), 1) << false;
+    QTest::newRow("a drawn grid with a letter for a field")
+        << drawn(QString(), QStringLiteral("------+-------+------"), QString())
+               .replace(QLatin1Char('7'), QLatin1Char('x'))
+        << false;
+    QTest::newRow("a drawn grid with a row of ten fields")
+        << drawn(QString(), QStringLiteral("------+-------+------"), QString())
+               .replace(QStringLiteral("| . . . \n"), QStringLiteral("| . . . . \n"))
+        << false;
     QTest::newRow("80 digits") << line.left(80) << false;
     QTest::newRow("82 digits") << line + QLatin1Char('1') << false;
     QTest::newRow("82: a dot more") << dotted + QLatin1Char('.') << false;
@@ -464,7 +504,8 @@ void PuzzleFileTest::pastedText_data()
 }
 
 // What a paste into the board takes for a whole puzzle, apart from any
-// window: the shared one-line form or a puzzle file's text, nothing else.
+// window: the shared one-line form, a drawn grid or a puzzle file's text,
+// nothing else.
 void PuzzleFileTest::pastedText()
 {
     QFETCH(QString, text);
@@ -474,6 +515,93 @@ void PuzzleFileTest::pastedText()
     QCOMPARE(board.has_value(), whole_puzzle);
     if (board)
         QCOMPARE(Boards::format(*board), Boards::format(Boards::sample()));
+}
+
+void PuzzleFileTest::pastedTextRefused_data()
+{
+    using Kind = InferencniModul::PastedText::Kind;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Kind>("kind");
+    // The character, or the line and the piece, or the number of fields,
+    // as the reading gives them.
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("fields");
+
+    const QString line = Boards::format(Boards::sample());
+    const QString rows = QString::fromLatin1(Boards::rows_of(Boards::sample()));
+    QTest::newRow("nothing") << QString() << Kind::blank << QString() << 0 << QString() << 0;
+    QTest::newRow("white space") << QStringLiteral(" \n\t ") << Kind::blank << QString() << 0 << QString() << 0;
+    QTest::newRow("one digit, white space around: typed")
+        << QStringLiteral(" 7\n") << Kind::character << QStringLiteral("7") << 0 << QString() << 0;
+    QTest::newRow("one letter: typed, for the cell to refuse")
+        << QStringLiteral("x") << Kind::character << QStringLiteral("x") << 0 << QString() << 0;
+    QTest::newRow("one character beyond the BMP")
+        << QStringLiteral("\U0001F600") << Kind::character << QStringLiteral("\U0001F600") << 0 << QString() << 0;
+    QTest::newRow("80 digits") << line.left(80) << Kind::wrong_count << QString() << 0 << QString() << 80;
+    QTest::newRow("82 digits") << line + QLatin1Char('1') << Kind::wrong_count << QString() << 0 << QString() << 82;
+    QTest::newRow("two digits") << QStringLiteral("12") << Kind::wrong_count << QString() << 0 << QString() << 2;
+    QTest::newRow("81 and a word") << line + QStringLiteral(" sudoku") << Kind::foreign_character << QStringLiteral("s")
+                                   << 0 << QString() << 0;
+    QTest::newRow("a sentence that starts with 9")
+        << QStringLiteral("9 lidí z 10 řeší sudoku tužkou.") << Kind::foreign_character << QStringLiteral("l") << 0
+        << QString() << 0;
+    QTest::newRow("a sentence of nine words that starts with 9")
+        << QStringLiteral("9 je číslo, které se do sudoku vždy vejde.") << Kind::bad_number << QString() << 1
+        << QStringLiteral("je") << 0;
+    QTest::newRow("a puzzle file's text with a row of 10")
+        << QStringLiteral("10") + rows.mid(1) << Kind::bad_number << QString() << 1 << QStringLiteral("10") << 0;
+    QTest::newRow("a title and eight rows")
+        << QStringLiteral("Sudoku\n") + rows.left(8 * 18) << Kind::wrong_count << QString() << 0 << QString() << 72;
+    QTest::newRow("a title and ten rows")
+        << QStringLiteral("Sudoku\n") + rows + rows.left(18) << Kind::wrong_count << QString() << 0 << QString() << 90;
+    QTest::newRow("a grid drawn with eight rows")
+        << QStringLiteral("53.|.7.|...\n6..|195|...\n.98|...|.6.\n---+---+---\n8..|.6.|..3\n4..|8.3|..1\n"
+                          "7..|.2.|..6\n---+---+---\n.6.|...|28.\n...|419|..5\n")
+        << Kind::wrong_count << QString() << 0 << QString() << 72;
+    QTest::newRow("a zero-width space among 81 digits")
+        << line.left(40) + QChar(0x200B) + line.mid(40) << Kind::foreign_character << QString(QChar(0x200B)) << 0
+        << QString() << 0;
+    QTest::newRow("81 fields with a minus inside a row")
+        << line.left(40) + QLatin1Char('-') + line.mid(40) << Kind::unreadable << QString() << 0 << QString() << 81;
+}
+
+// Why a pasted text is no puzzle, as the window says it: each reason true
+// of the text.
+void PuzzleFileTest::pastedTextRefused()
+{
+    using Kind = InferencniModul::PastedText::Kind;
+    QFETCH(QString, text);
+    QFETCH(Kind, kind);
+    QFETCH(QString, character);
+    QFETCH(int, line);
+    QFETCH(QString, piece);
+    QFETCH(int, fields);
+
+    const InferencniModul::PastedText pasted = InferencniModul::PastedText::read(text);
+    QCOMPARE(pasted.kind, kind);
+    QCOMPARE(pasted.character, character);
+    QCOMPARE(pasted.line, line);
+    QCOMPARE(pasted.piece, piece);
+    QCOMPARE(pasted.fields, fields);
+    QVERIFY(!InferencniModul::puzzle_in_text(text));
+}
+
+// A text longer than any puzzle is refused by its length alone, however it
+// would read: 81 digits in a sea of spaces included.
+void PuzzleFileTest::pastedTextTooLong()
+{
+    using InferencniModul::PastedText;
+    const QString line = Boards::format(Boards::sample());
+    const QString padded = line + QString(int(PastedText::maximum_length) - line.size(), QLatin1Char(' '));
+    QCOMPARE(PastedText::read(padded).kind, PastedText::Kind::puzzle);
+    const PastedText long_one = PastedText::read(padded + QLatin1Char(' '));
+    QCOMPARE(long_one.kind, PastedText::Kind::too_long);
+    QCOMPARE(long_one.length, PastedText::maximum_length + 1);
+    const PastedText sevens = PastedText::read(QString(10 * 1000 * 1000, QLatin1Char('7')));
+    QCOMPARE(sevens.kind, PastedText::Kind::too_long);
+    QCOMPARE(sevens.length, qsizetype(10 * 1000 * 1000));
 }
 
 QTEST_GUILESS_MAIN(PuzzleFileTest)

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <utility>
+
 namespace K = KomunikacniModul;
 
 class TextsTest : public QObject
@@ -109,6 +111,34 @@ void TextsTest::templates_data()
     QTest::newRow("assigned complicated")
         << K::what_algorithm_assigned_complicated(9, QStringLiteral("3"))
         << QStringLiteral("Algoritmus doplnil do sudoku číslici 9, protože při dosazení číslic 3 nenašel řešení.\n");
+
+    // The window's own notes: one field or more, and the Czech plural.
+    QTest::newRow("one digit to blame") << K::status_blamed_digits(
+        {1}) << QStringLiteral("Sudoku bude mít řešení, když se odebere označené číslo v poli B0.");
+    QTest::newRow("two digits to blame")
+        << K::status_blamed_digits({3, 20})
+        << QStringLiteral("Sudoku bude mít řešení, když se odebere kterékoli z označených čísel v polích D0 a C2.");
+    QTest::newRow("three digits to blame")
+        << K::status_blamed_digits({8, 60, 61})
+        << QStringLiteral("Sudoku bude mít řešení, když se odebere kterékoli z označených čísel v polích I0, G6 a "
+                          "H6.");
+    for (const auto &[fields, noun] : {std::pair<int, const char *>{0, "polí"},
+                                       {1, "pole"},
+                                       {2, "pole"},
+                                       {4, "pole"},
+                                       {5, "polí"},
+                                       {80, "polí"},
+                                       {82, "polí"}})
+        QTest::newRow(qPrintable(QStringLiteral("a paste of %1 fields").arg(fields)))
+            << K::paste_refused_count(fields)
+            << QStringLiteral("Sudoku nebylo vloženo: text má %1 %2 místo 81.")
+                   .arg(fields)
+                   .arg(QString::fromUtf8(noun));
+    QTest::newRow("empty fields in words: 1, 2, 4, 5")
+        << QStringList{K::snapshot_empty_fields(1), K::snapshot_empty_fields(2), K::snapshot_empty_fields(4),
+                       K::snapshot_empty_fields(5)}
+               .join(QLatin1Char('|'))
+        << QStringLiteral("prázdné pole|2 prázdná pole|4 prázdná pole|5 prázdných polí");
 }
 
 void TextsTest::templates()

@@ -1,0 +1,119 @@
+// The looks of the board's marks: digit colours, cues and their words.
+
+#include "KomunikacniModul_marks.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <array>
+
+namespace KomunikacniModul {
+
+namespace {
+
+// In the order of SudokuCell::Mark. Red and a dark orange read apart for
+// most eyes; for those that see them alike, the zigzag and the badge do.
+const std::array<MarkLook, 3> &digit_looks()
+{
+    static const std::array<MarkLook, 3> looks{{
+        {"", QColor(), Cue::none, QColor(), nullptr},
+        {"clash", QColor(0xb0, 0x00, 0x00), Cue::zigzag_underline, QColor(0xb0, 0x00, 0x00), &cell_clash_description},
+        {"blamed", QColor(0x8a, 0x40, 0x00), Cue::corner_badge, QColor(0x8a, 0x40, 0x00), &cell_blamed_description},
+    }};
+    return looks;
+}
+
+} // namespace
+
+const MarkLook &look_of(SudokuCell::Mark mark)
+{
+    // A mark without a row of its own looks like none.
+    const auto row = static_cast<std::size_t>(mark);
+    return row < digit_looks().size() ? digit_looks()[row] : digit_looks()[0];
+}
+
+const MarkLook &explained_field_look()
+{
+    static const MarkLook look{"", QColor(), Cue::solid_frame, QColor(0x15, 0x70, 0x3a), &cell_explained_description};
+    return look;
+}
+
+const MarkLook &focus_look()
+{
+    static const MarkLook look{"", QColor(), Cue::dashed_frame, QColor(0x00, 0x3c, 0x8f), nullptr};
+    return look;
+}
+
+QString mark_style_rules()
+{
+    QString rules;
+    for (const MarkLook &look : digit_looks())
+        if (look.digit.isValid())
+            rules += QStringLiteral("KomunikacniModul--SudokuCell[mark=\"%1\"] { color: %2; }")
+                         .arg(QLatin1String(look.name), look.digit.name());
+    return rules;
+}
+
+void draw_cue(QPainter &painter, const QRect &cell, const QFont &font, Cue cue, const QColor &colour)
+{
+    // The shapes are laid out for a cell of 60 pixels and scale with it.
+    const qreal scale = std::min(cell.width(), cell.height()) / 60.0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, cue == Cue::zigzag_underline || cue == Cue::corner_badge);
+    switch (cue) {
+    case Cue::none:
+        break;
+    case Cue::zigzag_underline: {
+        // Under the digit, which the line edit centres on the cell.
+        const QFontMetricsF metrics(font);
+        const qreal baseline = cell.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+        const qreal top = baseline + 3 * scale;
+        const qreal depth = 3 * scale;
+        const qreal step = 3 * scale;
+        const qreal left = cell.center().x() - 9 * scale;
+        QPolygonF line;
+        for (int i = 0; i <= 6; ++i)
+            line << QPointF(left + i * step, i % 2 == 0 ? top : top + depth);
+        QPen pen(colour, std::max(1.5, 2 * scale));
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawPolyline(line);
+        break;
+    }
+    case Cue::corner_badge: {
+        const qreal inset = 10 * scale;
+        const qreal side = 13 * scale;
+        const QPointF corner = QPointF(cell.topLeft()) + QPointF(inset, inset);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        QPolygonF badge;
+        badge << corner << corner + QPointF(side, 0) << corner + QPointF(0, side);
+        painter.drawPolygon(badge);
+        break;
+    }
+    case Cue::solid_frame: {
+        const int width = std::max(2, qRound(3 * scale));
+        QPen pen(colour, width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        const int inset = width / 2 + 2;
+        painter.drawRect(cell.adjusted(inset, inset, -inset - 1, -inset - 1));
+        break;
+    }
+    case Cue::dashed_frame: {
+        const int width = std::max(1, qRound(2 * scale));
+        QPen pen(colour, width);
+        pen.setDashPattern({2, 1.5});
+        painter.setPen(pen);
+        const int inset = qRound(7 * scale);
+        painter.drawRect(cell.adjusted(inset, inset, -inset - 1, -inset - 1));
+        break;
+    }
+    }
+    painter.restore();
+}
+
+} // namespace KomunikacniModul

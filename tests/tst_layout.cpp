@@ -1,0 +1,193 @@
+// A layout that holds: resized, the board keeps its labels beside it and
+// the solve button under it, and the room goes to the explanation; on a
+// screen too small for the window at its scale, the cells shrink with their
+// fonts so that the whole window fits; where it fits, nothing changes.
+// Run at the scale factors 1, 1.25 and 2 (QT_SCALE_FACTOR); each screen is
+// tried at its own scale.
+
+#include "BazeDat.h"
+#include "InferencniModul.h"
+#include "KomunikacniModul.h"
+#include "boards.h"
+#include "window_helpers.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cmath>
+
+using InferencniModul::MainWindow;
+using namespace WindowHelpers;
+
+namespace {
+
+QRect area(const MainWindow &window, const QWidget *widget)
+{
+    return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+}
+
+// A title bar and borders as a window manager adds them.
+const QMargins frame(4, 30, 4, 4);
+
+qreal scale() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+
+} // namespace
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void resized_data();
+    void resized();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
+};
+
+void LayoutTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+void LayoutTest::resized_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as it opens") << QSize(1000, 500);
+    QTest::newRow("larger") << QSize(1400, 900);
+    QTest::newRow("a whole large screen") << QSize(1920, 1080);
+}
+
+// The board where it opens, its labels against it and the solve button
+// right under it, whatever the window's size; the text area takes the rest.
+void LayoutTest::resized()
+{
+    QFETCH(QSize, size);
+    if (scale() != 1) {
+        QTest::qSkip("sizes in pixels of the unscaled screen", __FILE__, __LINE__);
+        return;
+    }
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint opening = area(window, cell(window, 0)).topLeft();
+    window.resize(size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize shown = window.size();
+    QVERIFY(shown.width() >= size.width() && shown.height() >= size.height());
+
+    const QRect a0 = area(window, cell(window, 0));
+    QCOMPARE(a0.size(), QSize(60, 60));
+    QCOMPARE(cell(window, 80)->font().pointSize(), 16);
+    // Where it was at the opening size: the board does not drift.
+    QCOMPARE(a0.topLeft(), opening);
+    const QRect board = a0.united(area(window, cell(window, 80)));
+    for (int row = 0; row < 9; ++row) {
+        const QRect label = area(window, window.scene->board->row_headers[static_cast<std::size_t>(row)]);
+        QVERIFY2(board.left() - label.right() <= 2, qPrintable(QString::number(board.left() - label.right())));
+        QCOMPARE(label.center().y(), area(window, cell(window, row * 9)).center().y());
+    }
+    for (int column = 0; column < 9; ++column) {
+        const QRect label = area(window, window.scene->board->column_headers[static_cast<std::size_t>(column)]);
+        QVERIFY(board.top() - label.bottom() <= 2);
+        QCOMPARE(label.center().x(), area(window, cell(window, column)).center().x());
+    }
+    const QRect solve = area(window, window.scene->solve_button);
+    QVERIFY2(solve.top() > board.bottom() && solve.top() - board.bottom() <= 12,
+             qPrintable(QString::number(solve.top() - board.bottom())));
+    QVERIFY(std::abs(solve.left() - area(window, window.scene->board).left()) <= 2);
+    QVERIFY(std::abs(solve.right() - board.right()) <= 2);
+    // The explanation side takes every pixel beyond the board's.
+    const QRect text = area(window, window.scene->explanation_area);
+    QVERIFY(text.left() > board.right());
+    QVERIFY(window.width() - text.right() <= 12);
+    QVERIFY(text.left() - board.right() <= 20);
+    QVERIFY(area(window, window.statusBar()).top() - text.bottom() <= 12);
+}
+
+void LayoutTest::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen"); // in device pixels
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<bool>("shrinks");
+
+    QTest::newRow("1280 by 800 at 100 %: as it is") << QSize(1280, 800) << 1.0 << false;
+    QTest::newRow("1920 by 1080 at 100 %: as it is") << QSize(1920, 1080) << 1.0 << false;
+    QTest::newRow("640 by 480 at 100 %: the least board") << QSize(640, 480) << 1.0 << true;
+    QTest::newRow("1024 by 768 at 125 %") << QSize(1024, 768) << 1.25 << true;
+    QTest::newRow("1280 by 1024 at 125 %: as it is") << QSize(1280, 1024) << 1.25 << false;
+    QTest::newRow("1920 by 1080 at 200 %") << QSize(1920, 1080) << 2.0 << true;
+    QTest::newRow("2560 by 1600 at 200 %: as it is") << QSize(2560, 1600) << 2.0 << false;
+}
+
+// The screen's available area in the window's own pixels, less a panel of
+// 32 at the top: the whole window, frame and all, fits it, the cells and
+// their fonts shrunk together and no smaller than readable; the window's
+// size and place stay as they were where it fits.
+void LayoutTest::fitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, factor);
+    QFETCH(bool, shrinks);
+    if (!qFuzzyCompare(scale(), factor)) {
+        QTest::qSkip("tried at its own scale factor", __FILE__, __LINE__);
+        return;
+    }
+
+    const QRect available(0, 32, int(screen.width() / factor), int(screen.height() / factor) - 32);
+    MainWindow window;
+    window.fit_to(available, frame);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const int size = window.scene->cell_size();
+    qInfo("cells of %d pixels, window %dx%d", size, window.width(), window.height());
+    if (!shrinks) {
+        QCOMPARE(size, 60);
+        QCOMPARE(window.width(), 1000);
+        // Where it was unless it reached beyond the screen's edge there.
+        if (available.contains(QRect(100, 100, 1000, window.height()).marginsAdded(frame)))
+            QCOMPARE(window.geometry().topLeft(), QPoint(100, 100));
+    } else {
+        QVERIFY(size < 60);
+        QVERIFY(size >= KomunikacniModul::SudokuGUI::minimum_cell_size);
+        // Only as small as the screen needs: one pixel more would not fit,
+        // unless the board is already at its least.
+        if (size > KomunikacniModul::SudokuGUI::minimum_cell_size) {
+            const QSize least = window.minimumSizeHint();
+            QVERIFY(least.height() + frame.top() + frame.bottom() + 9 > available.height()
+                    || least.width() + frame.left() + frame.right() + 9 > available.width());
+        }
+    }
+    for (int i = 0; i < 81; ++i)
+        QCOMPARE(area(window, cell(window, i)).size(), QSize(size, size));
+    const qreal point_size = cell(window, 40)->font().pointSizeF();
+    QVERIFY(std::abs(point_size - 16.0 * size / 60) < 0.01);
+
+    // The whole window, and so its solve button and status bar, on the
+    // screen's available area when the board could shrink far enough.
+    const QRect outer = window.geometry().marginsAdded(frame);
+    if (size > KomunikacniModul::SudokuGUI::minimum_cell_size || available.contains(outer)) {
+        QVERIFY2(
+            available.contains(outer),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
+    }
+    const QRect solve = area(window, window.scene->solve_button);
+    QVERIFY(solve.bottom() < area(window, window.statusBar()).top());
+    QVERIFY(area(window, window.statusBar()).bottom() < window.height());
+
+    // A solution's digits in bold, at the shrunk size too.
+    type_board(window, Boards::sample());
+    click_solve(window);
+    QVERIFY(cell(window, 40)->font().bold());
+    QVERIFY(std::abs(cell(window, 40)->font().pointSizeF() - point_size) < 0.01);
+    click_solve(window);
+    QVERIFY(std::abs(cell(window, 40)->font().pointSizeF() - point_size) < 0.01);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

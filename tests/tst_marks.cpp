@@ -1,0 +1,234 @@
+// Marks beyond colour: every marked digit reads at 4.5:1 or more against
+// its own cell's background and every cue at 3:1, measured from the colours
+// the cells are drawn with; each mark draws a cue of its own shape, so that
+// in grey, as a deuteranope or a monochrome screen shows them, no two marks
+// look alike.
+
+#include "BazeDat.h"
+#include "InferencniModul.h"
+#include "KomunikacniModul.h"
+#include "KomunikacniModul_marks.h"
+#include "window_helpers.h"
+
+#include <QImage>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <cmath>
+
+using InferencniModul::MainWindow;
+using Mark = KomunikacniModul::SudokuCell::Mark;
+using namespace WindowHelpers;
+namespace K = KomunikacniModul;
+
+Q_DECLARE_METATYPE(Mark)
+
+namespace {
+
+// WCAG 2's relative luminance of an sRGB colour, and the contrast ratio of
+// two colours.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast_ratio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool draws(const QImage &image, const QColor &colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue())
+                < 24)
+                return true;
+        }
+    return false;
+}
+
+// The image as a deuteranope sees it (Machado, Oliveira and Fernandes 2009,
+// full severity), then in grey: what is left when colour is not told apart.
+QImage without_colour(const QImage &image)
+{
+    QImage grey(image.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const double r = pixel.redF(), g = pixel.greenF(), b = pixel.blueF();
+            const double dr = std::clamp(0.367322 * r + 0.860646 * g - 0.227968 * b, 0.0, 1.0);
+            const double dg = std::clamp(0.280085 * r + 0.672501 * g + 0.047413 * b, 0.0, 1.0);
+            const double db = std::clamp(-0.011820 * r + 0.042940 * g + 0.968881 * b, 0.0, 1.0);
+            const int level = qGray(int(dr * 255), int(dg * 255), int(db * 255));
+            grey.setPixelColor(x, y, QColor(level, level, level));
+        }
+    return grey;
+}
+
+// Pixels whose grey differs clearly between two images of a cell.
+int differing_pixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 60)
+                ++count;
+    return count;
+}
+
+enum class Look { plain, clash, blamed, explained, focused };
+
+// Cell 12 (white) or 13 (light blue) holding a 5, with one look.
+QImage cell_with(Look look, bool light_blue)
+{
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("the window never became active");
+    const int index = light_blue ? 13 : 12;
+    K::SudokuCell *shown = cell(window, index);
+    shown->setText(QStringLiteral("5"));
+    cell(window, 0)->setFocus();
+    switch (look) {
+    case Look::plain:
+        break;
+    case Look::clash:
+        shown->set_mark(Mark::clash);
+        break;
+    case Look::blamed:
+        shown->set_mark(Mark::blamed);
+        break;
+    case Look::explained:
+        shown->set_framed(true);
+        break;
+    case Look::focused:
+        shown->setFocus();
+        break;
+    }
+    return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Look)
+
+class MarksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void contrast_data();
+    void contrast();
+    void distinctWithoutColour_data();
+    void distinctWithoutColour();
+    void cuesScaleWithTheCell();
+};
+
+void MarksTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+void MarksTest::contrast_data()
+{
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<bool>("light_blue");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<double>("least");
+
+    const struct
+    {
+        const char *name;
+        Look look;
+        QColor colour;
+        double least;
+    } rows[] = {
+        {"clash digit", Look::clash, K::look_of(Mark::clash).digit, 4.5},
+        {"clash zigzag", Look::clash, K::look_of(Mark::clash).cue_colour, 3.0},
+        {"blamed digit", Look::blamed, K::look_of(Mark::blamed).digit, 4.5},
+        {"blamed badge", Look::blamed, K::look_of(Mark::blamed).cue_colour, 3.0},
+        {"explained field's frame", Look::explained, K::explained_field_look().cue_colour, 3.0},
+        {"focus frame", Look::focused, K::focus_look().cue_colour, 3.0},
+    };
+    for (const auto &row : rows)
+        for (const bool light_blue : {false, true})
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 on %2").arg(QLatin1String(row.name), light_blue ? "light blue" : "white")))
+                << row.look << light_blue << row.colour << row.least;
+}
+
+// Digits at 4.5:1 (text), cues and frames at 3:1 (graphics), against the
+// background the cell is drawn with; and the colour is the one drawn.
+void MarksTest::contrast()
+{
+    QFETCH(Look, look);
+    QFETCH(bool, light_blue);
+    QFETCH(QColor, colour);
+    QFETCH(double, least);
+
+    const QImage image = cell_with(look, light_blue);
+    // A point inside every frame and clear of the digit and the cues.
+    const QColor background = image.pixelColor(image.width() / 4, image.height() * 3 / 4);
+    QCOMPARE(background, light_blue ? QColor(0xad, 0xd8, 0xe6) : QColor(Qt::white));
+    QVERIFY(draws(image, colour));
+    const double ratio = contrast_ratio(colour, background);
+    qInfo("%s on %s: %.2f:1", qPrintable(colour.name()), qPrintable(background.name()), ratio);
+    QVERIFY2(ratio >= least, qPrintable(QString::number(ratio)));
+}
+
+void MarksTest::distinctWithoutColour_data()
+{
+    QTest::addColumn<Look>("first");
+    QTest::addColumn<Look>("second");
+    QTest::addColumn<bool>("light_blue");
+    const Look looks[] = {Look::plain, Look::clash, Look::blamed, Look::explained, Look::focused};
+    const char *names[] = {"plain", "clash", "blamed", "explained", "focused"};
+    for (int a = 0; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b)
+            for (const bool light_blue : {false, true})
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 and %2 on %3")
+                        .arg(QLatin1String(names[a]), QLatin1String(names[b]), light_blue ? "light blue" : "white")))
+                    << looks[a] << looks[b] << light_blue;
+}
+
+// The same 5 in the same cell under two looks, through a deuteranope's eyes
+// and in grey: the two still differ in a shape of some size.
+void MarksTest::distinctWithoutColour()
+{
+    QFETCH(Look, first);
+    QFETCH(Look, second);
+    QFETCH(bool, light_blue);
+
+    const QImage a = without_colour(cell_with(first, light_blue));
+    const QImage b = without_colour(cell_with(second, light_blue));
+    const int differing = differing_pixels(a, b);
+    QVERIFY2(differing >= 40, qPrintable(QString::number(differing)));
+}
+
+// On a board shrunk for a small screen the cues shrink with the cells and
+// stay inside them.
+void MarksTest::cuesScaleWithTheCell()
+{
+    MainWindow window;
+    window.scene->set_cell_size(K::SudokuGUI::minimum_cell_size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    K::SudokuCell *shown = cell(window, 12);
+    shown->setText(QStringLiteral("5"));
+    shown->set_mark(Mark::blamed);
+    const QImage image = shown->grab().toImage();
+    QCOMPARE(image.size(), QSize(36, 36) * image.devicePixelRatio());
+    QVERIFY(draws(image, K::look_of(Mark::blamed).cue_colour));
+    shown->set_mark(Mark::clash);
+    QVERIFY(draws(shown->grab().toImage(), K::look_of(Mark::clash).cue_colour));
+}
+
+QTEST_MAIN(MarksTest)
+#include "tst_marks.moc"
