@@ -37,6 +37,7 @@ MainWindow::MainWindow()
     scene = std::make_unique<KomunikacniModul::SudokuGUI>();
     setCentralWidget(central_widget);
     central_widget->setLayout(scene->layout);
+    scene->order_focus_chain();
     central_widget->setStyleSheet(KomunikacniModul::SudokuCell::board_style_sheet());
 
     connect(scene->solve_button, &QPushButton::clicked, this, &MainWindow::solution_button_action);
@@ -60,33 +61,41 @@ MainWindow::MainWindow()
 #endif
 
     // The controls that follow the state, and the states that enable them.
-    follow_state(scene->explanation_button, {State::solved});
-    follow_state(scene->back_to_puzzle_action, {State::solved});
+    follow_state(scene->explanation_button, {State::solved, State::stepping});
+    follow_state(scene->back_to_puzzle_action, {State::solved, State::stepping});
 #ifdef SUDOKU_FULL_EDITION
     // Loading writes into the cells, which only Editing lets change.
     follow_state(import_action, {State::editing});
     follow_state(load_default, {State::editing});
 #endif
+    connect_step_view();
     enter_state(State::editing);
 }
 
 void MainWindow::enter_state(State next)
 {
     current_state = next;
-    const bool solved = next == State::solved;
+    const bool solved = next != State::editing;
     scene->solve_button->setText(solved ? KomunikacniModul::reset_button_text : KomunikacniModul::solve_button_text);
     for (KomunikacniModul::SudokuCell *cell : scene->text_boxes)
         cell->setReadOnly(solved);
-    for (const StateRow &row : state_rows)
-        row.set_enabled(std::find(row.enabled_in.begin(), row.enabled_in.end(), next) != row.enabled_in.end());
+    show_board_of_state(next);
+    update_controls();
     // Whether a cell's digit is the user's or the solver's depends on its
     // read-only flag.
     scene->update_cell_descriptions();
 }
 
+void MainWindow::update_controls()
+{
+    for (const StateRow &row : state_rows)
+        row.set_enabled(std::find(row.enabled_in.begin(), row.enabled_in.end(), current_state) != row.enabled_in.end()
+                        && (!row.condition || row.condition()));
+}
+
 void MainWindow::solution_button_action()
 {
-    if (!is_solved()) {
+    if (is_editing()) {
         if (solve_sudoku()) {
             enter_state(State::solved);
             set_status(sudoku.count_solutions(BazeDat::sudoku) == BazeZnalosti::Sudoku::Solutions::one
@@ -120,6 +129,9 @@ bool MainWindow::solve_sudoku()
 
 void MainWindow::explanation_button_action()
 {
+    // Explanations are asked of the solved board.
+    if (current_state == State::stepping)
+        enter_state(State::solved);
     // The text area reports its new cursor while the text is set, so the
     // kind of explanation is known first.
     if (scene->list_widget->currentText() == KomunikacniModul::print_process) {
@@ -129,7 +141,7 @@ void MainWindow::explanation_button_action()
     } else {
         const QString coordinates = scene->coordination_list->currentText();
         shown_explanation = Explanation::field;
-        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_tile_value_choice(coordinates, sudoku));
+        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_field(coordinates, sudoku));
         scene->frame_field(VysvetlovaciModul::coordinates_to_index(coordinates));
     }
 }
@@ -161,31 +173,44 @@ void MainWindow::board_changed_action()
 {
     // While editing, the status bar can only be explaining marks that this
     // edit takes away; a solve writes its own message after its cells.
-    if (!is_solved())
+    if (is_editing())
         set_status(QString());
     scene->mark_fields(BazeZnalosti::clashing_fields(scene->shown_board()), KomunikacniModul::SudokuCell::Mark::clash);
+    if (is_editing())
+        typed_board_changed();
 }
 
 void MainWindow::cell_clicked_action(int index)
 {
-    if (!is_solved())
+    if (is_editing())
         return;
-    // As if the user had picked the field mode and the field, then clicked.
+    // As if the user had picked the field mode and the field, then clicked;
+    // a field the solver filled shows the step that filled it.
     scene->list_widget->setCurrentIndex(
         scene->list_widget->findText(KomunikacniModul::print_explanation_of_field_solution));
     scene->comboBoxActivated();
     scene->coordination_list->setCurrentText(KomunikacniModul::get_field_coordinate(index));
-    explanation_button_action();
+    if (const int step = VysvetlovaciModul::get_step(sudoku.stack, index); step > 0)
+        go_to_step(step);
+    else
+        explanation_button_action();
 }
 
 void MainWindow::explanation_cursor_action()
 {
     if (shown_explanation != Explanation::procedure)
         return;
-    // Line k of the procedure, after its heading, is step k of the stack.
+    // Line k of the procedure, after its heading, is step k of the stack:
+    // the board shows that step, and the procedure stays. Any other line
+    // shows the solved board.
     const int line = scene->explanation_area->textCursor().block().blockNumber();
-    const bool step = line >= 1 && line <= static_cast<int>(sudoku.stack.size());
-    scene->frame_field(step ? sudoku.stack[static_cast<std::size_t>(line - 1)].field : -1);
+    if (line >= 1 && line <= static_cast<int>(sudoku.stack.size())) {
+        go_to_step(line, true);
+        return;
+    }
+    if (current_state == State::stepping)
+        enter_state(State::solved);
+    scene->frame_field(-1);
 }
 
 void MainWindow::copy_board_action()
@@ -198,7 +223,7 @@ void MainWindow::copy_board_action()
 
 void MainWindow::paste_action(int index)
 {
-    if (is_solved())
+    if (!is_editing())
         return;
     if (const auto board = puzzle_in_text(QGuiApplication::clipboard()->text()))
         scene->load_result(*board);
@@ -208,7 +233,7 @@ void MainWindow::paste_action(int index)
 
 void MainWindow::back_to_puzzle_action()
 {
-    if (!is_solved())
+    if (is_editing())
         return;
     BazeDat::Board puzzle{};
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -77,8 +78,10 @@ public:
 
     // Editing: the cells take a puzzle. Solved: they show its solution, and
     // explanations can be asked for. The solve button's text tells them
-    // apart, "ŘEŠIT" and "RESET".
-    enum class State { editing, solved };
+    // apart, "ŘEŠIT" and "RESET". Stepping: a solved board shown as it stood
+    // before one step of its procedure; RESET and the way back to the puzzle
+    // work as in Solved.
+    enum class State { editing, solved, stepping };
     State state() const { return current_state; }
 
     void solution_button_action();
@@ -95,6 +98,30 @@ public:
     void back_to_puzzle_action();
     void explanation_cursor_action();
 
+    // Watching the search on the board (InferencniModul_steps.cpp): the
+    // step bar's four moves, which from the solved board open the step view
+    // (next and first at step 1, previous and last at the last step), and the
+    // way back to the solved board.
+    void first_step_action();
+    void previous_step_action();
+    void next_step_action();
+    void last_step_action();
+    void leave_step_view_action();
+    // Shows the board before step (1-based, clamped to the stack) with its
+    // field framed, its row, column and box shaded and every empty field's
+    // candidates, and that field's explanation in the text area unless
+    // keep_text is set.
+    void go_to_step(int step, bool keep_text = false);
+    int shown_step() const { return current_step; }
+
+    // While editing (InferencniModul_hint.cpp): the hint for the next step,
+    // and the candidates of the board as typed.
+    void hint_action();
+    void candidates_toggled_action(bool shown);
+    // The hint's own solver: a hint runs the whole search, and the window's
+    // solver keeps what it holds.
+    BazeZnalosti::Sudoku hint_solver;
+
 #ifdef SUDOKU_FULL_EDITION
     void create_menu_bar();
     void show_dialog();
@@ -103,7 +130,7 @@ public:
 #endif
 
 private:
-    enum class Explanation { none, procedure, field };
+    enum class Explanation { none, procedure, field, hint };
     // Which explanation the text area shows, for the field it marks.
     Explanation shown_explanation = Explanation::none;
 
@@ -112,20 +139,43 @@ private:
     // from state_rows. Handlers say which state comes next, never which
     // controls to switch.
     void enter_state(State next);
-    // A control enabled in the given states and disabled in all others.
+    // A control enabled in the given states and disabled in all others; with
+    // a condition, only while that holds too (a step to go to).
     struct StateRow
     {
         std::function<void(bool)> set_enabled;
         std::vector<State> enabled_in;
+        std::function<bool()> condition;
     };
-    template <typename Control> void follow_state(Control *control, std::initializer_list<State> enabled_in)
+    template <typename Control>
+    void follow_state(Control *control, std::initializer_list<State> enabled_in, std::function<bool()> condition = {})
     {
-        state_rows.push_back({[control](bool enabled) { control->setEnabled(enabled); }, enabled_in});
+        state_rows.push_back({[control](bool enabled) { control->setEnabled(enabled); }, enabled_in, condition});
     }
+    // Sets every control of state_rows; enter_state runs it, and so does a
+    // change of the conditions within a state.
+    void update_controls();
     std::vector<StateRow> state_rows;
     State current_state = State::editing;
+    // The look of the board that goes with a state (InferencniModul_steps.cpp).
+    void show_board_of_state(State next);
+    // The controls of the step view, the hint and the candidates: their
+    // signals and their rows.
+    void connect_step_view();
+    int current_step = 0;
+    // The hint last shown and the board it was given for; pressed again on
+    // that board, the hint writes its digit.
+    struct GivenHint
+    {
+        BazeDat::Board board;
+        BazeZnalosti::Step step;
+    };
+    std::optional<GivenHint> given_hint;
+    // What an edit of the board being typed changes: the candidates shown,
+    // and a hint given for the board before it.
+    void typed_board_changed();
 
-    bool is_solved() const { return current_state == State::solved; }
+    bool is_editing() const { return current_state == State::editing; }
     void set_status(const QString &message);
     void show_blamed_givens(const BazeDat::Board &puzzle);
     // Back to the Editing state: the solver and the window cleared.

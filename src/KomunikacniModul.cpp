@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,9 +131,15 @@ SudokuGUI::SudokuGUI()
     , layout(new QHBoxLayout)
     , copy_board_action(new QAction(copy_board_text, this))
     , back_to_puzzle_action(new QAction(back_to_puzzle_text, this))
+    , hint_button(new QPushButton(hint_button_text, this))
+    , hint_action(new QAction(hint_button_text, this))
+    , candidates_action(new QAction(candidates_toggle_text, this))
+    , candidates_button(new QToolButton(this))
+    , step_bar(new StepBar(this))
 {
     grid_layout->setSpacing(0);
     initUI();
+    create_step_view_controls();
 
     copy_board_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     back_to_puzzle_action->setShortcut(QKeySequence::Undo);
@@ -203,7 +210,11 @@ void SudokuGUI::create_sudoku_layout()
         }
     }
     sudoku_layout->addLayout(grid_layout);
-    sudoku_layout->addWidget(solve_button);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(solve_button, 1);
+    buttons->addWidget(hint_button);
+    buttons->addWidget(candidates_button);
+    sudoku_layout->addLayout(buttons);
 }
 
 void SudokuGUI::create_explanation_layout()
@@ -227,6 +238,7 @@ void SudokuGUI::create_explanation_layout()
     choice_row->addWidget(coordination_list);
     explanation_layout->addLayout(choice_row);
     explanation_layout->addWidget(explanation_button);
+    explanation_layout->addWidget(step_bar);
     explanation_layout->addWidget(explanation_area);
 }
 
@@ -317,12 +329,14 @@ void SudokuGUI::update_cell_description(int i)
     QLineEdit *cell = text_boxes[static_cast<std::size_t>(i)];
     // Only a digit 1-9 is acceptable input; a lone sign counts as empty, as
     // it does when the board is solved.
+    QString description;
     if (!cell->hasAcceptableInput())
-        cell->setAccessibleDescription(cell_empty_description);
+        description = cell_empty_description;
     else if (cell->isReadOnly() && cell->font().bold())
-        cell->setAccessibleDescription(cell_solved_description);
+        description = cell_solved_description;
     else
-        cell->setAccessibleDescription(cell_given_description);
+        description = cell_given_description;
+    cell->setAccessibleDescription(description + candidates_description(i));
 }
 
 void SudokuGUI::comboBoxActivated() { coordination_list->setEnabled(list_widget->currentText() != print_process); }

@@ -19,6 +19,9 @@ class QComboBox;
 class QGridLayout;
 class QIcon;
 class QHBoxLayout;
+class QLabel;
+class QPainter;
+class QToolButton;
 class QMenu;
 class QPushButton;
 class QTextEdit;
@@ -68,6 +71,17 @@ public:
     // The frame around the field an explanation is about.
     bool is_framed() const { return framed; }
     void set_framed(bool framed);
+    // The candidates of an empty field in small digits, laid out as a keypad
+    // (1 top left, 9 bottom right), or for an empty list a mark that the
+    // field has none; drawn while the cell holds no digit
+    // (KomunikacniModul_cell_marks.cpp).
+    bool shows_candidates() const { return candidates_shown; }
+    BazeZnalosti::CandidateList candidates() const { return candidate_list; }
+    void show_candidates(BazeZnalosti::CandidateList candidates);
+    void hide_candidates();
+    // The light shade of the row, column and box of the field of a step.
+    bool is_shaded() const { return shaded; }
+    void set_shaded(bool shaded);
 
     // The standard menu of a line edit, its paste entry handed to
     // paste_requested, followed by board_actions. The caller owns it.
@@ -87,8 +101,41 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paint_step_marks(QPainter &painter) const;
+
     Mark digit_mark = Mark::none;
     bool framed = false;
+    bool candidates_shown = false;
+    BazeZnalosti::CandidateList candidate_list;
+    bool shaded = false;
+};
+
+// The step bar of a solved board: first, previous, next and last step,
+// "Krok 5 z 51", and the way back to the solved board. Its controls show
+// the actions, which the main window adds to itself so that their keys work
+// anywhere in it (KomunikacniModul_step_bar.cpp).
+class StepBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StepBar(QWidget *parent);
+
+    QAction *first_step_action;
+    QAction *previous_step_action;
+    QAction *next_step_action;
+    QAction *last_step_action;
+    QAction *leave_action;
+    // The buttons in the order they stand, for the focus chain.
+    QList<QWidget *> buttons;
+
+    // "Krok step z steps", or nothing outside the step view.
+    void show_step(int step, int steps);
+    void clear_step();
+    QString step_text() const;
+
+private:
+    QLabel *step_label;
 };
 
 // The window's client area: the board with its labels and the solve button
@@ -122,6 +169,16 @@ public:
     QAction *copy_board_action;
     QAction *back_to_puzzle_action;
 
+    // Beside the solve button, for the board being typed: the hint for the
+    // next step and the toggle of the candidates, each with its action and
+    // key. Above the text area, the step bar of a solved board. In the focus
+    // chain they come after the text area (order_focus_chain).
+    QPushButton *hint_button;
+    QAction *hint_action;
+    QAction *candidates_action;
+    QToolButton *candidates_button;
+    StepBar *step_bar;
+
     void change_solve_button_text();
     void set_text_box_bold(int i);
     void show_result(const BazeZnalosti::Graph &graph);
@@ -142,6 +199,16 @@ public:
     void mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark);
     // Frames the field, or no field for -1.
     void frame_field(int index);
+    // The candidates of every cell without a digit, or of none.
+    void show_candidates(const BazeZnalosti::CandidateBoard &candidates);
+    void hide_candidates();
+    // Shades the given fields and no others.
+    void shade_fields(const BazeZnalosti::FieldSet &fields);
+    // Puts the hint button, the candidates toggle and the step bar after the
+    // text area in the focus chain, in that order, so that the older
+    // controls keep their places; to be called once the layout is installed
+    // where its widgets live.
+    void order_focus_chain();
 
 signals:
     // Any change of any cell's text, typed or set.
@@ -155,6 +222,11 @@ private:
     void create_explanation_layout();
     void describe_cells();
     void update_cell_description(int i);
+    // The hint, the candidates toggle and the step bar
+    // (KomunikacniModul_step_view.cpp).
+    void create_step_view_controls();
+    // ", možné číslice 1, 4, 7" for a cell that shows its candidates.
+    QString candidates_description(int i) const;
 };
 
 // The modal error box; returns once the user has closed it.

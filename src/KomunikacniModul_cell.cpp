@@ -137,9 +137,10 @@ void SudokuCell::contextMenuEvent(QContextMenuEvent *event)
 void SudokuCell::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    paint_step_marks(painter);
     if (!framed)
         return;
-    QPainter painter(this);
     QPen pen(frame_color, frame_width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
