@@ -185,7 +185,8 @@ std::vector<ForcedStep> steps_needed(const Values &start, const Replay &full)
     const auto excluder = [&](int field, int digit, int latest) {
         int best = -1;
         for (std::uint8_t peer : units::tables.peers[static_cast<std::size_t>(field)])
-            if (values[peer] == digit && time[peer] <= latest && (best < 0 || time[peer] < time[best]))
+            if (values[peer] == digit && time[peer] <= latest
+                && (best < 0 || time[peer] < time[static_cast<std::size_t>(best)]))
                 best = peer;
         return best;
     };

@@ -36,10 +36,10 @@ StepBar::StepBar(QWidget *parent)
     , leave_action(new QAction(leave_step_view_text, parent))
     , step_label(new QLabel(this))
 {
-    describe(first_step_action, QKeySequence(Qt::ALT | Qt::Key_Home));
-    describe(previous_step_action, QKeySequence(Qt::ALT | Qt::Key_Left));
-    describe(next_step_action, QKeySequence(Qt::ALT | Qt::Key_Right));
-    describe(last_step_action, QKeySequence(Qt::ALT | Qt::Key_End));
+    describe(first_step_action, QKeySequence(Qt::ALT | int(Qt::Key_Home)));
+    describe(previous_step_action, QKeySequence(Qt::ALT | int(Qt::Key_Left)));
+    describe(next_step_action, QKeySequence(Qt::ALT | int(Qt::Key_Right)));
+    describe(last_step_action, QKeySequence(Qt::ALT | int(Qt::Key_End)));
     describe(leave_action, QKeySequence(Qt::Key_Escape));
     // The desktop's icons where it has them, else the style's.
     const auto icon = [this](const char *name, QStyle::StandardPixmap fallback) {

@@ -23,13 +23,13 @@ void give_key(QAction *action, const QKeySequence &keys)
 
 void SudokuGUI::create_step_view_controls()
 {
-    give_key(hint_action, QKeySequence(Qt::CTRL | Qt::Key_H));
+    give_key(hint_action, QKeySequence(Qt::CTRL | int(Qt::Key_H)));
     hint_button->setToolTip(hint_action->toolTip());
     hint_button->setAutoDefault(true);
     connect(hint_button, &QPushButton::clicked, hint_action, &QAction::trigger);
 
     candidates_action->setCheckable(true);
-    give_key(candidates_action, QKeySequence(Qt::CTRL | Qt::Key_M));
+    give_key(candidates_action, QKeySequence(Qt::CTRL | int(Qt::Key_M)));
     candidates_button->setDefaultAction(candidates_action);
     candidates_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // As tall as the push buttons beside it.
