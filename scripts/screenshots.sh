@@ -11,6 +11,12 @@
 #   docs/board-clash-marks.png     a second 5 typed into C0 of the sample
 #   docs/board-explained-field.png the solved sample, E4 clicked
 #   docs/board-blamed-digits.png   the sample with B0 mistyped as 1, solved
+#   docs/step-view.png             the solved sample at step 4 of its procedure,
+#                                  with the candidates of every empty field
+#   docs/hint.png                  the sample with its candidates shown and a
+#                                  hint asked for
+#   docs/why-not.png               a 17-digit puzzle solved and E0 clicked: step
+#                                  14, and why the 2 the search rejected fails
 set -eu
 cd "$(dirname "$0")/.."
 self="$(pwd)/scripts/screenshots.sh"
@@ -22,7 +28,7 @@ if [ "${1:-}" = --inside ]; then
     [ -z "$3" ] || echo "Xft.dpi: $3" | xrdb -nocpp -merge
     unset QT_QPA_PLATFORM
     cd build
-    ./sudoku_solver ../fuzz/corpus/sample.txt &
+    ./sudoku_solver "${PUZZLE:-../fuzz/corpus/sample.txt}" &
     program=$!
     window=$(xdotool search --sync --name "Řešitel sudoku" | head -n 1)
     sleep 1
@@ -65,6 +71,20 @@ if [ "${1:-}" = --inside ]; then
         xdotool key Return
         sleep 1
         ;;
+    step-view)
+        solve
+        xdotool key --delay 100 alt+Right alt+Right alt+Right alt+Right
+        sleep 1
+        ;;
+    hint)
+        # The candidates toggle, then the hint, wherever the focus is.
+        xdotool key --delay 100 ctrl+m ctrl+h
+        sleep 1
+        ;;
+    why-not)
+        solve
+        click_cell 4 0
+        ;;
     esac
     import -window "$window" "$2"
     kill "$program"
@@ -90,6 +110,14 @@ shoot docs/hidpi-192dpi.png 2560x1600 192 explain-c0
 shoot docs/board-clash-marks.png 1280x800 "" clash
 shoot docs/board-explained-field.png 1280x800 "" click-e4
 shoot docs/board-blamed-digits.png 1280x800 "" blamed
+shoot docs/step-view.png 1280x800 "" step-view
+shoot docs/hint.png 1280x800 "" hint
+# Norvig's 17-digit puzzle: at step 14 the search had rejected a 2 in E0.
+puzzle=$(mktemp --suffix=.txt)
+printf '%s\n' "4 0 0 0 0 0 8 0 5" "0 3 0 0 0 0 0 0 0" "0 0 0 7 0 0 0 0 0" "0 2 0 0 0 0 0 6 0" "0 0 0 0 8 0 4 0 0" \
+    "0 0 0 0 1 0 0 0 0" "0 0 0 6 0 3 0 7 0" "5 0 0 2 0 0 0 0 0" "1 0 4 0 0 0 0 0 0" > "$puzzle"
+shoot docs/why-not.png 1280x800 "" why-not PUZZLE="$puzzle"
+rm "$puzzle"
 
 # qt5ct's own "darker" colour scheme, as a user with a dark desktop has it.
 theme=$(mktemp -d)
