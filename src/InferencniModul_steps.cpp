@@ -85,14 +85,19 @@ void MainWindow::go_to_step(int step, bool keep_text)
     // The cells keep their fonts: the solver's digits are bold, as in Solved.
     const BazeDat::Board board = VysvetlovaciModul::board_before_step(sudoku, current_step);
     scene->load_result(board);
-    const int field = sudoku.stack[static_cast<std::size_t>(current_step - 1)].field;
-    scene->frame_field(field);
+    const BazeZnalosti::Step &record = sudoku.stack[static_cast<std::size_t>(current_step - 1)];
+    scene->frame_field(record.field);
     BazeZnalosti::FieldSet area;
-    area.set(static_cast<std::size_t>(field));
-    for (int neighbour : sudoku.graph.nodes[static_cast<std::size_t>(field)].neighbours)
+    area.set(static_cast<std::size_t>(record.field));
+    for (int neighbour : sudoku.graph.nodes[static_cast<std::size_t>(record.field)].neighbours)
         area.set(static_cast<std::size_t>(neighbour));
     scene->shade_fields(area);
-    scene->show_candidates(BazeZnalosti::candidates_of(board));
+    // The digits of the list before the one the search kept are those it
+    // rejected.
+    const auto below_value = static_cast<std::uint16_t>((1U << (record.value - 1)) - 1);
+    const auto rejected =
+        BazeZnalosti::CandidateList::fromMask(static_cast<std::uint16_t>(record.possible_colors.mask() & below_value));
+    scene->show_candidates(BazeZnalosti::candidates_of(board), record.field, rejected);
     scene->step_bar->show_step(current_step, steps);
     if (!keep_text) {
         shown_explanation = Explanation::field;

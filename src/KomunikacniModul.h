@@ -74,10 +74,12 @@ public:
     // The candidates of an empty field in small digits, laid out as a keypad
     // (1 top left, 9 bottom right), or for an empty list a mark that the
     // field has none; drawn while the cell holds no digit
-    // (KomunikacniModul_cell_marks.cpp).
+    // (KomunikacniModul_cell_marks.cpp). Those of them that the search
+    // rejected at a step are struck through.
     bool shows_candidates() const { return candidates_shown; }
     BazeZnalosti::CandidateList candidates() const { return candidate_list; }
-    void show_candidates(BazeZnalosti::CandidateList candidates);
+    BazeZnalosti::CandidateList rejected_candidates() const { return rejected_list; }
+    void show_candidates(BazeZnalosti::CandidateList candidates, BazeZnalosti::CandidateList rejected = {});
     void hide_candidates();
     // The light shade of the row, column and box of the field of a step.
     bool is_shaded() const { return shaded; }
@@ -107,6 +109,7 @@ private:
     bool framed = false;
     bool candidates_shown = false;
     BazeZnalosti::CandidateList candidate_list;
+    BazeZnalosti::CandidateList rejected_list;
     bool shaded = false;
 };
 
@@ -199,8 +202,10 @@ public:
     void mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark);
     // Frames the field, or no field for -1.
     void frame_field(int index);
-    // The candidates of every cell without a digit, or of none.
-    void show_candidates(const BazeZnalosti::CandidateBoard &candidates);
+    // The candidates of every cell without a digit, or of none; in the
+    // step view, the step's field with the digits the search rejected.
+    void show_candidates(const BazeZnalosti::CandidateBoard &candidates, int field = -1,
+                         BazeZnalosti::CandidateList rejected = {});
     void hide_candidates();
     // Shades the given fields and no others.
     void shade_fields(const BazeZnalosti::FieldSet &fields);

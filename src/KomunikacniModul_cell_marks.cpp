@@ -28,12 +28,13 @@ QRectF candidate_area(const QRect &cell)
 
 } // namespace
 
-void SudokuCell::show_candidates(BazeZnalosti::CandidateList candidates)
+void SudokuCell::show_candidates(BazeZnalosti::CandidateList candidates, BazeZnalosti::CandidateList rejected)
 {
-    if (candidates_shown && candidates == candidate_list)
+    if (candidates_shown && candidates == candidate_list && rejected == rejected_list)
         return;
     candidates_shown = true;
     candidate_list = candidates;
+    rejected_list = rejected;
     update();
 }
 
@@ -43,6 +44,7 @@ void SudokuCell::hide_candidates()
         return;
     candidates_shown = false;
     candidate_list = {};
+    rejected_list = {};
     update();
 }
 
@@ -85,11 +87,16 @@ void SudokuCell::paint_step_marks(QPainter &painter) const
     small.setBold(false);
     small.setPixelSize(std::max(6, qRound(height * 0.8)));
     painter.setFont(small);
-    painter.setPen(candidate_color);
     for (int digit : candidate_list.to_vector()) {
         const int place = digit - 1;
         const QRectF box(area.left() + (place % 3) * width, area.top() + (place / 3) * height, width, height);
+        const bool rejected = rejected_list.contains(digit);
+        painter.setPen(rejected ? no_candidate_color : candidate_color);
         painter.drawText(box, Qt::AlignCenter, QString::number(digit));
+        if (rejected) {
+            const QRectF strike = box.adjusted(width * 0.2, height * 0.2, -width * 0.2, -height * 0.2);
+            painter.drawLine(strike.bottomLeft(), strike.topRight());
+        }
     }
     painter.restore();
 }

@@ -40,11 +40,12 @@ void SudokuGUI::create_step_view_controls()
     explanation_area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void SudokuGUI::show_candidates(const BazeZnalosti::CandidateBoard &candidates)
+void SudokuGUI::show_candidates(const BazeZnalosti::CandidateBoard &candidates, int field,
+                                BazeZnalosti::CandidateList rejected)
 {
     for (std::size_t i = 0; i < text_boxes.size(); ++i) {
         if (text_boxes[i]->text().isEmpty())
-            text_boxes[i]->show_candidates(candidates[i]);
+            text_boxes[i]->show_candidates(candidates[i], int(i) == field ? rejected : BazeZnalosti::CandidateList());
         else
             text_boxes[i]->hide_candidates();
         update_cell_description(int(i));
@@ -73,10 +74,16 @@ QString SudokuGUI::candidates_description(int i) const
     const BazeZnalosti::CandidateList candidates = cell->candidates();
     if (candidates.empty())
         return QStringLiteral(", ") + cell_no_candidate_description;
-    QStringList digits;
-    for (int digit : candidates.to_vector())
-        digits << QString::number(digit);
-    return QStringLiteral(", ") + cell_candidates_description(digits.join(QStringLiteral(", ")));
+    const auto listed = [](BazeZnalosti::CandidateList list) {
+        QStringList digits;
+        for (int digit : list.to_vector())
+            digits << QString::number(digit);
+        return digits.join(QStringLiteral(", "));
+    };
+    QString text = QStringLiteral(", ") + cell_candidates_description(listed(candidates));
+    if (!cell->rejected_candidates().empty())
+        text += QStringLiteral(", ") + cell_rejected_description(listed(cell->rejected_candidates()));
+    return text;
 }
 
 void SudokuGUI::order_focus_chain()

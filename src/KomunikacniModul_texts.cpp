@@ -146,6 +146,8 @@ QString step_of_steps(int step, int steps) { return QStringLiteral("Krok %1 z %2
 
 QString cell_candidates_description(const QString &digits) { return QStringLiteral("možné číslice %1").arg(digits); }
 
+QString cell_rejected_description(const QString &digits) { return QStringLiteral("zavržené číslice %1").arg(digits); }
+
 QString hint_shown_status(int field, int digit)
 {
     return QStringLiteral(

@@ -100,6 +100,7 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 // Stepping through a solve and the hint. The fields are indices.
 QString step_of_steps(int step, int steps);
 QString cell_candidates_description(const QString &digits);
+QString cell_rejected_description(const QString &digits);
 QString hint_shown_status(int field, int digit);
 QString hint_written_status(int field, int digit);
 

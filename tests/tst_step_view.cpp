@@ -307,11 +307,22 @@ void StepViewTest::boardAtAStep()
     if (record.value != record.possible_colors.front())
         QVERIFY(text_area(window).contains(QStringLiteral(" nevede k řešení")));
 
-    QStringList digits;
-    for (int digit : record.possible_colors.to_vector())
+    // The digits the search rejected there are struck through, and named.
+    QStringList digits, rejected;
+    for (int digit : record.possible_colors.to_vector()) {
         digits << QString::number(digit);
+        if (digit < record.value)
+            rejected << QString::number(digit);
+    }
+    QCOMPARE(cell(window, record.field)->rejected_candidates().to_vector().size(), std::size_t(rejected.size()));
     QCOMPARE(description(window, record.field),
-             QStringLiteral("prázdné pole, možné číslice ") + digits.join(QStringLiteral(", ")));
+             QStringLiteral("prázdné pole, možné číslice ") + digits.join(QStringLiteral(", "))
+                 + (rejected.isEmpty() ? QString()
+                                       : QStringLiteral(", zavržené číslice ") + rejected.join(QStringLiteral(", "))));
+    QCOMPARE(draws(cell(window, record.field), QColor(0xd0, 0x00, 0x00)), !rejected.isEmpty());
+    for (int i : empty_fields(before))
+        if (i != record.field)
+            QVERIFY(cell(window, i)->rejected_candidates().empty());
 
     QGuiApplication::clipboard()->clear();
     key(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
