@@ -138,6 +138,8 @@ private slots:
     void clicksGoToTheirStep();
     void procedureLinesGoToTheirStep();
     void candidatesWhileEditing();
+    void candidatesLaidOutAsAKeypad_data();
+    void candidatesLaidOutAsAKeypad();
     void hintAnswers_data();
     void hintAnswers();
     void hintWalksThePuzzle();
@@ -510,6 +512,52 @@ void StepViewTest::candidatesWhileEditing()
     QVERIFY(!window.scene->candidates_action->isChecked());
     QCOMPARE(with_candidates(window), Fields{});
     QCOMPARE(description(window, 18), QStringLiteral("prázdné pole"));
+}
+
+void StepViewTest::candidatesLaidOutAsAKeypad_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("the board's 60 pixels") << 60;
+    QTest::newRow("a cell shrunk to 36 pixels") << 36;
+    QTest::newRow("a cell grown to 96 pixels") << 96;
+}
+
+// 1 in the top left third of the cell, 5 in the middle, 9 in the bottom
+// right, at every size of cell.
+void StepViewTest::candidatesLaidOutAsAKeypad()
+{
+    QFETCH(int, size);
+
+    QWidget parent;
+    K::SudokuCell box(&parent);
+    box.setFixedSize(size, size);
+    QFont font = box.font();
+    font.setPixelSize(size * 2 / 5);
+    box.setFont(font);
+    // What the candidate adds to the cell as drawn without one.
+    box.hide_candidates();
+    const QImage plain = box.grab().toImage();
+    for (const int digit : {1, 5, 9, 3, 7}) {
+        box.show_candidates(BazeZnalosti::CandidateList::fromDigits({digit}));
+        const QImage image = box.grab().toImage();
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != plain.pixel(x, y))
+                    drawn |= QRect(x, y, 1, 1);
+        QVERIFY2(!drawn.isEmpty(), qPrintable(QStringLiteral("digit %1 not drawn").arg(digit)));
+        const QRect third((digit - 1) % 3 * size / 3, (digit - 1) / 3 * size / 3, size / 3 + 1, size / 3 + 1);
+        QVERIFY2(third.contains(drawn),
+                 qPrintable(QStringLiteral("digit %1 drawn at %2,%3 %4x%5, outside its third")
+                                .arg(digit)
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())));
+        // Large enough to read: a third of the digit's place at least.
+        QVERIFY2(drawn.height() >= size / 9,
+                 qPrintable(QStringLiteral("digit %1 %2 high").arg(digit).arg(drawn.height())));
+    }
 }
 
 void StepViewTest::hintAnswers_data()
