@@ -332,10 +332,27 @@ void StepsTest::hintIsStepOneOfTheProcedure()
         const QString first_line = procedure.section(QLatin1Char('\n'), 1, 1) + QLatin1Char('\n');
         const int field = solved->stack.front().field;
         QCOMPARE(hint.text, first_line + V::explain_field(Boards::coordinate(field), *solved));
-        // The hint's field is empty on the board and its step record's list
-        // is the field's candidates there.
-        QCOMPARE(board[static_cast<std::size_t>(field)], 0);
-        QCOMPARE(counted_candidates(board, field), hint.step.possible_colors);
+        // Apart from the search: the first field it fills is the empty
+        // field with the fewest candidates, the lowest on a tie, and its
+        // record's list is those candidates; the digit the procedure keeps
+        // there is the smallest that still leads to a solution.
+        int fewest = -1;
+        for (int other = 0; other < 81; ++other)
+            if (board[static_cast<std::size_t>(other)] == 0
+                && (fewest < 0 || counted_candidates(board, other).size() < counted_candidates(board, fewest).size()))
+                fewest = other;
+        QCOMPARE(field, fewest);
+        QCOMPARE(hint.step.possible_colors, counted_candidates(board, field));
+        // The exact search takes seconds a question on the traps.
+        if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("trap")))
+            return;
+        for (int digit : hint.step.possible_colors.to_vector()) {
+            Board placed = board;
+            placed[static_cast<std::size_t>(field)] = digit;
+            QCOMPARE(CompletionTest::exists(placed), digit >= hint.step.value);
+            if (digit >= hint.step.value)
+                break;
+        }
     }
 }
 
