@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 
 using InferencniModul::MainWindow;
@@ -69,13 +69,3 @@ void BM_paste_a_puzzle(benchmark::State &state) { paste(state, Boards::format(Bo
 BENCHMARK(BM_paste_a_puzzle)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -23,6 +23,12 @@
 #                                  as shown and as a deuteranope sees them
 #   docs/window-resized.png        the window resized to 1400 by 900
 #   docs/scale125-1024x768.png     the whole screen of 1024 by 768 at 125 %
+#   docs/step-view.png             the solved sample at step 4 of its procedure,
+#                                  with the candidates of every empty field
+#   docs/hint.png                  the sample with its candidates shown and a
+#                                  hint asked for
+#   docs/why-not.png               a 17-digit puzzle solved and E0 clicked: step
+#                                  14, and why the 2 the search rejected fails
 set -eu
 cd "$(dirname "$0")/.."
 self="$(pwd)/scripts/screenshots.sh"
@@ -123,6 +129,20 @@ if [ "${1:-}" = --inside ]; then
     *)
         import -window "$target" "$2"
         ;;
+    step-view)
+        solve
+        xdotool key --delay 100 alt+Right alt+Right alt+Right alt+Right
+        sleep 1
+        ;;
+    hint)
+        # The candidates toggle, then the hint, wherever the focus is.
+        xdotool key --delay 100 ctrl+m ctrl+h
+        sleep 1
+        ;;
+    why-not)
+        solve
+        click_cell 4 0
+        ;;
     esac
     kill "$program"
     exit 0
@@ -184,6 +204,14 @@ convert "$marks/clash-rows.png" "$marks/blamed-rows.png" "$marks/explained-rows.
 convert "$marks/shown.png" -color-matrix "0.367322 0.860646 -0.227968 0.280085 0.672501 0.047413 -0.011820 0.042940 0.968881" "$marks/deuteranopia.png"
 convert "$marks/shown.png" "$marks/deuteranopia.png" -append docs/marks-deuteranopia.png
 rm -r "$marks"
+shoot docs/step-view.png 1280x800 "" step-view
+shoot docs/hint.png 1280x800 "" hint
+# Norvig's 17-digit puzzle: at step 14 the search had rejected a 2 in E0.
+puzzle=$(mktemp --suffix=.txt)
+printf '%s\n' "4 0 0 0 0 0 8 0 5" "0 3 0 0 0 0 0 0 0" "0 0 0 7 0 0 0 0 0" "0 2 0 0 0 0 0 6 0" "0 0 0 0 8 0 4 0 0" \
+    "0 0 0 0 1 0 0 0 0" "0 0 0 6 0 3 0 7 0" "5 0 0 2 0 0 0 0 0" "1 0 4 0 0 0 0 0 0" > "$puzzle"
+shoot docs/why-not.png 1280x800 "" why-not PUZZLE_FILE="$puzzle"
+rm "$puzzle"
 
 # qt5ct's own "darker" colour scheme, as a user with a dark desktop has it.
 theme=$(mktemp -d)

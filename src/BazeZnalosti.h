@@ -150,6 +150,65 @@ using FieldSet = std::bitset<BazeDat::NUMBER_OF_TILES>;
 // The fields whose digit another field of their row, column or box repeats.
 FieldSet clashing_fields(const BazeDat::Board &board);
 
+// --- Candidates and forced steps on a board -------------------------------
+// Questions about a board apart from the search: what every empty field may
+// still take, and why one digit in one field leaves no solution, as far as
+// forced steps show it.
+
+// Per field, the digits that no field of its row, column or box holds; an
+// empty list for a field that holds a digit.
+using CandidateBoard = std::array<CandidateList, BazeDat::NUMBER_OF_TILES>;
+CandidateBoard candidates_of(const BazeDat::Board &board);
+
+// A row, a column or a box, each numbered 0-8 (a box as in BazeDat::grids).
+struct Unit
+{
+    enum class Kind : std::uint8_t { row, column, box };
+    Kind kind = Kind::row;
+    int index = 0;
+
+    bool operator==(const Unit &other) const { return kind == other.kind && index == other.index; }
+};
+// The nine fields of the unit, ascending.
+std::array<int, BazeDat::WIDTH_OF_PLAY_BOARD> fields_of(const Unit &unit);
+
+// A field that the board leaves with exactly one candidate, and that digit.
+struct ForcedStep
+{
+    int field = 0;
+    int digit = 0;
+
+    bool operator==(const ForcedStep &other) const { return field == other.field && digit == other.digit; }
+};
+
+// How a digit placed in a field runs into a dead end by forced steps alone:
+// after the digit and the chain, each step placed while its field had no
+// other candidate, either a field has no candidate left or a unit has a
+// digit that none of its fields holds or may still take.
+struct ForcedContradiction
+{
+    enum class End : std::uint8_t { none_found, field_without_candidate, digit_without_field };
+    End end = End::none_found;
+    std::vector<ForcedStep> chain;
+    int field = -1; // field_without_candidate: the field
+    Unit unit; // digit_without_field: the unit and the digit
+    int digit = 0;
+};
+
+// Places digit in field of board and looks for the shortest chain of forced
+// steps that ends in a dead end. Chains are tried breadth first, by length,
+// fields in ascending order at each length, visiting at most board_budget
+// boards; when the budget runs out first, the chain of placing every forced
+// field in turn, lowest first, cut down to the steps its dead end depends on.
+// none_found exactly when placing forced fields until none is left meets no
+// dead end. Expects a board without clashes, field empty and digit one of its
+// candidates; otherwise returns none_found.
+// The default budget is about a third of a millisecond of work, so that the
+// reasons for all the digits one step rejected fit well within a frame.
+constexpr std::size_t FORCED_CHAIN_BOARD_BUDGET = 400;
+ForcedContradiction find_forced_contradiction(const BazeDat::Board &board, int field, int digit,
+                                              std::size_t board_budget = FORCED_CHAIN_BOARD_BUDGET);
+
 struct SearchStatistics;
 
 class Sudoku

@@ -37,6 +37,7 @@ MainWindow::MainWindow()
     scene = std::make_unique<KomunikacniModul::SudokuGUI>();
     setCentralWidget(central_widget);
     central_widget->setLayout(scene->layout);
+    scene->order_focus_chain();
     central_widget->setStyleSheet(KomunikacniModul::SudokuCell::board_style_sheet());
 
     connect(scene->solve_button, &QPushButton::clicked, this, &MainWindow::solution_button_action);
@@ -48,6 +49,7 @@ MainWindow::MainWindow()
     addAction(scene->back_to_puzzle_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::board_changed, this, &MainWindow::board_changed_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::cell_clicked, this, &MainWindow::cell_clicked_action);
+    connect(scene.get(), &KomunikacniModul::SudokuGUI::cell_activated, this, &MainWindow::cell_activated_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::paste_requested, this, &MainWindow::paste_action);
     connect(scene->copy_board_action, &QAction::triggered, this, &MainWindow::copy_board_action);
     connect(scene->back_to_puzzle_action, &QAction::triggered, this, &MainWindow::back_to_puzzle_action);
@@ -63,36 +65,38 @@ MainWindow::MainWindow()
 #endif
 
     // The controls that follow the state, and the states that enable them.
-    follow_state(scene->explanation_button, {State::solved});
-    follow_state(scene->back_to_puzzle_action, {State::solved});
+    follow_state(scene->explanation_button, {State::solved, State::stepping});
+    follow_state(scene->back_to_puzzle_action, {State::solved, State::stepping});
     // Ctrl+Z is the way back to the puzzle in Solved and the board's undo
     // in Editing, one action at a time.
     follow_state(undo_action, {State::editing});
     follow_state(redo_action, {State::editing});
-    follow_state(explain_key_action, {State::solved});
-    follow_state(find_action, {State::solved});
+    follow_state(explain_key_action, {State::solved, State::stepping});
+    follow_state(find_action, {State::solved, State::stepping});
 #ifdef SUDOKU_FULL_EDITION
     // Loading writes into the cells, which only Editing lets change.
     follow_state(import_action, {State::editing});
     follow_state(load_default, {State::editing});
 #endif
+    connect_step_view();
     enter_state(State::editing);
 }
 
 void MainWindow::enter_state(State next)
 {
     current_state = next;
-    const bool solved = next == State::solved;
+    const bool solved = next != State::editing;
     scene->solve_button->setText(solved ? KomunikacniModul::reset_button_text : KomunikacniModul::solve_button_text);
     for (KomunikacniModul::SudokuCell *cell : scene->text_boxes)
         cell->setReadOnly(solved);
-    update_state_rows();
+    show_board_of_state(next);
+    update_controls();
     // Whether a cell's digit is the user's or the solver's depends on its
     // read-only flag.
     scene->update_cell_descriptions();
 }
 
-void MainWindow::update_state_rows()
+void MainWindow::update_controls()
 {
     for (const StateRow &row : state_rows) {
         const bool in_state = std::find(row.enabled_in.begin(), row.enabled_in.end(), current_state)
@@ -103,7 +107,7 @@ void MainWindow::update_state_rows()
 
 void MainWindow::solution_button_action()
 {
-    if (!is_solved()) {
+    if (is_editing()) {
         if (solve_sudoku()) {
             enter_state(State::solved);
             set_status(sudoku.count_solutions(BazeDat::sudoku) == BazeZnalosti::Sudoku::Solutions::one
@@ -143,6 +147,9 @@ bool MainWindow::solve_sudoku()
 
 void MainWindow::explanation_button_action()
 {
+    // Explanations are asked of the solved board.
+    if (current_state == State::stepping)
+        enter_state(State::solved);
     // The text area reports its new cursor while the text is set, so the
     // kind of explanation is known first.
     if (scene->list_widget->currentText() == KomunikacniModul::print_process) {
@@ -153,7 +160,7 @@ void MainWindow::explanation_button_action()
     } else {
         const QString coordinates = scene->coordination_list->currentText();
         shown_explanation = Explanation::field;
-        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_tile_value_choice(coordinates, sudoku));
+        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_field(coordinates, sudoku));
         // The board snapshot in words, for a screen reader.
         scene->explanation_area->setAccessibleDescription(VysvetlovaciModul::snapshot_in_words(coordinates, sudoku));
         scene->frame_field(VysvetlovaciModul::coordinates_to_index(coordinates));
@@ -189,7 +196,11 @@ BazeDat::Board MainWindow::solved_puzzle() const
 
 void MainWindow::show_blamed_givens(const BazeDat::Board &puzzle)
 {
-    const BazeZnalosti::FieldSet blamed = sudoku.givens_to_blame(puzzle);
+    show_blamed_fields(sudoku.givens_to_blame(puzzle));
+}
+
+void MainWindow::show_blamed_fields(const BazeZnalosti::FieldSet &blamed)
+{
     scene->mark_fields(blamed, KomunikacniModul::SudokuCell::Mark::blamed);
     std::vector<int> fields;
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
@@ -203,20 +214,41 @@ void MainWindow::board_changed_action()
 {
     // While editing, the status bar can only be explaining marks that this
     // edit takes away; a solve writes its own message after its cells.
-    if (!is_solved())
+    if (is_editing())
         set_status(QString());
     scene->mark_fields(BazeZnalosti::clashing_fields(scene->shown_board()), KomunikacniModul::SudokuCell::Mark::clash);
+    if (is_editing())
+        typed_board_changed();
 }
 
-void MainWindow::cell_clicked_action(int index)
+void MainWindow::pick_field_explanation(int index)
 {
-    if (!is_solved())
-        return;
-    // As if the user had picked the field mode and the field, then clicked.
     scene->list_widget->setCurrentIndex(
         scene->list_widget->findText(KomunikacniModul::print_explanation_of_field_solution));
     scene->comboBoxActivated();
     scene->coordination_list->setCurrentText(KomunikacniModul::get_field_coordinate(index));
+}
+
+void MainWindow::cell_clicked_action(int index)
+{
+    if (is_editing())
+        return;
+    // As if the user had picked the field mode and the field, then clicked;
+    // a field the solver filled shows the step that filled it.
+    pick_field_explanation(index);
+    if (const int step = VysvetlovaciModul::get_step(sudoku.stack, index); step > 0)
+        go_to_step(step);
+    else
+        explanation_button_action();
+}
+
+void MainWindow::cell_activated_action(int index)
+{
+    if (is_editing())
+        return;
+    // From the keyboard the field is explained on the solved board, which
+    // the arrows go on exploring; Alt+Right and the step bar show the steps.
+    pick_field_explanation(index);
     explanation_button_action();
 }
 
@@ -224,10 +256,17 @@ void MainWindow::explanation_cursor_action()
 {
     if (shown_explanation != Explanation::procedure)
         return;
-    // Line k of the procedure, after its heading, is step k of the stack.
+    // Line k of the procedure, after its heading, is step k of the stack:
+    // the board shows that step, and the procedure stays. Any other line
+    // shows the solved board.
     const int line = scene->explanation_area->textCursor().block().blockNumber();
-    const bool step = line >= 1 && line <= static_cast<int>(sudoku.stack.size());
-    scene->frame_field(step ? sudoku.stack[static_cast<std::size_t>(line - 1)].field : -1);
+    if (line >= 1 && line <= static_cast<int>(sudoku.stack.size())) {
+        go_to_step(line, true);
+        return;
+    }
+    if (current_state == State::stepping)
+        enter_state(State::solved);
+    scene->frame_field(-1);
 }
 
 void MainWindow::copy_board_action()
@@ -240,7 +279,7 @@ void MainWindow::copy_board_action()
 
 void MainWindow::back_to_puzzle_action()
 {
-    if (!is_solved())
+    if (is_editing())
         return;
     const BazeDat::Board puzzle = solved_puzzle();
     return_to_editing();
@@ -272,7 +311,7 @@ void MainWindow::show_dialog()
 
 void MainWindow::parse_file(const QString &path)
 {
-    if (reading || is_solved())
+    if (reading || !is_editing())
         return;
     PuzzleFile file = read_with_progress(path);
     switch (file.status) {

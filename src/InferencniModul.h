@@ -104,8 +104,10 @@ public:
 
     // Editing: the cells take a puzzle. Solved: they show its solution, and
     // explanations can be asked for. The solve button's text tells them
-    // apart, "ŘEŠIT" and "RESET".
-    enum class State { editing, solved };
+    // apart, "ŘEŠIT" and "RESET". Stepping: a solved board shown as it stood
+    // before one step of its procedure; RESET and the way back to the puzzle
+    // work as in Solved.
+    enum class State { editing, solved, stepping };
     State state() const { return current_state; }
 
     void solution_button_action();
@@ -117,6 +119,7 @@ public:
     // the user between clicks.
     void board_changed_action();
     void cell_clicked_action(int index);
+    void cell_activated_action(int index);
     // The clipboard, or the X selection for a middle click, pasted into the
     // cell: read once, then a whole puzzle fills the board, one character
     // is typed, and anything else changes nothing and says why.
@@ -143,6 +146,29 @@ public:
     // changes. frame is what the window manager adds around the window.
     void fit_to_screen();
     void fit_to(const QRect &available, const QMargins &frame);
+    // Watching the search on the board (InferencniModul_steps.cpp): the
+    // step bar's four moves, which from the solved board open the step view
+    // (next and first at step 1, previous and last at the last step), and the
+    // way back to the solved board.
+    void first_step_action();
+    void previous_step_action();
+    void next_step_action();
+    void last_step_action();
+    void leave_step_view_action();
+    // Shows the board before step (1-based, clamped to the stack) with its
+    // field framed, its row, column and box shaded and every empty field's
+    // candidates, and that field's explanation in the text area unless
+    // keep_text is set.
+    void go_to_step(int step, bool keep_text = false);
+    int shown_step() const { return current_step; }
+
+    // While editing (InferencniModul_hint.cpp): the hint for the next step,
+    // and the candidates of the board as typed.
+    void hint_action();
+    void candidates_toggled_action(bool shown);
+    // The hint's own solver: a hint runs the whole search, and the window's
+    // solver keeps what it holds.
+    BazeZnalosti::Sudoku hint_solver;
 
 #ifdef SUDOKU_FULL_EDITION
     void create_menu_bar();
@@ -188,7 +214,7 @@ protected:
 #endif
 
 private:
-    enum class Explanation { none, procedure, field };
+    enum class Explanation { none, procedure, field, hint };
     // Which explanation the text area shows, for the field it marks.
     Explanation shown_explanation = Explanation::none;
 
@@ -210,14 +236,38 @@ private:
     {
         state_rows.push_back({[control](bool enabled) { control->setEnabled(enabled); }, enabled_in, condition});
     }
+    // Sets every control of state_rows; enter_state runs it, and so does a
+    // change of the conditions within a state.
+    void update_controls();
     std::vector<StateRow> state_rows;
-    // Sets every control of state_rows again, after a condition changed.
-    void update_state_rows();
     State current_state = State::editing;
+    // The look of the board that goes with a state (InferencniModul_steps.cpp).
+    void show_board_of_state(State next);
+    // The controls of the step view, the hint and the candidates: their
+    // signals and their rows.
+    void connect_step_view();
+    int current_step = 0;
+    // The hint last shown and the board it was given for; pressed again on
+    // that board, the hint writes its digit.
+    struct GivenHint
+    {
+        BazeDat::Board board;
+        BazeZnalosti::Step step;
+    };
+    std::optional<GivenHint> given_hint;
+    // What an edit of the board being typed changes: the candidates shown,
+    // and a hint given for the board before it.
+    void typed_board_changed();
 
-    bool is_solved() const { return current_state == State::solved; }
+    bool is_editing() const { return current_state == State::editing; }
+    // The field mode and the field in the explanation controls, as if the
+    // user had picked them.
+    void pick_field_explanation(int index);
     void set_status(const QString &message);
     void show_blamed_givens(const BazeDat::Board &puzzle);
+    // Marks the given digits to blame and says in the status bar which they
+    // are, or that no single one is.
+    void show_blamed_fields(const BazeZnalosti::FieldSet &blamed);
     // Back to the Editing state: the solver and the window cleared.
     void return_to_editing();
     // The puzzle of a shown solution: its given digits.

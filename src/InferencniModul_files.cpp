@@ -90,12 +90,14 @@ void MainWindow::create_file_actions()
     // puzzle, so the collection's entries work in both states.
     const auto has_previous = [this] { return has_collection() && position > 0; };
     const auto has_next = [this] { return has_collection() && position + 1 < collection.size(); };
-    follow_state(previous_action, {State::editing, State::solved}, has_previous);
-    follow_state(first_action, {State::editing, State::solved}, has_previous);
-    follow_state(next_action, {State::editing, State::solved}, has_next);
-    follow_state(last_action, {State::editing, State::solved}, has_next);
-    follow_state(print_collection_action, {State::editing, State::solved}, [this] { return has_collection(); });
-    follow_state(pdf_collection_action, {State::editing, State::solved}, [this] { return has_collection(); });
+    follow_state(previous_action, {State::editing, State::solved, State::stepping}, has_previous);
+    follow_state(first_action, {State::editing, State::solved, State::stepping}, has_previous);
+    follow_state(next_action, {State::editing, State::solved, State::stepping}, has_next);
+    follow_state(last_action, {State::editing, State::solved, State::stepping}, has_next);
+    follow_state(print_collection_action, {State::editing, State::solved, State::stepping},
+                 [this] { return has_collection(); });
+    follow_state(pdf_collection_action, {State::editing, State::solved, State::stepping},
+                 [this] { return has_collection(); });
 
     position_label = new QLabel(this);
     statusBar()->addPermanentWidget(position_label);
@@ -128,7 +130,7 @@ void MainWindow::take_collection(PuzzleCollection loaded)
     collection = std::move(loaded);
     position = 0;
     show_position();
-    update_state_rows();
+    update_controls();
     const qint64 skipped = collection.skipped_lines();
     if (skipped == 1)
         set_status(K::skipped_line(collection.first_skipped_line()));
@@ -141,7 +143,7 @@ void MainWindow::close_collection()
     collection = PuzzleCollection();
     position = 0;
     show_position();
-    update_state_rows();
+    update_controls();
 }
 
 void MainWindow::show_position()
@@ -166,10 +168,10 @@ void MainWindow::move_to_puzzle(std::size_t index)
     // brings it back.
     replace_board(*puzzle);
     show_position();
-    update_state_rows();
+    update_controls();
 }
 
-BazeDat::Board MainWindow::typed_puzzle() const { return is_solved() ? solved_puzzle() : scene->shown_board(); }
+BazeDat::Board MainWindow::typed_puzzle() const { return !is_editing() ? solved_puzzle() : scene->shown_board(); }
 
 void MainWindow::show_save_dialog()
 {
@@ -203,14 +205,14 @@ bool MainWindow::save_puzzle(const QString &path, SavedForm form)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!is_solved() && !reading && !dragged_file(event->mimeData()).isEmpty())
+    if (is_editing() && !reading && !dragged_file(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
     const QString path = dragged_file(event->mimeData());
-    if (path.isEmpty() || is_solved() || reading)
+    if (path.isEmpty() || !is_editing() || reading)
         return;
     event->acceptProposedAction();
     // Read once the drop is over, so that a long read or an error box does
@@ -226,7 +228,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         auto *drag = static_cast<QDragMoveEvent *>(event);
         if (dragged_file(drag->mimeData()).isEmpty())
             break;
-        if (!is_solved() && !reading)
+        if (is_editing() && !reading)
             drag->acceptProposedAction();
         else
             drag->ignore();

@@ -44,7 +44,7 @@ QString why_refused(const PastedText &pasted)
 
 void MainWindow::paste_action(int index, QClipboard::Mode mode)
 {
-    if (is_solved())
+    if (!is_editing())
         return;
     // Read once: an owner of the clipboard that never answers costs one of
     // Qt's waits, not one per look.

@@ -26,7 +26,7 @@ void MainWindow::create_history_actions()
 
 void MainWindow::replace_board(const BazeDat::Board &board)
 {
-    if (is_solved())
+    if (!is_editing())
         back_to_puzzle_action();
     const BazeDat::Board before = scene->shown_board();
     scene->load_result(board);
@@ -35,7 +35,7 @@ void MainWindow::replace_board(const BazeDat::Board &board)
 
 void MainWindow::undo_board_action()
 {
-    if (is_solved()) {
+    if (!is_editing()) {
         back_to_puzzle_action();
         return;
     }
@@ -49,7 +49,7 @@ void MainWindow::undo_board_action()
 
 void MainWindow::redo_board_action()
 {
-    if (is_solved())
+    if (!is_editing())
         return;
     if (const std::optional<BazeDat::Board> board = history.redo(scene->shown_board())) {
         scene->load_result(*board);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -128,6 +129,11 @@ SudokuGUI::SudokuGUI()
     , layout(new QHBoxLayout)
     , copy_board_action(new QAction(copy_board_text, this))
     , back_to_puzzle_action(new QAction(back_to_puzzle_text, this))
+    , hint_button(new QPushButton(hint_button_text, this))
+    , hint_action(new QAction(hint_button_text, this))
+    , candidates_action(new QAction(candidates_toggle_text, this))
+    , candidates_button(new QToolButton(this))
+    , step_bar(new StepBar(this))
 {
     install_accessibility();
     grid_layout->setSpacing(0);
@@ -138,6 +144,7 @@ SudokuGUI::SudokuGUI()
     board->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     board->setAccessibleName(board_name);
     initUI();
+    create_step_view_controls();
 
     copy_board_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     back_to_puzzle_action->setShortcut(QKeySequence::Undo);
@@ -208,7 +215,7 @@ void SudokuGUI::create_sudoku_layout()
             connect(cell, &SudokuCell::paste_requested, this,
                     [this, index](QClipboard::Mode mode) { emit paste_requested(index, mode); });
             connect(cell, &SudokuCell::clicked, this, [this, index] { emit cell_clicked(index); });
-            connect(cell, &SudokuCell::activated, this, [this, index] { emit cell_clicked(index); });
+            connect(cell, &SudokuCell::activated, this, [this, index] { emit cell_activated(index); });
             connect(cell, &SudokuCell::board_undo_requested, this, &SudokuGUI::board_undo_requested);
             connect(cell, &SudokuCell::board_redo_requested, this, &SudokuGUI::board_redo_requested);
             connect(cell, &SudokuCell::move_requested, this, [this, row, column](int rows, int columns) {
@@ -221,8 +228,12 @@ void SudokuGUI::create_sudoku_layout()
         }
     }
     sudoku_layout->addWidget(board);
-    sudoku_layout->addWidget(solve_button);
-    // The solve button stays right under the board however tall the window.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(solve_button, 1);
+    buttons->addWidget(hint_button);
+    buttons->addWidget(candidates_button);
+    sudoku_layout->addLayout(buttons);
+    // The buttons stay right under the board however tall the window.
     sudoku_layout->addStretch(1);
 }
 
@@ -261,6 +272,7 @@ void SudokuGUI::create_explanation_layout()
     }
     explanation_layout->addLayout(choice_row);
     explanation_layout->addWidget(explanation_button);
+    explanation_layout->addWidget(step_bar);
     explanation_layout->addWidget(explanation_area);
     explanation_layout->addWidget(find_bar);
 }
@@ -405,12 +417,13 @@ void SudokuGUI::update_cell_description(int i)
         parts << cell_solved_description;
     else
         parts << cell_given_description;
-    // Then each mark in words, as the cues show it.
+    // Then each mark in words, as the cues show it, and the candidates where
+    // they are shown.
     if (const QString *words = look_of(cell->mark()).description)
         parts << *words;
     if (cell->is_framed())
         parts << *explained_field_look().description;
-    const QString description = parts.join(QStringLiteral(", "));
+    const QString description = parts.join(QStringLiteral(", ")) + candidates_description(i);
     // An unchanged description is not announced again.
     if (cell->accessibleDescription() != description)
         cell->setAccessibleDescription(description);

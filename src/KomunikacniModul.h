@@ -22,6 +22,9 @@ class QFont;
 class QGridLayout;
 class QIcon;
 class QHBoxLayout;
+class QLabel;
+class QPainter;
+class QToolButton;
 class QMenu;
 class QPushButton;
 class QTextEdit;
@@ -77,6 +80,19 @@ public:
     // The frame around the field an explanation is about.
     bool is_framed() const { return framed; }
     void set_framed(bool framed);
+    // The candidates of an empty field in small digits, laid out as a keypad
+    // (1 top left, 9 bottom right), or for an empty list a mark that the
+    // field has none; drawn while the cell holds no digit
+    // (KomunikacniModul_cell_marks.cpp). Those of them that the search
+    // rejected at a step are struck through.
+    bool shows_candidates() const { return candidates_shown; }
+    BazeZnalosti::CandidateList candidates() const { return candidate_list; }
+    BazeZnalosti::CandidateList rejected_candidates() const { return rejected_list; }
+    void show_candidates(BazeZnalosti::CandidateList candidates, BazeZnalosti::CandidateList rejected = {});
+    void hide_candidates();
+    // The light shade of the row, column and box of the field of a step.
+    bool is_shaded() const { return shaded; }
+    void set_shaded(bool shaded);
 
     // The standard menu of a line edit, its paste entry handed to
     // paste_requested, followed by board_actions. The caller owns it.
@@ -111,8 +127,42 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paint_step_marks(QPainter &painter) const;
+
     Mark digit_mark = Mark::none;
     bool framed = false;
+    bool candidates_shown = false;
+    BazeZnalosti::CandidateList candidate_list;
+    BazeZnalosti::CandidateList rejected_list;
+    bool shaded = false;
+};
+
+// The step bar of a solved board: first, previous, next and last step,
+// "Krok 5 z 51", and the way back to the solved board. Its controls show
+// the actions, which the main window adds to itself so that their keys work
+// anywhere in it (KomunikacniModul_step_bar.cpp).
+class StepBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StepBar(QWidget *parent);
+
+    QAction *first_step_action;
+    QAction *previous_step_action;
+    QAction *next_step_action;
+    QAction *last_step_action;
+    QAction *leave_action;
+    // The buttons in the order they stand, for the focus chain.
+    QList<QWidget *> buttons;
+
+    // "Krok step z steps", or nothing outside the step view.
+    void show_step(int step, int steps);
+    void clear_step();
+    QString step_text() const;
+
+private:
+    QLabel *step_label;
 };
 
 // The board: the cells with their row and column labels in one widget, so
@@ -183,6 +233,16 @@ public:
     QAction *copy_board_action;
     QAction *back_to_puzzle_action;
 
+    // Beside the solve button, for the board being typed: the hint for the
+    // next step and the toggle of the candidates, each with its action and
+    // key. Above the text area, the step bar of a solved board. In the focus
+    // chain they come after the text area (order_focus_chain).
+    QPushButton *hint_button;
+    QAction *hint_action;
+    QAction *candidates_action;
+    QToolButton *candidates_button;
+    StepBar *step_bar;
+
     void change_solve_button_text();
     void set_text_box_bold(int i);
     void show_result(const BazeZnalosti::Graph &graph);
@@ -212,6 +272,18 @@ public:
     static constexpr int minimum_cell_size = 36;
     int cell_size() const { return current_cell_size; }
     void set_cell_size(int size);
+    // The candidates of every cell without a digit, or of none; in the
+    // step view, the step's field with the digits the search rejected.
+    void show_candidates(const BazeZnalosti::CandidateBoard &candidates, int field = -1,
+                         BazeZnalosti::CandidateList rejected = {});
+    void hide_candidates();
+    // Shades the given fields and no others.
+    void shade_fields(const BazeZnalosti::FieldSet &fields);
+    // Puts the hint button, the candidates toggle and the step bar after the
+    // text area in the focus chain, in that order, so that the older
+    // controls keep their places; to be called once the layout is installed
+    // where its widgets live.
+    void order_focus_chain();
 
 signals:
     // Any change of any cell's text, typed or set.
@@ -219,6 +291,8 @@ signals:
     void paste_requested(int index, QClipboard::Mode mode);
     // A click, or Return on a read-only cell.
     void cell_clicked(int index);
+    // Return on a cell.
+    void cell_activated(int index);
     void board_undo_requested();
     void board_redo_requested();
 
@@ -231,6 +305,11 @@ private:
     QFont cell_font(bool bold) const;
 
     int current_cell_size = full_cell_size;
+    // The hint, the candidates toggle and the step bar
+    // (KomunikacniModul_step_view.cpp).
+    void create_step_view_controls();
+    // ", možné číslice 1, 4, 7" for a cell that shows its candidates.
+    QString candidates_description(int i) const;
 };
 
 // The font of the explanations: fixed-pitch, and one in which the bars of a

@@ -221,6 +221,8 @@ void SudokuCell::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
+    // The step view's shade and candidates under the marks' cues.
+    paint_step_marks(painter);
     const MarkLook &look = look_of(digit_mark);
     if (!text().isEmpty())
         draw_cue(painter, rect(), font(), look.cue, look.cue_colour);

@@ -78,6 +78,12 @@ void ExplanationFindBar::search_as_typed()
 
 bool ExplanationFindBar::eventFilter(QObject *watched, QEvent *event)
 {
+    // Escape closes the bar before any shortcut of the window sees it.
+    if (watched == field && event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
     if (watched == field && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape) {

@@ -55,6 +55,19 @@ const QString redo_action_text = QStringLiteral("Znovu");
 const QString paste_refused_blank = QStringLiteral("Sudoku nebylo vloženo: vkládaný text je prázdný.");
 const QString paste_refused_form = QStringLiteral("Sudoku nebylo vloženo: text nemá podobu zadání sudoku.");
 const QString snapshot_explained_field = QStringLiteral("vysvětlované pole");
+// Stepping through a solve, candidates, the hint and the rejected digits.
+const QString first_step_text = QStringLiteral("První krok");
+const QString previous_step_text = QStringLiteral("Předchozí krok");
+const QString next_step_text = QStringLiteral("Další krok");
+const QString last_step_text = QStringLiteral("Poslední krok");
+const QString leave_step_view_text = QStringLiteral("Zpět k řešení");
+const QString candidates_toggle_text = QStringLiteral("Možné číslice");
+const QString hint_button_text = QStringLiteral("Nápověda");
+const QString hint_clash =
+    QStringLiteral("Nápovědu nelze dát: označená čísla porušují pravidla sudoku. Nejprve je opravte.");
+const QString hint_no_solution = QStringLiteral("Nápovědu nelze dát: toto sudoku nemá řešení.");
+const QString hint_solved = QStringLiteral("Sudoku je vyřešené, všechna pole jsou vyplněna.");
+const QString cell_no_candidate_description = QStringLiteral("žádná možná číslice");
 
 namespace {
 
@@ -213,6 +226,83 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
     return line(
         QStringLiteral("Algoritmus doplnil do sudoku číslici %1, protože při dosazení číslic %2 nenašel řešení.")
             .arg(QString::number(value), other_values));
+}
+
+QString step_of_steps(int step, int steps) { return QStringLiteral("Krok %1 z %2").arg(step).arg(steps); }
+
+QString cell_candidates_description(const QString &digits) { return QStringLiteral("možné číslice %1").arg(digits); }
+
+QString cell_rejected_description(const QString &digits) { return QStringLiteral("zavržené číslice %1").arg(digits); }
+
+QString hint_shown_status(int field, int digit)
+{
+    return QStringLiteral(
+               "Nápověda ukazuje první krok postupu. Dalším stiskem Nápovědy doplníte číslici %1 do pole %2.")
+        .arg(QString::number(digit), get_field_coordinate(field));
+}
+
+QString hint_written_status(int field, int digit)
+{
+    return QStringLiteral("Do pole %1 je doplněna číslice %2.")
+        .arg(get_field_coordinate(field), QString::number(digit));
+}
+
+QString why_not_first_forced_step(int field, int digit)
+{
+    return QStringLiteral("pole %1 by muselo mít číslo %2").arg(get_field_coordinate(field), QString::number(digit));
+}
+
+QString why_not_next_forced_step(int field, int digit)
+{
+    return QStringLiteral("pole %1 číslo %2").arg(get_field_coordinate(field), QString::number(digit));
+}
+
+QString why_not_field_without_candidate(int field, bool after_steps)
+{
+    return (after_steps ? QStringLiteral("pole %1 by pak nemělo žádnou možnou číslici")
+                        : QStringLiteral("pole %1 by nemělo žádnou možnou číslici"))
+        .arg(get_field_coordinate(field));
+}
+
+QString why_not_digit_without_field(const QString &unit, int digit, bool after_steps)
+{
+    return (after_steps ? QStringLiteral("%1 by pak pro číslo %2 nezbylo žádné pole")
+                        : QStringLiteral("%1 by pro číslo %2 nezbylo žádné pole"))
+        .arg(unit, QString::number(digit));
+}
+
+QString why_not_row(int row) { return QStringLiteral("v řádku %1").arg(row); }
+
+QString why_not_column(int column)
+{
+    if (column < 0 || column >= BazeDat::WIDTH_OF_PLAY_BOARD)
+        return {};
+    return QStringLiteral("ve sloupci %1").arg(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)]));
+}
+
+QString why_not_box(int first_field, int last_field)
+{
+    return QStringLiteral("ve čtverci 3x3 %1–%2")
+        .arg(get_field_coordinate(first_field), get_field_coordinate(last_field));
+}
+
+QString why_not_reason(const QStringList &forced_steps, const QString &dead_end)
+{
+    if (forced_steps.isEmpty())
+        return dead_end;
+    return forced_steps.join(QStringLiteral(", ")) + QStringLiteral(" a ") + dead_end;
+}
+
+QString why_not_line(int digit, int field, const QString &reason)
+{
+    return line(QStringLiteral("Číslo %1 v poli %2 nevede k řešení: %3.")
+                    .arg(QString::number(digit), get_field_coordinate(field), reason));
+}
+
+QString why_not_only_full_search(int digit, int field)
+{
+    return line(QStringLiteral("Číslo %1 v poli %2 nevede k řešení; ukáže to až úplné prohledání.")
+                    .arg(QString::number(digit), get_field_coordinate(field)));
 }
 
 } // namespace KomunikacniModul

@@ -138,6 +138,21 @@ extern const QString undo_action_text;
 extern const QString redo_action_text;
 extern const QString paste_refused_blank;
 extern const QString paste_refused_form;
+// Stepping through a solve, candidates, the hint and the rejected digits:
+// the step bar's controls and its "Krok 5 z 51", the toggle of the
+// candidates, the hint button and its answers, and what a screen reader says
+// of a cell's candidates.
+extern const QString first_step_text;
+extern const QString previous_step_text;
+extern const QString next_step_text;
+extern const QString last_step_text;
+extern const QString leave_step_view_text;
+extern const QString candidates_toggle_text;
+extern const QString hint_button_text;
+extern const QString hint_clash;
+extern const QString hint_no_solution;
+extern const QString hint_solved;
+extern const QString cell_no_candidate_description;
 
 // --- Coordinates and templates -------------------------------------------
 
@@ -178,6 +193,30 @@ QString one_possible_color(int color);
 QString more_possible_colors(const QString &colors);
 QString what_algorithm_assigned_simple(int value);
 QString what_algorithm_assigned_complicated(int value, const QString &other_values);
+
+// Stepping through a solve and the hint. The fields are indices.
+QString step_of_steps(int step, int steps);
+QString cell_candidates_description(const QString &digits);
+QString cell_rejected_description(const QString &digits);
+QString hint_shown_status(int field, int digit);
+QString hint_written_status(int field, int digit);
+
+// Why a digit the search rejected fails, one line per digit, after the field
+// explanation: "Číslo 3 v poli E4 nevede k řešení: pole F4 by muselo mít
+// číslo 7 a pole F5 by pak nemělo žádnou možnou číslici." The reason is made
+// of the forced steps (the first one, then the others) and the dead end they
+// lead to, joined by why_not_reason; without forced steps the dead end alone.
+QString why_not_first_forced_step(int field, int digit);
+QString why_not_next_forced_step(int field, int digit);
+QString why_not_field_without_candidate(int field, bool after_steps);
+QString why_not_digit_without_field(const QString &unit, int digit, bool after_steps);
+QString why_not_row(int row);
+QString why_not_column(int column);
+// The box by its first and last field.
+QString why_not_box(int first_field, int last_field);
+QString why_not_reason(const QStringList &forced_steps, const QString &dead_end);
+QString why_not_line(int digit, int field, const QString &reason);
+QString why_not_only_full_search(int digit, int field);
 
 } // namespace KomunikacniModul
 

@@ -50,21 +50,23 @@ QString explain_solution_procedure(const Stack &stack)
     QString text = QStringLiteral("Postup k vyřešení sudoku je následující:\n");
     text.reserve(text.size() + int(stack.size()) * 160);
     int step = 0;
-    for (const Step &record : stack) {
-        ++step;
-        const std::vector<int> list = record.possible_colors.to_vector();
-        if (list.size() == 1)
-            text += KomunikacniModul::possible_only_one_number(step, record.field, list.front());
-        else if (list.empty() || record.value != list.front())
-            // The search tries a field's digits in ascending order, so the
-            // ones before the assigned digit are those it had to abandon.
-            text += KomunikacniModul::possible_more_numbers_some_tested(step, record.field, get_array_string(list),
-                                                                        get_numbers_before(list, record.value),
-                                                                        record.value);
-        else
-            text += KomunikacniModul::possible_more_numbers(step, record.field, get_array_string(list), record.value);
-    }
+    for (const Step &record : stack)
+        text += explain_step(++step, record);
     return text;
+}
+
+QString explain_step(int step, const Step &record)
+{
+    const std::vector<int> list = record.possible_colors.to_vector();
+    if (list.size() == 1)
+        return KomunikacniModul::possible_only_one_number(step, record.field, list.front());
+    if (list.empty() || record.value != list.front())
+        // The search tries a field's digits in ascending order, so the ones
+        // before the assigned digit are those it had to abandon.
+        return KomunikacniModul::possible_more_numbers_some_tested(step, record.field, get_array_string(list),
+                                                                   get_numbers_before(list, record.value),
+                                                                   record.value);
+    return KomunikacniModul::possible_more_numbers(step, record.field, get_array_string(list), record.value);
 }
 
 QString get_array_string(const std::vector<int> &array)

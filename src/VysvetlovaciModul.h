@@ -99,6 +99,62 @@ struct PuzzleReport
 // The report of a puzzle that sudoku has solved (the search succeeded);
 // unique as the caller has counted it.
 PuzzleReport explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations);
+// --- Stepping through a solve ----------------------------------------------
+// Steps are numbered from 1, as the procedure numbers them; the functions
+// read a solver after a successful search.
+
+// The board as it stood before step: the given digits and those of steps 1
+// to step - 1, every other field 0. Step 1 gives the puzzle, a step past the
+// last the solution.
+BazeDat::Board board_before_step(const BazeZnalosti::Sudoku &sudoku, int step);
+
+// The procedure's sentence for one record ("Krok  1: Do pole E4 lze doplnit
+// pouze číslo 5. …"), as explain_solution_procedure writes it.
+QString explain_step(int step, const BazeZnalosti::Step &record);
+
+// The explanation of the field filled at step, as explain_field gives it;
+// empty for a step outside the stack.
+QString explain_step_field(const BazeZnalosti::Sudoku &sudoku, int step);
+
+// --- Why a rejected digit fails -------------------------------------------
+
+// explain_tile_value_choice, followed, for a field the search filled after
+// rejecting smaller digits, by one line per rejected digit that says why it
+// leads to no solution.
+QString explain_field(const QString &coordinates, const BazeZnalosti::Sudoku &sudoku);
+
+// The lines for the digits the search rejected at step, smallest first;
+// empty when it took the first digit of its list.
+QString explain_rejected_digits(const BazeZnalosti::Sudoku &sudoku, int step);
+
+// Why digit in field of board leads to no solution: the chain of forced steps
+// to a dead end that BazeZnalosti::find_forced_contradiction finds, or, when
+// there is none, that only a full search shows it. Expects a board on which
+// the digit has been found to lead to no solution.
+QString explain_why_not(const BazeDat::Board &board, int field, int digit);
+
+// --- A hint for the next step ---------------------------------------------
+
+// What the hint button answers for a board as typed: the first step of the
+// procedure that ŘEŠIT would show for it, or why there is none.
+struct Hint
+{
+    enum class Answer { next_step, clash, no_solution, solved };
+    Answer answer = Answer::solved;
+    // next_step: step 1 of the procedure, its sentence and the explanation
+    // of its field.
+    BazeZnalosti::Step step;
+    QString text;
+    // clash: the fields whose digits clash; no_solution: the given digits
+    // whose removal alone would leave a solution.
+    BazeZnalosti::FieldSet fields;
+};
+
+// Solves board on solver, as ŘEŠIT solves it on the window's own solver, and
+// answers from the stack that search leaves. The solver is the hint's own:
+// the call resets it and leaves it holding the board's solution, and it
+// writes the working board. The board holds digits 0-9.
+Hint find_hint(BazeZnalosti::Sudoku &solver, const BazeDat::Board &board);
 
 } // namespace VysvetlovaciModul
 

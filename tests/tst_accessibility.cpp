@@ -94,13 +94,19 @@ void AccessibilityTest::cellStates_data()
         ModalBoxes::messages_during([&] { click_solve(w); });
     };
     const Scene solved = [](MainWindow &w) { click_solve(w); };
+    // Return on a cell of the solved board explains it there; a click on a
+    // digit the program filled opens the step view at its step instead.
     const Scene explained = [](MainWindow &w) {
         click_solve(w);
-        QTest::mouseClick(cell(w, 2), Qt::LeftButton);
+        QTest::keyClick(cell(w, 2), Qt::Key_Return);
     };
     const Scene explained_given = [](MainWindow &w) {
         click_solve(w);
-        QTest::mouseClick(cell(w, 0), Qt::LeftButton);
+        QTest::keyClick(cell(w, 0), Qt::Key_Return);
+    };
+    const Scene at_its_step = [](MainWindow &w) {
+        click_solve(w);
+        QTest::mouseClick(cell(w, 2), Qt::LeftButton);
     };
     QTest::newRow("given") << loaded << 0 << "5"
                            << "zadaná číslice";
@@ -120,6 +126,8 @@ void AccessibilityTest::cellStates_data()
                                          << "číslice doplněná programem, vysvětlované pole";
     QTest::newRow("a given explained field") << explained_given << 0 << "5"
                                              << "zadaná číslice, vysvětlované pole";
+    QTest::newRow("the field of a step, in the step view") << at_its_step << 2 << ""
+                                                           << "prázdné pole, vysvětlované pole, možné číslice 4";
 }
 
 // Name, role, digit, state and place in the table of a cell in each state.

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -98,7 +99,10 @@ void LayoutTest::resized()
     QVERIFY2(solve.top() > board.bottom() && solve.top() - board.bottom() <= 12,
              qPrintable(QString::number(solve.top() - board.bottom())));
     QVERIFY(std::abs(solve.left() - area(window, window.scene->board).left()) <= 2);
-    QVERIFY(std::abs(solve.right() - board.right()) <= 2);
+    // ŘEŠIT, Nápověda and Možné číslice in one row as wide as the board.
+    const QRect last_button = area(window, window.scene->candidates_button);
+    QCOMPARE(last_button.top(), solve.top());
+    QVERIFY(std::abs(last_button.right() - board.right()) <= 2);
     // The explanation side takes every pixel beyond the board's.
     const QRect text = area(window, window.scene->explanation_area);
     QVERIFY(text.left() > board.right());

@@ -1,0 +1,130 @@
+// Watching the search on the board: the step view of a solved board, its
+// step bar and keys, and the look of the board in each state.
+
+#include "InferencniModul.h"
+
+#include "VysvetlovaciModul.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace InferencniModul {
+
+void MainWindow::connect_step_view()
+{
+    KomunikacniModul::StepBar *bar = scene->step_bar;
+    // Added to the window, so that their keys work wherever the focus is.
+    for (QAction *action : {bar->first_step_action, bar->previous_step_action, bar->next_step_action,
+                            bar->last_step_action, bar->leave_action, scene->hint_action, scene->candidates_action})
+        addAction(action);
+    connect(bar->first_step_action, &QAction::triggered, this, &MainWindow::first_step_action);
+    connect(bar->previous_step_action, &QAction::triggered, this, &MainWindow::previous_step_action);
+    connect(bar->next_step_action, &QAction::triggered, this, &MainWindow::next_step_action);
+    connect(bar->last_step_action, &QAction::triggered, this, &MainWindow::last_step_action);
+    connect(bar->leave_action, &QAction::triggered, this, &MainWindow::leave_step_view_action);
+    connect(scene->hint_action, &QAction::triggered, this, &MainWindow::hint_action);
+    connect(scene->candidates_action, &QAction::toggled, this, &MainWindow::candidates_toggled_action);
+
+    // From the solved board every move opens the step view; in it, a move
+    // is there while it leads to another step.
+    const auto back = [this] { return !sudoku.stack.empty() && (current_state == State::solved || current_step > 1); };
+    const auto on = [this] {
+        return !sudoku.stack.empty()
+            && (current_state == State::solved || current_step < static_cast<int>(sudoku.stack.size()));
+    };
+    follow_state(bar->first_step_action, {State::solved, State::stepping}, back);
+    follow_state(bar->previous_step_action, {State::solved, State::stepping}, back);
+    follow_state(bar->next_step_action, {State::solved, State::stepping}, on);
+    follow_state(bar->last_step_action, {State::solved, State::stepping}, on);
+    follow_state(bar->leave_action, {State::stepping});
+    // The hint and the candidates' toggle are for the board being typed.
+    follow_state(scene->hint_action, {State::editing});
+    follow_state(scene->hint_button, {State::editing});
+    follow_state(scene->candidates_action, {State::editing});
+}
+
+void MainWindow::show_board_of_state(State next)
+{
+    // The step view draws its board step by step, in go_to_step.
+    if (next == State::stepping)
+        return;
+    const bool was_stepping = current_step != 0;
+    current_step = 0;
+    scene->step_bar->clear_step();
+    scene->shade_fields({});
+    if (next == State::solved) {
+        scene->hide_candidates();
+        if (was_stepping) {
+            BazeDat::Board solution{};
+            for (std::size_t i = 0; i < solution.size(); ++i)
+                solution[i] = sudoku.graph.nodes[i].value;
+            scene->load_result(solution);
+        }
+        return;
+    }
+    given_hint.reset();
+    if (scene->candidates_action->isChecked())
+        scene->show_candidates(BazeZnalosti::candidates_of(scene->shown_board()));
+    else
+        scene->hide_candidates();
+}
+
+void MainWindow::go_to_step(int step, bool keep_text)
+{
+    const int steps = static_cast<int>(sudoku.stack.size());
+    if (steps == 0 || is_editing())
+        return;
+    current_step = std::clamp(step, 1, steps);
+    if (current_state != State::stepping)
+        enter_state(State::stepping);
+
+    // The cells keep their fonts: the solver's digits are bold, as in Solved.
+    const BazeDat::Board board = VysvetlovaciModul::board_before_step(sudoku, current_step);
+    scene->load_result(board);
+    const BazeZnalosti::Step &record = sudoku.stack[static_cast<std::size_t>(current_step - 1)];
+    scene->frame_field(record.field);
+    BazeZnalosti::FieldSet area;
+    area.set(static_cast<std::size_t>(record.field));
+    for (int neighbour : sudoku.graph.nodes[static_cast<std::size_t>(record.field)].neighbours)
+        area.set(static_cast<std::size_t>(neighbour));
+    scene->shade_fields(area);
+    // The digits of the list before the one the search kept are those it
+    // rejected.
+    const auto below_value = static_cast<std::uint16_t>((1U << (record.value - 1)) - 1);
+    const auto rejected =
+        BazeZnalosti::CandidateList::fromMask(static_cast<std::uint16_t>(record.possible_colors.mask() & below_value));
+    scene->show_candidates(BazeZnalosti::candidates_of(board), record.field, rejected);
+    scene->step_bar->show_step(current_step, steps);
+    if (!keep_text) {
+        shown_explanation = Explanation::field;
+        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_step_field(sudoku, current_step));
+        // The board snapshot in words, for a screen reader.
+        scene->explanation_area->setAccessibleDescription(
+            VysvetlovaciModul::snapshot_in_words(KomunikacniModul::get_field_coordinate(record.field), sudoku));
+    }
+    update_controls();
+    scene->update_cell_descriptions();
+}
+
+void MainWindow::first_step_action() { go_to_step(1); }
+
+void MainWindow::previous_step_action()
+{
+    go_to_step(current_state == State::stepping ? current_step - 1 : static_cast<int>(sudoku.stack.size()));
+}
+
+void MainWindow::next_step_action() { go_to_step(current_state == State::stepping ? current_step + 1 : 1); }
+
+void MainWindow::last_step_action() { go_to_step(static_cast<int>(sudoku.stack.size())); }
+
+void MainWindow::leave_step_view_action()
+{
+    if (current_state == State::stepping)
+        enter_state(State::solved);
+}
+
+} // namespace InferencniModul

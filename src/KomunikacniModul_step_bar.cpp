@@ -1,0 +1,81 @@
+// The step bar: the controls that walk a solved board through the steps of
+// its procedure.
+
+#include "KomunikacniModul.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+namespace KomunikacniModul {
+
+namespace {
+
+// The action's text, and its key, as the tool tip of its button.
+void describe(QAction *action, const QKeySequence &keys)
+{
+    action->setShortcut(keys);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), keys.toString(QKeySequence::NativeText)));
+}
+
+} // namespace
+
+// The actions belong to the widget that creates the bar, as the window
+// contents' other actions do, and stay with it when the bar moves into the
+// window.
+StepBar::StepBar(QWidget *parent)
+    : QWidget(parent)
+    , first_step_action(new QAction(first_step_text, parent))
+    , previous_step_action(new QAction(previous_step_text, parent))
+    , next_step_action(new QAction(next_step_text, parent))
+    , last_step_action(new QAction(last_step_text, parent))
+    , leave_action(new QAction(leave_step_view_text, parent))
+    , step_label(new QLabel(this))
+{
+    describe(first_step_action, QKeySequence(Qt::ALT | int(Qt::Key_Home)));
+    describe(previous_step_action, QKeySequence(Qt::ALT | int(Qt::Key_Left)));
+    describe(next_step_action, QKeySequence(Qt::ALT | int(Qt::Key_Right)));
+    describe(last_step_action, QKeySequence(Qt::ALT | int(Qt::Key_End)));
+    describe(leave_action, QKeySequence(Qt::Key_Escape));
+    // The desktop's icons where it has them, else the style's.
+    const auto icon = [this](const char *name, QStyle::StandardPixmap fallback) {
+        return QIcon::fromTheme(QLatin1String(name), style()->standardIcon(fallback));
+    };
+    first_step_action->setIcon(icon("go-first", QStyle::SP_MediaSkipBackward));
+    previous_step_action->setIcon(icon("go-previous", QStyle::SP_ArrowLeft));
+    next_step_action->setIcon(icon("go-next", QStyle::SP_ArrowRight));
+    last_step_action->setIcon(icon("go-last", QStyle::SP_MediaSkipForward));
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto add_button = [this, row](QAction *action, Qt::ToolButtonStyle look) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(look);
+        row->addWidget(button);
+        buttons << button;
+    };
+    add_button(first_step_action, Qt::ToolButtonIconOnly);
+    add_button(previous_step_action, Qt::ToolButtonIconOnly);
+    // Wide enough for the longest text, so that the buttons after it stay
+    // where they are from step to step.
+    step_label->setAlignment(Qt::AlignCenter);
+    step_label->setMinimumWidth(step_label->fontMetrics().horizontalAdvance(step_of_steps(88, 88)) + 8);
+    row->addWidget(step_label);
+    add_button(next_step_action, Qt::ToolButtonIconOnly);
+    add_button(last_step_action, Qt::ToolButtonIconOnly);
+    row->addStretch();
+    add_button(leave_action, Qt::ToolButtonTextOnly);
+}
+
+void StepBar::show_step(int step, int steps) { step_label->setText(step_of_steps(step, steps)); }
+
+void StepBar::clear_step() { step_label->clear(); }
+
+QString StepBar::step_text() const { return step_label->text(); }
+
+} // namespace KomunikacniModul

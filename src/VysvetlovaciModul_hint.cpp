@@ -1,0 +1,39 @@
+// The hint: the first step of the procedure that ŘEŠIT would show for the
+// board as typed. The first step of the search is not always the first step
+// of the procedure, since the search may take it back; so the whole search
+// runs, on the hint's own solver, and the answer is the first record of the
+// stack it leaves.
+
+#include "VysvetlovaciModul.h"
+
+namespace VysvetlovaciModul {
+
+Hint find_hint(BazeZnalosti::Sudoku &solver, const BazeDat::Board &board)
+{
+    Hint hint;
+    hint.fields = BazeZnalosti::clashing_fields(board);
+    if (hint.fields.any()) {
+        hint.answer = Hint::Answer::clash;
+        return hint;
+    }
+
+    solver.reset_sudoku();
+    BazeDat::sudoku = board;
+    solver.fill_graph_with_given_information();
+    if (!solver.find_solution_of_sudoku()) {
+        hint.answer = Hint::Answer::no_solution;
+        hint.fields = solver.givens_to_blame(board);
+        return hint;
+    }
+    // A full board without clashes: the search had nothing to fill.
+    if (solver.stack.empty()) {
+        hint.answer = Hint::Answer::solved;
+        return hint;
+    }
+    hint.answer = Hint::Answer::next_step;
+    hint.step = solver.stack.front();
+    hint.text = explain_step(1, hint.step) + explain_step_field(solver, 1);
+    return hint;
+}
+
+} // namespace VysvetlovaciModul
