@@ -118,17 +118,6 @@ if [ "${1:-}" = --inside ]; then
     progress)
         sleep 1
         ;;
-    esac
-    case "$4" in
-    collection | output-menu | progress)
-        # The open menu is a window of its own: the screen's part where
-        # the main window stands.
-        eval "$(xdotool getwindowgeometry --shell "$window")"
-        import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$2"
-        ;;
-    *)
-        import -window "$target" "$2"
-        ;;
     step-view)
         solve
         xdotool key --delay 100 alt+Right alt+Right alt+Right alt+Right
@@ -142,6 +131,17 @@ if [ "${1:-}" = --inside ]; then
     why-not)
         solve
         click_cell 4 0
+        ;;
+    esac
+    case "$4" in
+    collection | output-menu | progress)
+        # The open menu is a window of its own: the screen's part where
+        # the main window stands.
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$2"
+        ;;
+    *)
+        import -window "$target" "$2"
         ;;
     esac
     kill "$program"
