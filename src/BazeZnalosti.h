@@ -197,6 +197,33 @@ std::optional<BazeDat::Board> generate_puzzle(Level level, std::uint64_t number,
 
 struct SearchStatistics;
 struct QuestionFigures;
+class Sudoku;
+
+// Everything the knowledge base can say about one puzzle, as a setter's
+// check of a collection reports it. Only what applies is filled in: a
+// solution for a puzzle that has one, the setter's fields for one with one
+// solution, the second solution and the proposal for one with more, the
+// givens to blame for one without (and whose givens do not clash).
+struct PuzzleReport
+{
+    BazeDat::Board puzzle{};
+    FieldSet clashes;
+    // 0, 1, or 2 for two or more.
+    int solutions = 0;
+    std::optional<BazeDat::Board> solution;
+    std::optional<Rating> rating;
+    std::optional<bool> minimal;
+    FieldSet removable;
+    std::optional<BazeDat::Board> other_solution;
+    std::vector<Given> proposal;
+    std::optional<FieldSet> blame;
+    // Asked only when no single given is to blame; nothing also when
+    // keep_going stopped its search.
+    std::optional<FieldSet> smallest_blame;
+};
+// Solves the puzzle on sudoku (the working board untouched) and asks every
+// question about it; leaves the solver reset.
+PuzzleReport examine_puzzle(Sudoku &sudoku, const BazeDat::Board &puzzle, const KeepGoing &keep_going = {});
 
 class Sudoku
 {

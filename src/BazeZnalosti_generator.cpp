@@ -130,18 +130,9 @@ Board renamed(const Board &puzzle, const std::array<int, NUMBER_OF_COLORS> &name
     return board;
 }
 
-// Loads the board into the solver's nodes as the fill from the working
-// board would, without touching the working board, and searches.
 Rating rating_of(Sudoku &sudoku, const Board &puzzle)
 {
-    sudoku.reset_sudoku();
-    for (std::size_t field = 0; field < puzzle.size(); ++field) {
-        Node &node = sudoku.graph.nodes[field];
-        node.value = puzzle[field];
-        node.defined = puzzle[field] != 0;
-        sudoku.number_of_filled_fields += node.defined ? 1 : 0;
-    }
-    sudoku.find_solution_of_sudoku();
+    solve_apart(sudoku, puzzle);
     const Rating rating = rate(sudoku.stack);
     sudoku.reset_sudoku();
     return rating;

@@ -102,39 +102,64 @@ FieldSet minimal_core(PuzzleQuestions &questions, const Board &puzzle, FieldSet 
     return core;
 }
 
-// Whether some set of at most `left` more fields, added to chosen, meets
-// every core; chosen is then such a set. Each core not yet met is met by one
-// of its own fields, so the search branches on those of the first one.
-bool hit_within(const std::vector<FieldSet> &cores, FieldSet &chosen, int left)
+// The search for a smallest set of fields that meets every core. Each core
+// not yet met is met by one of its own fields, so the search branches on
+// those of the first one; sizes are tried from the smallest up.
+class HittingSetSearch
 {
-    const auto unmet = std::find_if(cores.begin(), cores.end(),
-                                    [&](const FieldSet &core) { return (core & chosen).none(); });
-    if (unmet == cores.end())
-        return true;
-    if (left == 0)
-        return false;
-    const FieldSet core = *unmet;
-    for (std::size_t field = 0; field < core.size(); ++field) {
-        if (!core[field])
-            continue;
-        chosen.set(field);
-        if (hit_within(cores, chosen, left - 1))
-            return true;
-        chosen.reset(field);
-    }
-    return false;
-}
+public:
+    HittingSetSearch(const std::vector<FieldSet> &known_cores, const KeepGoing &keep_going)
+        : cores(known_cores)
+        , go_on(keep_going)
+    {}
 
-// A smallest set of fields that meets every core, the first one in the
-// order of the search among those of its size.
-FieldSet smallest_hitting_set(const std::vector<FieldSet> &cores, int at_least)
-{
-    for (int size = at_least;; ++size) {
-        FieldSet chosen;
-        if (hit_within(cores, chosen, size))
-            return chosen;
+    // The first such set in the search's order among the smallest, of at
+    // least the given size; nothing when keep_going stopped it.
+    std::optional<FieldSet> smallest(int at_least)
+    {
+        for (int size = at_least;; ++size) {
+            FieldSet chosen;
+            if (hit_within(chosen, size))
+                return chosen;
+            if (stopped)
+                return std::nullopt;
+        }
     }
-}
+
+private:
+    // Whether some set of at most `left` more fields, added to chosen, meets
+    // every core; chosen is then such a set.
+    bool hit_within(FieldSet &chosen, int left)
+    {
+        if (++nodes % KEEP_GOING_INTERVAL == 0 && go_on && !go_on())
+            stopped = true;
+        if (stopped)
+            return false;
+        const auto unmet = std::find_if(cores.begin(), cores.end(),
+                                        [&](const FieldSet &core) { return (core & chosen).none(); });
+        if (unmet == cores.end())
+            return true;
+        if (left == 0)
+            return false;
+        const FieldSet core = *unmet;
+        for (std::size_t field = 0; field < core.size(); ++field) {
+            if (!core[field])
+                continue;
+            chosen.set(field);
+            if (hit_within(chosen, left - 1))
+                return true;
+            chosen.reset(field);
+        }
+        return false;
+    }
+
+    static constexpr std::uint64_t KEEP_GOING_INTERVAL = 4096;
+
+    const std::vector<FieldSet> &cores;
+    const KeepGoing &go_on;
+    std::uint64_t nodes = 0;
+    bool stopped = false;
+};
 
 } // namespace
 
@@ -155,7 +180,10 @@ std::optional<FieldSet> Sudoku::smallest_set_to_blame(const Board &puzzle, const
     for (;;) {
         if (keep_going && !keep_going())
             return std::nullopt;
-        const FieldSet removal = smallest_hitting_set(cores, size);
+        const auto smallest = HittingSetSearch(cores, keep_going).smallest(size);
+        if (!smallest)
+            return std::nullopt;
+        const FieldSet removal = *smallest;
         size = static_cast<int>(removal.count());
         const FieldSet rest = givens & ~removal;
         if (questions.solvable(keeping(puzzle, rest)))

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -19,7 +20,6 @@
 
 #ifdef SUDOKU_FULL_EDITION
 #include <QFileDialog>
-#include <QMenu>
 #include <QMenuBar>
 #endif
 
@@ -52,6 +52,7 @@ MainWindow::MainWindow()
     connect(scene->copy_board_action, &QAction::triggered, this, &MainWindow::copy_board_action);
     connect(scene->back_to_puzzle_action, &QAction::triggered, this, &MainWindow::back_to_puzzle_action);
     connect(scene->explanation_area, &QTextEdit::cursorPositionChanged, this, &MainWindow::explanation_cursor_action);
+    create_puzzle_controls();
 
 #ifdef SUDOKU_FULL_EDITION
     import_action = new QAction(KomunikacniModul::form_device, this);
@@ -62,6 +63,9 @@ MainWindow::MainWindow()
     // The controls that follow the state, and the states that enable them.
     follow_state(scene->explanation_button, {State::solved});
     follow_state(scene->back_to_puzzle_action, {State::solved});
+    // A new puzzle is loaded as a file is.
+    follow_state(scene->new_puzzle_action, {State::editing});
+    follow_state(scene->new_puzzle_menu->menuAction(), {State::editing});
 #ifdef SUDOKU_FULL_EDITION
     // Loading writes into the cells, which only Editing lets change.
     follow_state(import_action, {State::editing});
@@ -89,9 +93,10 @@ void MainWindow::solution_button_action()
     if (!is_solved()) {
         if (solve_sudoku()) {
             enter_state(State::solved);
-            set_status(sudoku.count_solutions(BazeDat::sudoku) == BazeZnalosti::Sudoku::Solutions::one
-                           ? KomunikacniModul::status_unique_solution
-                           : KomunikacniModul::status_several_solutions);
+            const auto solutions = sudoku.count_solutions(BazeDat::sudoku);
+            set_status(solutions == BazeZnalosti::Sudoku::Solutions::one ? KomunikacniModul::status_unique_solution
+                                                                         : KomunikacniModul::status_several_solutions);
+            report_solution(solutions);
         }
     } else {
         return_to_editing();
@@ -140,7 +145,11 @@ void MainWindow::reset_play_board()
     scene->reset_play_board();
 }
 
-void MainWindow::set_status(const QString &message) { status_message->setText(message); }
+void MainWindow::set_status(const QString &message)
+{
+    status_message->setText(message);
+    puzzle_note->clear();
+}
 
 void MainWindow::return_to_editing()
 {
@@ -155,6 +164,8 @@ void MainWindow::show_blamed_givens(const BazeDat::Board &puzzle)
     const BazeZnalosti::FieldSet blamed = sudoku.givens_to_blame(puzzle);
     scene->mark_fields(blamed, KomunikacniModul::SudokuCell::Mark::blamed);
     set_status(blamed.any() ? KomunikacniModul::status_blamed_digits : KomunikacniModul::status_no_blamed_digit);
+    if (blamed.none())
+        show_smallest_set_to_blame(puzzle);
 }
 
 void MainWindow::board_changed_action()
@@ -228,6 +239,7 @@ void MainWindow::create_menu_bar()
     import_action->setShortcut(QKeySequence::Open);
     menu->addAction(import_action);
     menu->addAction(load_default);
+    menu->addMenu(scene->new_puzzle_menu);
     connect(import_action, &QAction::triggered, this, &MainWindow::show_dialog);
     connect(load_default, &QAction::triggered, this, &MainWindow::load_default_sudoku);
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -36,7 +37,8 @@ int app(int argc, char *argv[]);
 // file the command line names, if any.
 struct CommandLine
 {
-    enum class Action { start, print, refuse };
+    // generate and check: --generate and --check, answered without a window.
+    enum class Action { start, print, refuse, generate, check };
     Action action = Action::start;
     // The help or version text for standard output, or for standard error
     // why the command line is refused; each ends with a line feed.
@@ -44,9 +46,22 @@ struct CommandLine
 #ifdef SUDOKU_FULL_EDITION
     QString puzzle_file;
 #endif
+    // A refusal of --generate or --check, also given without a window.
+    bool without_window = false;
+    // --generate: the level 1-4, how many puzzles, and the first one's
+    // number when the command line gives it.
+    int level = 0;
+    quint64 count = 1;
+    std::optional<quint64> first_number;
+    // --check: the file, "-" for standard input.
+    QString check_file;
 };
 // arguments as QCoreApplication::arguments() gives them, the program first.
 CommandLine read_command_line(const QStringList &arguments);
+
+// Prints the puzzles --generate asks for, or the report of every puzzle of
+// the file --check names, to standard output; returns the exit code.
+int run_without_window(const CommandLine &command_line);
 
 // Installs Qt's own Czech texts (dialog buttons, the file dialog, the
 // command line's help) from the folder of Qt's translations. False, and
@@ -75,6 +90,9 @@ public:
     // status tips cannot wipe it.
     QLabel *status_message = nullptr;
 
+    // Beside the status message: the rating and the setter's notes.
+    QLabel *puzzle_note = nullptr;
+
     // Editing: the cells take a puzzle. Solved: they show its solution, and
     // explanations can be asked for. The solve button's text tells them
     // apart, "ŘEŠIT" and "RESET".
@@ -94,6 +112,10 @@ public:
     void copy_board_action();
     void back_to_puzzle_action();
     void explanation_cursor_action();
+    void new_puzzle_level_chosen(BazeZnalosti::Level level);
+    // Loads the puzzle of that level and number as a loaded file is, and
+    // names it in the status bar.
+    void load_generated_puzzle(BazeZnalosti::Level level, quint64 number);
 
 #ifdef SUDOKU_FULL_EDITION
     void create_menu_bar();
@@ -126,8 +148,14 @@ private:
     State current_state = State::editing;
 
     bool is_solved() const { return current_state == State::solved; }
+    // Clears the note too: it always belongs to the message before it.
     void set_status(const QString &message);
+    void set_note(const QString &note);
     void show_blamed_givens(const BazeDat::Board &puzzle);
+    void create_puzzle_controls();
+    // After a solve: the rating, and the setter's marks and notes.
+    void report_solution(BazeZnalosti::Sudoku::Solutions solutions);
+    void show_smallest_set_to_blame(const BazeDat::Board &puzzle);
     // Back to the Editing state: the solver and the window cleared.
     void return_to_editing();
 };

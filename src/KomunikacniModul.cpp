@@ -133,6 +133,7 @@ SudokuGUI::SudokuGUI()
 {
     grid_layout->setSpacing(0);
     initUI();
+    create_new_puzzle_menu();
 
     copy_board_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     back_to_puzzle_action->setShortcut(QKeySequence::Undo);

@@ -49,12 +49,16 @@ public:
 class SudokuCell : public QLineEdit
 {
     Q_OBJECT
-    // For the style sheet: "clash", "blamed" or empty.
+    // For the style sheet: "clash", "blamed", "second_solution",
+    // "removable", "smallest_blame" or empty.
     Q_PROPERTY(QString mark READ mark_name)
 
 public:
-    // What the cell's digit is marked as, by its text colour alone.
-    enum class Mark { none, clash, blamed };
+    // What the cell's digit is marked as: a clash or a digit to blame by its
+    // text colour; the setter's marks (where a second solution differs, a
+    // given that can go, a given of the smallest set to blame) by a colour
+    // and a drawn cue as well (KomunikacniModul_marks.cpp).
+    enum class Mark { none, clash, blamed, second_solution, removable, smallest_blame };
 
     explicit SudokuCell(QWidget *parent);
 
@@ -65,6 +69,10 @@ public:
     Mark mark() const { return digit_mark; }
     QString mark_name() const;
     void set_mark(Mark mark);
+    // The second solution's digit, drawn small in the corner of a cell
+    // marked second_solution; 0 for none. Any other mark clears it.
+    int alternative_digit() const { return second_digit; }
+    void set_alternative_digit(int digit);
     // The frame around the field an explanation is about.
     bool is_framed() const { return framed; }
     void set_framed(bool framed);
@@ -87,7 +95,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The drawn cue of a setter's mark.
+    void paint_mark_cue();
+    // The style sheet rules of the setter's marks.
+    static QString setter_mark_rules();
+
     Mark digit_mark = Mark::none;
+    int second_digit = 0;
     bool framed = false;
 };
 
@@ -121,6 +135,11 @@ public:
     // adds them to itself so that the keys work anywhere in it.
     QAction *copy_board_action;
     QAction *back_to_puzzle_action;
+    // The four levels of a new puzzle, in the cells' context menus, the full
+    // edition's menu, and with Ctrl+N at the board (new_puzzle_action, which
+    // the main window adds to itself as well).
+    QMenu *new_puzzle_menu = nullptr;
+    QAction *new_puzzle_action = nullptr;
 
     void change_solve_button_text();
     void set_text_box_bold(int i);
@@ -140,6 +159,9 @@ public:
     BazeDat::Board shown_board() const;
     // Marks the given fields' digits and unmarks all others.
     void mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark);
+    // Marks the fields where other differs from shown, each with other's
+    // digit, and unmarks all others.
+    void mark_second_solution(const BazeDat::Board &shown, const BazeDat::Board &other);
     // Frames the field, or no field for -1.
     void frame_field(int index);
 
@@ -148,11 +170,14 @@ signals:
     void board_changed();
     void paste_requested(int index);
     void cell_clicked(int index);
+    // A level 1-4 picked for a new puzzle.
+    void new_puzzle_requested(int level);
 
 private:
     void initUI();
     void create_sudoku_layout();
     void create_explanation_layout();
+    void create_new_puzzle_menu();
     void describe_cells();
     void update_cell_description(int i);
 };

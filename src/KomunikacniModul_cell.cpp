@@ -29,7 +29,8 @@ QString SudokuCell::board_style_sheet()
     // digits on a dark base. The marks change the text colour only.
     return QStringLiteral("KomunikacniModul--SudokuCell { color: black; background-color: white; }"
                           "KomunikacniModul--SudokuCell[mark=\"clash\"] { color: #d00000; }"
-                          "KomunikacniModul--SudokuCell[mark=\"blamed\"] { color: #c05000; }");
+                          "KomunikacniModul--SudokuCell[mark=\"blamed\"] { color: #c05000; }")
+        + setter_mark_rules();
 }
 
 QString SudokuCell::mark_name() const
@@ -39,6 +40,12 @@ QString SudokuCell::mark_name() const
         return QStringLiteral("clash");
     case Mark::blamed:
         return QStringLiteral("blamed");
+    case Mark::second_solution:
+        return QStringLiteral("second_solution");
+    case Mark::removable:
+        return QStringLiteral("removable");
+    case Mark::smallest_blame:
+        return QStringLiteral("smallest_blame");
     case Mark::none:
         break;
     }
@@ -47,6 +54,8 @@ QString SudokuCell::mark_name() const
 
 void SudokuCell::set_mark(Mark mark)
 {
+    if (mark != Mark::second_solution)
+        set_alternative_digit(0);
     if (mark == digit_mark)
         return;
     digit_mark = mark;
@@ -137,6 +146,7 @@ void SudokuCell::contextMenuEvent(QContextMenuEvent *event)
 void SudokuCell::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
+    paint_mark_cue();
     if (!framed)
         return;
     QPainter painter(this);

@@ -36,6 +36,33 @@ const QString status_no_blamed_digit =
 const QString copy_board_text = QStringLiteral("Kopírovat celé sudoku");
 const QString back_to_puzzle_text = QStringLiteral("Zpět k zadání");
 
+// Puzzles for learners and setters.
+const QString new_puzzle_text = QStringLiteral("Nové sudoku");
+const QString minimal_puzzle_note =
+    QStringLiteral("Sudoku je minimální: bez kteréhokoli zadaného čísla by mělo více řešení.");
+const QString second_solution_note = QStringLiteral("Malá číslice v rohu pole ukazuje, čím se v něm liší jiné řešení.");
+const QString search_cancelled_note = QStringLiteral("Hledání bylo přerušeno.");
+const QString generating_progress = QStringLiteral("Vytvářím nové sudoku…");
+const QString smallest_blame_progress =
+    QStringLiteral("Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…");
+const QString generate_option_description = QStringLiteral(
+    "Vypíše nová sudoku dané obtížnosti (lehké, střední, těžké, velmi těžké nebo 1–4), každé jako řádek 81 číslic.");
+const QString generate_option_value = QStringLiteral("obtížnost");
+const QString count_option_description = QStringLiteral("Kolik sudoku vypsat (jinak jedno).");
+const QString count_option_value = QStringLiteral("počet");
+const QString seed_option_description =
+    QStringLiteral("Číslo prvního sudoku; stejná obtížnost a stejné číslo dají vždy stejné sudoku.");
+const QString seed_option_value = QStringLiteral("číslo");
+const QString check_option_description =
+    QStringLiteral("Posoudí každé sudoku v souboru (- je standardní vstup) a o každém vypíše řádek JSON.");
+const QString check_option_value = QStringLiteral("soubor");
+const QString generate_and_check_together = QStringLiteral("Zadejte buď --generate, nebo --check, ne obojí.");
+const QString option_needs_generate = QStringLiteral("Volby --count a --seed patří k volbě --generate.");
+const QString bad_count = QStringLiteral("Počet sudoku musí být celé číslo od 1 do 999999.");
+const QString batch_takes_no_file = QStringLiteral("Volby --generate a --check neberou žádný další soubor.");
+const QString line_not_a_puzzle =
+    QStringLiteral("Řádek není sudoku: čeká se 81 znaků 0–9 nebo „.“, za nimi nejvýše mezera a název.");
+
 namespace {
 
 QString line(const QString &text) { return text + QLatin1Char('\n'); }
@@ -126,6 +153,115 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
     return line(
         QStringLiteral("Algoritmus doplnil do sudoku číslici %1, protože při dosazení číslic %2 nenašel řešení.")
             .arg(QString::number(value), other_values));
+}
+
+} // namespace KomunikacniModul
+
+namespace KomunikacniModul {
+
+namespace {
+
+const QString level_words[] = {QStringLiteral("lehké"), QStringLiteral("střední"), QStringLiteral("těžké"),
+                               QStringLiteral("velmi těžké")};
+const QString level_menu_entries[] = {QStringLiteral("Lehké"), QStringLiteral("Střední"), QStringLiteral("Těžké"),
+                                      QStringLiteral("Velmi těžké")};
+constexpr int number_of_levels = 4;
+
+// "1 krok", "2 kroky", "5 kroků".
+QString steps(int count)
+{
+    const int last_two = count % 100;
+    const int last = count % 10;
+    const bool few = last >= 2 && last <= 4 && (last_two < 12 || last_two > 14);
+    return QString::number(count) + QLatin1Char(' ')
+        + (count == 1 ? QStringLiteral("krok")
+               : few  ? QStringLiteral("kroky")
+                      : QStringLiteral("kroků"));
+}
+
+} // namespace
+
+QString level_word(int level) { return level >= 1 && level <= number_of_levels ? level_words[level - 1] : QString(); }
+
+QString level_menu_entry(int level)
+{
+    return level >= 1 && level <= number_of_levels ? level_menu_entries[level - 1] : QString();
+}
+
+namespace {
+
+// Lower case without diacritics, so that a level typed on a keyboard without
+// Czech letters is understood too.
+QString plain_letters(const QString &text)
+{
+    QString plain;
+    for (const QChar character : text.trimmed().toLower().normalized(QString::NormalizationForm_D))
+        if (character.category() != QChar::Mark_NonSpacing)
+            plain += character;
+    return plain;
+}
+
+} // namespace
+
+int level_from_text(const QString &text)
+{
+    const QString wanted = plain_letters(text);
+    for (int level = 1; level <= number_of_levels; ++level)
+        if (wanted == QString::number(level) || wanted == plain_letters(level_words[level - 1]))
+            return level;
+    return 0;
+}
+
+QString generated_puzzle_status(quint64 number, int level)
+{
+    return QStringLiteral("Sudoku č. %1, obtížnost %2.").arg(QString::number(number), level_word(level));
+}
+
+QString rating_note(int level, int single_steps, int choice_steps, int wrong_choices)
+{
+    return QStringLiteral("Obtížnost: %1 (%2 s jedinou možnou číslicí, %3 s více možnými, %4 s chybnou volbou).")
+        .arg(level_word(level), steps(single_steps), steps(choice_steps), steps(wrong_choices));
+}
+
+QString removable_givens_note(int count)
+{
+    return QStringLiteral("Sudoku není minimální: podtržená zadaná čísla (%1) lze odebrat a řešení zůstane jediné.")
+        .arg(count);
+}
+
+QString single_given_proposal(const QString &coordinates, int digit)
+{
+    return QStringLiteral("Doplníte-li %1 do pole %2, bude mít sudoku jediné řešení.")
+        .arg(QString::number(digit), coordinates);
+}
+
+QString several_givens_proposal(const QStringList &coordinates)
+{
+    return QStringLiteral(
+               "Jedno číslo nestačí; doplníte-li zobrazené číslice do polí %1, bude mít sudoku jediné řešení.")
+        .arg(coordinates.join(QStringLiteral(", ")));
+}
+
+QString smallest_blame_note(int count)
+{
+    return QStringLiteral("Stačí odebrat přeškrtnutá čísla, celkem %1, a sudoku bude mít řešení; méně jich nestačí.")
+        .arg(count);
+}
+
+QString unknown_level(const QString &text)
+{
+    return QStringLiteral("Neznámá obtížnost „%1“; zadejte lehké, střední, těžké, velmi těžké nebo číslo 1–4.")
+        .arg(text);
+}
+
+QString bad_seed(const QString &text)
+{
+    return QStringLiteral("Číslo sudoku „%1“ není celé číslo od 0 do 18446744073709551615.").arg(text);
+}
+
+QString check_file_not_readable(const QString &path)
+{
+    return QStringLiteral("Soubor „%1“ se nepodařilo přečíst.").arg(path);
 }
 
 } // namespace KomunikacniModul

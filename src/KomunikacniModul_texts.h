@@ -8,6 +8,7 @@
 // this header.
 
 #include <QString>
+#include <QStringList>
 
 namespace KomunikacniModul {
 
@@ -59,6 +60,28 @@ extern const QString status_no_blamed_digit;
 extern const QString copy_board_text;
 extern const QString back_to_puzzle_text;
 
+// Puzzles for learners and setters: the new puzzle by level, the rating, the
+// setter's notes in the status bar, and the command line without a window.
+extern const QString new_puzzle_text;
+extern const QString minimal_puzzle_note;
+extern const QString second_solution_note;
+extern const QString search_cancelled_note;
+extern const QString generating_progress;
+extern const QString smallest_blame_progress;
+extern const QString generate_option_description;
+extern const QString generate_option_value;
+extern const QString count_option_description;
+extern const QString count_option_value;
+extern const QString seed_option_description;
+extern const QString seed_option_value;
+extern const QString check_option_description;
+extern const QString check_option_value;
+extern const QString generate_and_check_together;
+extern const QString option_needs_generate;
+extern const QString bad_count;
+extern const QString batch_takes_no_file;
+extern const QString line_not_a_puzzle;
+
 // --- Coordinates and templates -------------------------------------------
 
 // "A0" for field 0, "I8" for field 80.
@@ -79,6 +102,26 @@ QString one_possible_color(int color);
 QString more_possible_colors(const QString &colors);
 QString what_algorithm_assigned_simple(int value);
 QString what_algorithm_assigned_complicated(int value, const QString &other_values);
+
+// Puzzles for learners and setters. A level is 1 (easy) to 4 (very hard).
+// The level as a word, "lehké" to "velmi těžké"; its menu entry, "Lehké" to
+// "Velmi těžké"; the level named on the command line by its word or number,
+// 0 when it is neither.
+QString level_word(int level);
+QString level_menu_entry(int level);
+int level_from_text(const QString &text);
+// "Sudoku č. 123, obtížnost střední."
+QString generated_puzzle_status(quint64 number, int level);
+QString rating_note(int level, int single_steps, int choice_steps, int wrong_choices);
+QString removable_givens_note(int count);
+// A single given to add, or several digits of the shown solution to add, by
+// their fields' coordinates.
+QString single_given_proposal(const QString &coordinates, int digit);
+QString several_givens_proposal(const QStringList &coordinates);
+QString smallest_blame_note(int count);
+QString unknown_level(const QString &text);
+QString bad_seed(const QString &text);
+QString check_file_not_readable(const QString &path);
 
 } // namespace KomunikacniModul
 

@@ -84,8 +84,16 @@ void CommandLineTest::answers_data()
                          "Vyřeší sudoku a vysvětlí postup.\n"
                          "\n"
                          "Volby:\n"
-                         "  -h, --help     Vypíše tuto nápovědu.\n"
-                         "  -v, --version  Vypíše verzi programu.\n");
+                         "  -h, --help              Vypíše tuto nápovědu.\n"
+                         "  -v, --version           Vypíše verzi programu.\n"
+                         "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
+                         "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
+                         "                          číslic.\n"
+                         "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
+                         "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
+                         "                          dají vždy stejné sudoku.\n"
+                         "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
+                         "                          vstup) a o každém vypíše řádek JSON.\n");
     QTest::newRow("full edition --version")
         << full << QStringList{"--version"} << 0 << "sudoku_solver " + version + "\n"
         << "" << true;
@@ -98,12 +106,20 @@ void CommandLineTest::answers_data()
               "Vyřeší sudoku a vysvětlí postup.\n"
               "\n"
               "Volby:\n"
-              "  -h, --help     Vypíše tuto nápovědu.\n"
-              "  -v, --version  Vypíše verzi programu.\n"
+              "  -h, --help              Vypíše tuto nápovědu.\n"
+              "  -v, --version           Vypíše verzi programu.\n"
+              "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
+              "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
+              "                          číslic.\n"
+              "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
+              "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
+              "                          dají vždy stejné sudoku.\n"
+              "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
+              "                          vstup) a o každém vypíše řádek JSON.\n"
               "\n"
               "Argumenty:\n"
-              "  soubor         Textový soubor se sudoku, který se načte při spuštění jako z\n"
-              "                 nabídky Nahrát, Ze zařízení.\n"
+              "  soubor                  Textový soubor se sudoku, který se načte při spuštění\n"
+              "                          jako z nabídky Nahrát, Ze zařízení.\n"
                                                                  << "" << true;
     QTest::newRow("basic edition --help, no file argument")
         << basic << QStringList{"-h"} << 0 << basic_help << "" << true;
