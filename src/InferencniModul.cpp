@@ -43,7 +43,8 @@ MainWindow::MainWindow()
     connect(scene->explanation_button, &QPushButton::clicked, this, &MainWindow::explanation_button_action);
 
     status_message = new QLabel(this);
-    statusBar()->addWidget(status_message, 1);
+    // As wide as its text: the puzzle's note beside it takes the rest.
+    statusBar()->addWidget(status_message);
     addAction(scene->copy_board_action);
     addAction(scene->back_to_puzzle_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::board_changed, this, &MainWindow::board_changed_action);
@@ -148,7 +149,7 @@ void MainWindow::reset_play_board()
 void MainWindow::set_status(const QString &message)
 {
     status_message->setText(message);
-    puzzle_note->clear();
+    set_note(QString());
 }
 
 void MainWindow::return_to_editing()

@@ -73,16 +73,23 @@ Board solution_on(const BazeZnalosti::Graph &graph)
 
 void MainWindow::create_puzzle_controls()
 {
+    // Two lines always, so that the window keeps its height whatever the
+    // note; a note that would need more shows whole as its tooltip.
     puzzle_note = new QLabel(this);
     puzzle_note->setWordWrap(true);
-    statusBar()->addWidget(puzzle_note, 2);
+    puzzle_note->setFixedHeight(2 * puzzle_note->fontMetrics().lineSpacing() + 2);
+    statusBar()->addWidget(puzzle_note, 1);
 
     addAction(scene->new_puzzle_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::new_puzzle_requested, this,
             [this](int level) { new_puzzle_level_chosen(Level(level)); });
 }
 
-void MainWindow::set_note(const QString &note) { puzzle_note->setText(note); }
+void MainWindow::set_note(const QString &note)
+{
+    puzzle_note->setText(note);
+    puzzle_note->setToolTip(note);
+}
 
 void MainWindow::new_puzzle_level_chosen(Level level)
 {
@@ -109,8 +116,11 @@ void MainWindow::report_solution(BazeZnalosti::Sudoku::Solutions solutions)
     const Board puzzle = BazeDat::sudoku;
     const Board solution = solution_on(sudoku.graph);
     const BazeZnalosti::Rating rating = BazeZnalosti::rate(sudoku.stack);
-    QStringList notes = {KomunikacniModul::rating_note(static_cast<int>(rating.level), rating.single_steps,
-                                                       rating.choice_steps, rating.wrong_choices)};
+    // The whole list of fields proposed, where the note names only the
+    // first few.
+    QString proposed_fields;
+    QStringList notes = {
+        KomunikacniModul::rating_note(static_cast<int>(rating.level), rating.choice_steps, rating.wrong_choices)};
     if (solutions == BazeZnalosti::Sudoku::Solutions::one) {
         const BazeZnalosti::FieldSet removable = sudoku.removable_givens(puzzle, solution);
         scene->mark_fields(removable, SudokuCell::Mark::removable);
@@ -128,9 +138,12 @@ void MainWindow::report_solution(BazeZnalosti::Sudoku::Solutions solutions)
             for (const BazeZnalosti::Given &given : givens)
                 fields << KomunikacniModul::get_field_coordinate(given.field);
             notes << KomunikacniModul::several_givens_proposal(fields);
+            proposed_fields = fields.join(QStringLiteral(", "));
         }
     }
     set_note(notes.join(QLatin1Char(' ')));
+    if (!proposed_fields.isEmpty())
+        puzzle_note->setToolTip(puzzle_note->text() + QLatin1Char('\n') + proposed_fields);
 }
 
 void MainWindow::show_smallest_set_to_blame(const Board &puzzle)

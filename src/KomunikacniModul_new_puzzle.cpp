@@ -13,7 +13,7 @@ void SudokuGUI::create_new_puzzle_menu()
     // The ampersand gives the entry its Alt key in the menus; it is not shown.
     new_puzzle_menu = new QMenu(QLatin1Char('&') + new_puzzle_text, this);
     for (int level = 1; level <= 4; ++level) {
-        QAction *entry = new_puzzle_menu->addAction(level_menu_entry(level));
+        QAction *entry = new_puzzle_menu->addAction(QLatin1Char('&') + level_menu_entry(level));
         connect(entry, &QAction::triggered, this, [this, level] { emit new_puzzle_requested(level); });
     }
     new_puzzle_action = new QAction(new_puzzle_text, this);

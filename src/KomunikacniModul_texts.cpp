@@ -40,7 +40,7 @@ const QString back_to_puzzle_text = QStringLiteral("Zpět k zadání");
 const QString new_puzzle_text = QStringLiteral("Nové sudoku");
 const QString minimal_puzzle_note =
     QStringLiteral("Sudoku je minimální: bez kteréhokoli zadaného čísla by mělo více řešení.");
-const QString second_solution_note = QStringLiteral("Malá číslice v rohu pole ukazuje, čím se v něm liší jiné řešení.");
+const QString second_solution_note = QStringLiteral("Malá číslice v rohu pole je z jiného řešení.");
 const QString search_cancelled_note = QStringLiteral("Hledání bylo přerušeno.");
 const QString generating_progress = QStringLiteral("Vytvářím nové sudoku…");
 const QString smallest_blame_progress =
@@ -167,16 +167,46 @@ const QString level_menu_entries[] = {QStringLiteral("Lehké"), QStringLiteral("
                                       QStringLiteral("Velmi těžké")};
 constexpr int number_of_levels = 4;
 
+// Czech counts take one of three forms: 1 krok, 2-4 kroky, 0 and 5 on
+// kroků (and so also 22 kroky, 25 kroků).
+enum class PluralForm { one, few, many };
+PluralForm plural_form(int count)
+{
+    const int last = count % 10;
+    const int last_two = count % 100;
+    if (count == 1)
+        return PluralForm::one;
+    if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14))
+        return PluralForm::few;
+    return PluralForm::many;
+}
+
 // "1 krok", "2 kroky", "5 kroků".
 QString steps(int count)
 {
-    const int last_two = count % 100;
-    const int last = count % 10;
-    const bool few = last >= 2 && last <= 4 && (last_two < 12 || last_two > 14);
-    return QString::number(count) + QLatin1Char(' ')
-        + (count == 1 ? QStringLiteral("krok")
-               : few  ? QStringLiteral("kroky")
-                      : QStringLiteral("kroků"));
+    switch (plural_form(count)) {
+    case PluralForm::one:
+        return QStringLiteral("%1 krok").arg(count);
+    case PluralForm::few:
+        return QStringLiteral("%1 kroky").arg(count);
+    case PluralForm::many:
+        break;
+    }
+    return QStringLiteral("%1 kroků").arg(count);
+}
+
+// "1 chybná volba", "2 chybné volby", "5 chybných voleb".
+QString wrong_choice_count(int count)
+{
+    switch (plural_form(count)) {
+    case PluralForm::one:
+        return QStringLiteral("%1 chybná volba").arg(count);
+    case PluralForm::few:
+        return QStringLiteral("%1 chybné volby").arg(count);
+    case PluralForm::many:
+        break;
+    }
+    return QStringLiteral("%1 chybných voleb").arg(count);
 }
 
 } // namespace
@@ -217,10 +247,15 @@ QString generated_puzzle_status(quint64 number, int level)
     return QStringLiteral("Sudoku č. %1, obtížnost %2.").arg(QString::number(number), level_word(level));
 }
 
-QString rating_note(int level, int single_steps, int choice_steps, int wrong_choices)
+QString rating_note(int level, int choice_steps, int wrong_choices)
 {
-    return QStringLiteral("Obtížnost: %1 (%2 s jedinou možnou číslicí, %3 s více možnými, %4 s chybnou volbou).")
-        .arg(level_word(level), steps(single_steps), steps(choice_steps), steps(wrong_choices));
+    if (choice_steps == 0)
+        return QStringLiteral("Obtížnost: %1, v každém kroku jediná možná číslice.").arg(level_word(level));
+    if (wrong_choices == 0)
+        return QStringLiteral("Obtížnost: %1, %2 s více možnostmi, žádná chybná volba.")
+            .arg(level_word(level), steps(choice_steps));
+    return QStringLiteral("Obtížnost: %1, %2 s více možnostmi, z toho %3.")
+        .arg(level_word(level), steps(choice_steps), wrong_choice_count(wrong_choices));
 }
 
 QString removable_givens_note(int count)

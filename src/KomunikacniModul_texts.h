@@ -112,10 +112,12 @@ QString level_menu_entry(int level);
 int level_from_text(const QString &text);
 // "Sudoku č. 123, obtížnost střední."
 QString generated_puzzle_status(quint64 number, int level);
-QString rating_note(int level, int single_steps, int choice_steps, int wrong_choices);
+// The rating's counts: the steps with several possible digits, and of those
+// the steps whose digit is not the first of their list.
+QString rating_note(int level, int choice_steps, int wrong_choices);
 QString removable_givens_note(int count);
 // A single given to add, or several digits of the shown solution to add, by
-// their fields' coordinates.
+// their fields' coordinates (the first few of a long list).
 QString single_given_proposal(const QString &coordinates, int digit);
 QString several_givens_proposal(const QStringList &coordinates);
 QString smallest_blame_note(int count);
