@@ -103,8 +103,12 @@ FieldSet minimal_core(PuzzleQuestions &questions, const Board &puzzle, FieldSet 
 }
 
 // The search for a smallest set of fields that meets every core. Each core
-// not yet met is met by one of its own fields, so the search branches on
-// those of the first one; sizes are tried from the smallest up.
+// not yet met is met by one of its own fields, so the search branches on the
+// fields of the unmet core with the fewest of them; a field tried in one
+// branch is left out of the branches after it, which would only find the
+// same sets again. Cores that share no field each need a field of their own,
+// so a branch ends as soon as more of them are unmet than fields are left.
+// Sizes are tried from the smallest up.
 class HittingSetSearch
 {
 public:
@@ -113,13 +117,13 @@ public:
         , go_on(keep_going)
     {}
 
-    // The first such set in the search's order among the smallest, of at
-    // least the given size; nothing when keep_going stopped it.
+    // The first such set the search finds among the smallest, of at least
+    // the given size; nothing when keep_going stopped it.
     std::optional<FieldSet> smallest(int at_least)
     {
         for (int size = at_least;; ++size) {
             FieldSet chosen;
-            if (hit_within(chosen, size))
+            if (hit_within(chosen, FieldSet(), size))
                 return chosen;
             if (stopped)
                 return std::nullopt;
@@ -127,33 +131,52 @@ public:
     }
 
 private:
-    // Whether some set of at most `left` more fields, added to chosen, meets
-    // every core; chosen is then such a set.
-    bool hit_within(FieldSet &chosen, int left)
+    // Whether some set of at most `left` more fields, none of them left out,
+    // added to chosen, meets every core; chosen is then such a set.
+    bool hit_within(FieldSet &chosen, FieldSet left_out, int left)
     {
         if (++nodes % KEEP_GOING_INTERVAL == 0 && go_on && !go_on())
             stopped = true;
         if (stopped)
             return false;
-        const auto unmet = std::find_if(cores.begin(), cores.end(),
-                                        [&](const FieldSet &core) { return (core & chosen).none(); });
-        if (unmet == cores.end())
+        const FieldSet *narrowest = nullptr;
+        std::size_t narrowest_size = 0;
+        FieldSet disjoint_union;
+        int disjoint = 0;
+        for (const FieldSet &core : cores) {
+            if ((core & chosen).any())
+                continue;
+            const FieldSet open = core & ~left_out;
+            const std::size_t size = open.count();
+            if (size == 0)
+                return false;
+            if (!narrowest || size < narrowest_size) {
+                narrowest = &core;
+                narrowest_size = size;
+            }
+            if ((open & disjoint_union).none()) {
+                disjoint_union |= open;
+                ++disjoint;
+            }
+        }
+        if (!narrowest)
             return true;
-        if (left == 0)
+        if (disjoint > left)
             return false;
-        const FieldSet core = *unmet;
-        for (std::size_t field = 0; field < core.size(); ++field) {
-            if (!core[field])
+        const FieldSet open = *narrowest & ~left_out;
+        for (std::size_t field = 0; field < open.size(); ++field) {
+            if (!open[field])
                 continue;
             chosen.set(field);
-            if (hit_within(chosen, left - 1))
+            if (hit_within(chosen, left_out, left - 1))
                 return true;
             chosen.reset(field);
+            left_out.set(field);
         }
         return false;
     }
 
-    static constexpr std::uint64_t KEEP_GOING_INTERVAL = 4096;
+    static constexpr std::uint64_t KEEP_GOING_INTERVAL = 1024;
 
     const std::vector<FieldSet> &cores;
     const KeepGoing &go_on;

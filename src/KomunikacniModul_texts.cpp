@@ -272,9 +272,15 @@ QString single_given_proposal(const QString &coordinates, int digit)
 
 QString several_givens_proposal(const QStringList &coordinates)
 {
-    return QStringLiteral(
-               "Jedno číslo nestačí; doplníte-li zobrazené číslice do polí %1, bude mít sudoku jediné řešení.")
-        .arg(coordinates.join(QStringLiteral(", ")));
+    // A long list would not fit the status bar; its first fields say enough.
+    constexpr int fields_named = 8;
+    QString fields = coordinates.mid(0, fields_named).join(QStringLiteral(", "));
+    if (coordinates.size() > fields_named)
+        fields += QStringLiteral(", …");
+    return QStringLiteral("Jedno číslo nestačí; doplníte-li zobrazené číslice do polí %1 (celkem %2), bude mít "
+                          "sudoku jediné řešení.")
+        .arg(fields)
+        .arg(coordinates.size());
 }
 
 QString smallest_blame_note(int count)
