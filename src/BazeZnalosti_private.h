@@ -117,7 +117,9 @@ struct SearchStatistics
     std::uint64_t forward_assignments = 0;
     std::uint64_t records_undone = 0;
     std::uint64_t completion_tests = 0;
-    // Of those, the ones the SAT solver answered.
+    // Of those, the ones our exact search gave up on and the exact search
+    // with Hall's check was asked, and the ones the SAT solver answered.
+    std::uint64_t hall_questions = 0;
     std::uint64_t sat_questions = 0;
     // What the questions cost, in forward assignments (see the cost model in
     // BazeZnalosti_guard.cpp); counted, not timed. And what the dearest one
