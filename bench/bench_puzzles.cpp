@@ -195,9 +195,11 @@ void BM_RemovableGivens(benchmark::State &state)
     const auto sudoku = warmed_solver();
     std::vector<double> times;
     for (auto _ : state)
-        for (const auto &[puzzle, solution] : puzzles)
-            times.push_back(
-                microseconds_of([&] { benchmark::DoNotOptimize(sudoku->removable_givens(puzzle, solution)); }));
+        for (const auto &puzzle_and_solution : puzzles)
+            times.push_back(microseconds_of([&] {
+                benchmark::DoNotOptimize(
+                    sudoku->removable_givens(puzzle_and_solution.first, puzzle_and_solution.second));
+            }));
     report_times(state, times);
 }
 
