@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <memory>
+
 #ifdef SUDOKU_FULL_EDITION
 #include <QMenuBar>
 #endif
@@ -235,6 +237,10 @@ void PuzzlesWindowTest::newPuzzleOnlyWhileEditing()
     const QStringList puzzle = texts_of(*BazeZnalosti::generate_puzzle(Level::hard, 42));
     QCOMPARE(cell_texts(window), puzzle);
 
+    // The cells' context menu holds the levels too, off while solved.
+    std::unique_ptr<QMenu> context(cell(window, 7)->create_board_context_menu());
+    QVERIFY(context->actions().contains(window.scene->new_puzzle_menu->menuAction()));
+    QVERIFY(window.scene->new_puzzle_menu->menuAction()->isEnabled());
     click_solve(window);
     QVERIFY(!window.scene->new_puzzle_action->isEnabled());
     QVERIFY(!window.scene->new_puzzle_menu->menuAction()->isEnabled());
