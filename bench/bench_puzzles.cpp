@@ -106,7 +106,7 @@ void BM_RateGeneratedPuzzles(benchmark::State &state)
 // --- The whole click on a puzzle without a solution ------------------------
 
 // The blame climber's boards and two boards of the same kind found before
-// it: the example, where the box A6-C8 needs 1, 7 and 9 in two
+// it: a board where the box A6-C8 needs 1, 7 and 9 in two
 // fields, and the board on which one SAT question of the guard takes about a
 // thousand conflicts.
 std::vector<Board> blame_boards()
