@@ -29,13 +29,17 @@
 #                                  hint asked for
 #   docs/why-not.png               a 17-digit puzzle solved and E0 clicked: step
 #                                  14, and why the 2 the search rejected fails
+#   docs/generated-puzzle.png      a new puzzle of the level medium (Ctrl+N, S)
+#   docs/second-solution-marks.png the sample without five givens, solved: the
+#                                  fields where another solution differs
 set -eu
 cd "$(dirname "$0")/.."
 self="$(pwd)/scripts/screenshots.sh"
 
 if [ "${1:-}" = --inside ]; then
     # In the virtual X server: $2 the screenshot to take, $3 Xft.dpi or "",
-    # $4 what to do. -noreset keeps the resource set here for the program
+    # $4 what to do; PUZZLE_FILE the puzzle file to start with (the sample
+    # unless given). -noreset keeps the resource set here for the program
     # started next.
     [ -z "$3" ] || echo "Xft.dpi: $3" | xrdb -nocpp -merge
     unset QT_QPA_PLATFORM
@@ -93,6 +97,16 @@ if [ "${1:-}" = --inside ]; then
         # The focus away from the board, so that only the mark shows.
         xdotool key ctrl+e
         sleep 0.5
+        ;;
+    new-puzzle)
+        # The levels at the board, S for "Střední".
+        xdotool key ctrl+n
+        sleep 0.5
+        xdotool key s
+        sleep 1
+        ;;
+    second-solution)
+        solve
         ;;
     blamed)
         click_cell 1 0
@@ -152,6 +166,7 @@ scripts/install-deps.sh xvfb xauth xdotool x11-xserver-utils imagemagick python3
 scripts/build.sh
 
 # shoot <file> <screen> <Xft.dpi or ""> <what to do> [VARIABLE=value...]
+# With PUZZLE set, the program starts with that puzzle file.
 shoot() {
     file=$1
     screen=$2
@@ -212,6 +227,22 @@ printf '%s\n' "4 0 0 0 0 0 8 0 5" "0 3 0 0 0 0 0 0 0" "0 0 0 7 0 0 0 0 0" "0 2 0
     "0 0 0 0 1 0 0 0 0" "0 0 0 6 0 3 0 7 0" "5 0 0 2 0 0 0 0 0" "1 0 4 0 0 0 0 0 0" > "$puzzle"
 shoot docs/why-not.png 1280x800 "" why-not PUZZLE_FILE="$puzzle"
 rm "$puzzle"
+shoot docs/generated-puzzle.png 1280x800 "" new-puzzle
+# The sample without its givens in A0, B0, E0, A1 and D1: several solutions.
+several=$(mktemp)
+cat > "$several" <<EOF
+0 0 0 0 0 0 0 0 0
+0 0 0 0 9 5 0 0 0
+0 9 8 0 0 0 0 6 0
+8 0 0 0 6 0 0 0 3
+4 0 0 8 0 3 0 0 1
+7 0 0 0 2 0 0 0 6
+0 6 0 0 0 0 2 8 0
+0 0 0 4 1 9 0 0 5
+0 0 0 0 8 0 0 7 9
+EOF
+shoot docs/second-solution-marks.png 1280x800 "" second-solution PUZZLE_FILE="$several"
+rm "$several"
 
 # qt5ct's own "darker" colour scheme, as a user with a dark desktop has it.
 theme=$(mktemp -d)

@@ -209,7 +209,80 @@ constexpr std::size_t FORCED_CHAIN_BOARD_BUDGET = 400;
 ForcedContradiction find_forced_contradiction(const BazeDat::Board &board, int field, int digit,
                                               std::size_t board_budget = FORCED_CHAIN_BOARD_BUDGET);
 
+// The difficulty of a puzzle, read off the procedure the search leaves
+// behind (the final stack, the same with and without the guard): easy when
+// every step had one possible digit, medium when some had several but the
+// search never chose wrong, hard with 1-3 wrong choices and very hard with
+// 4 or more. A wrong choice is a step whose digit is not the first of its
+// list: the search had to abandon the digits before it.
+enum class Level { easy = 1, medium, hard, very_hard };
+constexpr int NUMBER_OF_LEVELS = 4;
+
+struct Rating
+{
+    int single_steps = 0; // steps with one possible digit
+    int choice_steps = 0; // steps with several
+    int wrong_choices = 0; // of those, steps whose digit is not the first of their list
+    Level level = Level::easy;
+
+    bool operator==(const Rating &other) const
+    {
+        return single_steps == other.single_steps && choice_steps == other.choice_steps
+            && wrong_choices == other.wrong_choices && level == other.level;
+    }
+};
+
+// The rating of a finished search's stack.
+Rating rate(const Stack &stack);
+Level level_of(int wrong_choices, int choice_steps);
+
+// A digit for a field, as a given to add.
+struct Given
+{
+    int field = 0;
+    int digit = 0;
+
+    bool operator==(const Given &other) const { return field == other.field && digit == other.digit; }
+};
+
+// Asked between the steps of a long question (a smallest set, a generated
+// puzzle); false stops it. The window shows progress there.
+using KeepGoing = std::function<bool()>;
+
+// A puzzle of the level, the same for the same level and number on every
+// machine: exactly one solution, minimal (removing any given leaves more than
+// one), and of that level by rate(). Nothing when keep_going stops it first.
+std::optional<BazeDat::Board> generate_puzzle(Level level, std::uint64_t number, const KeepGoing &keep_going = {});
+
 struct SearchStatistics;
+struct QuestionFigures;
+class Sudoku;
+
+// Everything the knowledge base can say about one puzzle, as a setter's
+// check of a collection reports it. Only what applies is filled in: a
+// solution for a puzzle that has one, the setter's fields for one with one
+// solution, the second solution and the proposal for one with more, the
+// givens to blame for one without (and whose givens do not clash).
+struct PuzzleReport
+{
+    BazeDat::Board puzzle{};
+    FieldSet clashes;
+    // 0, 1, or 2 for two or more.
+    int solutions = 0;
+    std::optional<BazeDat::Board> solution;
+    std::optional<Rating> rating;
+    std::optional<bool> minimal;
+    FieldSet removable;
+    std::optional<BazeDat::Board> other_solution;
+    std::vector<Given> proposal;
+    std::optional<FieldSet> blame;
+    // Asked only when no single given is to blame; nothing also when
+    // keep_going stopped its search.
+    std::optional<FieldSet> smallest_blame;
+};
+// Solves the puzzle on sudoku (the working board untouched) and asks every
+// question about it; leaves the solver reset.
+PuzzleReport examine_puzzle(Sudoku &sudoku, const BazeDat::Board &puzzle, const KeepGoing &keep_going = {});
 
 class Sudoku
 {
@@ -241,6 +314,25 @@ public:
     // For a puzzle without a solution whose given digits do not clash: the
     // given digits whose removal alone would leave a puzzle with a solution.
     FieldSet givens_to_blame(const BazeDat::Board &puzzle);
+    // For such a puzzle: a smallest set of givens whose removal leaves a
+    // puzzle with a solution; no smaller set does it. Nothing when
+    // keep_going stops the search first.
+    std::optional<FieldSet> smallest_set_to_blame(const BazeDat::Board &puzzle, const KeepGoing &keep_going = {});
+    // For a puzzle with more than one solution, one of them solution: another
+    // one, or nothing when there is none.
+    std::optional<BazeDat::Board> other_solution(const BazeDat::Board &puzzle, const BazeDat::Board &solution);
+    // For a puzzle with more than one solution, one of them solution: givens
+    // that leave exactly one when added. A single given wherever one does it;
+    // otherwise as few as the search finds within its budget, all of them
+    // digits of solution, which stays the one solution.
+    std::vector<Given> givens_for_uniqueness(const BazeDat::Board &puzzle, const BazeDat::Board &solution);
+    // For a puzzle with exactly one solution, solution: the givens whose
+    // removal alone leaves that one solution. None when the puzzle is
+    // minimal.
+    FieldSet removable_givens(const BazeDat::Board &puzzle, const BazeDat::Board &solution);
+    // Figures of the last of these questions; the type is in
+    // BazeZnalosti_private.h.
+    const QuestionFigures &question_figures() const;
 
     // --- Test probes ------------------------------------------------------
     // Nothing in the program sets these; tests and benchmarks use them to

@@ -23,6 +23,12 @@ using BazeDat::Board;
 namespace {
 constexpr std::uint64_t EXACT_NODE_COST = 25;
 constexpr std::uint64_t EXACT_NODE_BUDGET = 64;
+// The exact search with Hall's check, asked next on a board whose givens are
+// apart: about 2.5 us a node, and it refuses most boards without a solution
+// at its first node, where the plain exact search may need thousands and the
+// SAT solver a thousand conflicts.
+constexpr std::uint64_t HALL_NODE_COST = 60;
+constexpr std::uint64_t HALL_NODE_BUDGET = 48;
 constexpr std::uint64_t SAT_QUESTION_COST = 1200; // about 50 us without conflicts
 constexpr std::uint64_t SAT_CONFLICT_COST = 250; // about 10 us more per conflict
 
@@ -46,9 +52,18 @@ std::optional<Board> Sudoku::completion_of(const Board &board)
     const auto answer = CompletionTest::find_colouring_within(board, EXACT_NODE_BUDGET);
     std::uint64_t work = answer.nodes * EXACT_NODE_COST;
     std::optional<Board> solution;
-    if (answer.outcome == CompletionTest::Outcome::found) {
+    CompletionTest::Outcome outcome = answer.outcome;
+    if (outcome == CompletionTest::Outcome::found) {
         solution = answer.board;
-    } else if (answer.outcome == CompletionTest::Outcome::gave_up) {
+    } else if (outcome == CompletionTest::Outcome::gave_up && !CompletionTest::givens_clash(board)) {
+        ++state->statistics.hall_questions;
+        const auto hall = HallCompletionTest::find_within(board, HALL_NODE_BUDGET);
+        work += hall.nodes * HALL_NODE_COST;
+        outcome = hall.outcome;
+        if (outcome == CompletionTest::Outcome::found)
+            solution = hall.board;
+    }
+    if (outcome == CompletionTest::Outcome::gave_up) {
         SatCompletionTest &sat = state->sat;
         const std::uint64_t conflicts_before = sat.conflicts();
         ++state->statistics.sat_questions;

@@ -8,6 +8,7 @@
 
 #include "BazeZnalosti.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,6 +46,27 @@ public:
     static bool givens_clash(const BazeDat::Board &partial);
 };
 
+// The exact test the questions about a puzzle ask first, for boards whose
+// givens are apart: a search like CompletionTest's that also checks, at every
+// node, that every unit's missing digits can still be matched to its empty
+// fields (Hall's condition). That check refuses most boards without a
+// solution within a few nodes. Exclusions keep digits off fields beyond the
+// rules, so that "another solution with a different digit here" is one
+// question.
+class HallCompletionTest
+{
+public:
+    // Per field, the digits (as a 9-bit mask) it may not take.
+    using Exclusions = std::array<std::uint16_t, BazeDat::NUMBER_OF_TILES>;
+
+    // A full valid board that keeps every digit of partial and avoids the
+    // exclusions, searched for within node_budget nodes. Nothing found also
+    // when the given digits clash.
+    static CompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, const Exclusions &excluded,
+                                                     std::uint64_t node_budget);
+    static CompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, std::uint64_t node_budget);
+};
+
 // The same questions answered by the SAT solver CaDiCaL: usually in tens of
 // microseconds, and its rare slow questions take milliseconds where our own
 // search takes seconds. The rules are encoded once, on the first question
@@ -69,6 +91,10 @@ public:
     // there is none. With solution a completion of partial, this tells
     // whether partial has more than one.
     std::optional<BazeDat::Board> find_other(const BazeDat::Board &partial, const BazeDat::Board &solution);
+    // find() for a board whose empty fields also may not take the excluded
+    // digits.
+    std::optional<BazeDat::Board> find_excluding(const BazeDat::Board &partial,
+                                                 const HallCompletionTest::Exclusions &excluded);
 
     // The questions asked of this object's solver, which tells a copy's
     // fresh solver from the original's; and the conflicts it met, by which
@@ -91,7 +117,9 @@ struct SearchStatistics
     std::uint64_t forward_assignments = 0;
     std::uint64_t records_undone = 0;
     std::uint64_t completion_tests = 0;
-    // Of those, the ones the SAT solver answered.
+    // Of those, the ones our exact search gave up on and the exact search
+    // with Hall's check was asked, and the ones the SAT solver answered.
+    std::uint64_t hall_questions = 0;
     std::uint64_t sat_questions = 0;
     // What the questions cost, in forward assignments (see the cost model in
     // BazeZnalosti_guard.cpp); counted, not timed. And what the dearest one
@@ -99,6 +127,19 @@ struct SearchStatistics
     std::uint64_t completion_work = 0;
     std::uint64_t largest_question_work = 0;
     bool aborted = false;
+};
+
+// Figures of the last question about a puzzle (or of a generated puzzle),
+// for tests and benchmarks; counted, not timed, so that a question costs the
+// same on every run.
+struct QuestionFigures
+{
+    std::uint64_t questions = 0;
+    std::uint64_t hall_nodes = 0;
+    // Of the questions, those the exact search gave up on, and the conflicts
+    // the SAT solver met answering them.
+    std::uint64_t sat_questions = 0;
+    std::uint64_t sat_conflicts = 0;
 };
 
 } // namespace BazeZnalosti

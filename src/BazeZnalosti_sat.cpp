@@ -228,6 +228,26 @@ std::optional<Board> SatCompletionTest::find_colouring(const Board &partial)
     return s.solve(partial);
 }
 
+std::optional<Board> SatCompletionTest::find_excluding(const Board &partial,
+                                                       const HallCompletionTest::Exclusions &excluded)
+{
+    if (std::any_of(partial.begin(), partial.end(), [](int value) { return value < 0 || value > NUMBER_OF_COLORS; }))
+        return std::nullopt;
+    if (CompletionTest::givens_clash(partial))
+        return std::nullopt;
+    Solver &s = solver();
+    s.assume_apart(partial);
+    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+        const auto index = static_cast<std::size_t>(field);
+        if (partial[index] != 0)
+            continue;
+        for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit)
+            if (excluded[index] & (1U << (digit - 1)))
+                s.sat.assume(-digit_literal(field, digit));
+    }
+    return s.solve(partial);
+}
+
 std::optional<Board> SatCompletionTest::find_other(const Board &partial, const Board &solution)
 {
     if (std::any_of(partial.begin(), partial.end(), [](int value) { return value < 0 || value > NUMBER_OF_COLORS; }))

@@ -82,8 +82,9 @@ struct Sudoku::SearchState
     // Asked when the exact search gives up; encodes the rules on its first
     // question and keeps them, and what it learns, for the solver's life.
     SatCompletionTest sat;
-    // Figures of the last search.
+    // Figures of the last search, and of the last question about a puzzle.
     SearchStatistics statistics;
+    QuestionFigures question_figures;
 
     explicit SearchState(const Graph &graph);
 

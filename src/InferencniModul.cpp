@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -19,7 +20,6 @@
 
 #ifdef SUDOKU_FULL_EDITION
 #include <QFileDialog>
-#include <QMenu>
 #include <QMenuBar>
 #endif
 
@@ -44,7 +44,8 @@ MainWindow::MainWindow()
     connect(scene->explanation_button, &QPushButton::clicked, this, &MainWindow::explanation_button_action);
 
     status_message = new KomunikacniModul::StatusNote(this);
-    statusBar()->addWidget(status_message, 1);
+    // As wide as its text: the puzzle's note beside it takes the rest.
+    statusBar()->addWidget(status_message);
     addAction(scene->copy_board_action);
     addAction(scene->back_to_puzzle_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::board_changed, this, &MainWindow::board_changed_action);
@@ -56,6 +57,7 @@ MainWindow::MainWindow()
     connect(scene->explanation_area, &QTextEdit::cursorPositionChanged, this, &MainWindow::explanation_cursor_action);
     create_history_actions();
     create_keys();
+    create_puzzle_controls();
 
 #ifdef SUDOKU_FULL_EDITION
     import_action = new QAction(KomunikacniModul::form_device, this);
@@ -73,6 +75,9 @@ MainWindow::MainWindow()
     follow_state(redo_action, {State::editing});
     follow_state(explain_key_action, {State::solved, State::stepping});
     follow_state(find_action, {State::solved, State::stepping});
+    // A new puzzle is loaded as a file is.
+    follow_state(scene->new_puzzle_action, {State::editing});
+    follow_state(scene->new_puzzle_menu->menuAction(), {State::editing});
 #ifdef SUDOKU_FULL_EDITION
     // Loading writes into the cells, which only Editing lets change.
     follow_state(import_action, {State::editing});
@@ -110,9 +115,10 @@ void MainWindow::solution_button_action()
     if (is_editing()) {
         if (solve_sudoku()) {
             enter_state(State::solved);
-            set_status(sudoku.count_solutions(BazeDat::sudoku) == BazeZnalosti::Sudoku::Solutions::one
-                           ? KomunikacniModul::status_unique_solution
-                           : KomunikacniModul::status_several_solutions);
+            const auto solutions = sudoku.count_solutions(BazeDat::sudoku);
+            set_status(solutions == BazeZnalosti::Sudoku::Solutions::one ? KomunikacniModul::status_unique_solution
+                                                                         : KomunikacniModul::status_several_solutions);
+            report_solution(solutions);
             focus_board();
         }
     } else {
@@ -173,11 +179,16 @@ void MainWindow::reset_play_board()
     scene->reset_play_board();
 }
 
-void MainWindow::set_status(const QString &message) { status_message->show_note(message); }
+void MainWindow::set_status(const QString &message)
+{
+    status_message->show_note(message);
+    set_note(QString());
+}
 
 void MainWindow::return_to_editing()
 {
     reset_play_board();
+    solution_marks = {};
     enter_state(State::editing);
     shown_explanation = Explanation::none;
     set_status(QString());
@@ -196,7 +207,10 @@ BazeDat::Board MainWindow::solved_puzzle() const
 
 void MainWindow::show_blamed_givens(const BazeDat::Board &puzzle)
 {
-    show_blamed_fields(sudoku.givens_to_blame(puzzle));
+    const BazeZnalosti::FieldSet blamed = sudoku.givens_to_blame(puzzle);
+    show_blamed_fields(blamed);
+    if (blamed.none())
+        show_smallest_set_to_blame(puzzle);
 }
 
 void MainWindow::show_blamed_fields(const BazeZnalosti::FieldSet &blamed)
@@ -295,6 +309,7 @@ void MainWindow::create_menu_bar()
     import_action->setShortcut(QKeySequence::Open);
     menu->addAction(import_action);
     menu->addAction(load_default);
+    menu->addMenu(scene->new_puzzle_menu);
     connect(import_action, &QAction::triggered, this, &MainWindow::show_dialog);
     connect(load_default, &QAction::triggered, this, &MainWindow::load_default_sudoku);
 }

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -43,7 +44,8 @@ int app(int argc, char *argv[]);
 // file the command line names, if any.
 struct CommandLine
 {
-    enum class Action { start, print, refuse };
+    // generate and check: --generate and --check, answered without a window.
+    enum class Action { start, print, refuse, generate, check };
     Action action = Action::start;
     // The help or version text for standard output, or for standard error
     // why the command line is refused; each ends with a line feed.
@@ -55,9 +57,22 @@ struct CommandLine
     QString pdf_file;
     bool explanations = false;
 #endif
+    // A refusal of --generate or --check, also given without a window.
+    bool without_window = false;
+    // --generate: the level 1-4, how many puzzles, and the first one's
+    // number when the command line gives it.
+    int level = 0;
+    quint64 count = 1;
+    std::optional<quint64> first_number;
+    // --check: the file, "-" for standard input.
+    QString check_file;
 };
 // arguments as QCoreApplication::arguments() gives them, the program first.
 CommandLine read_command_line(const QStringList &arguments);
+
+// Prints the puzzles --generate asks for, or the report of every puzzle of
+// the file --check names, to standard output; returns the exit code.
+int run_without_window(const CommandLine &command_line);
 
 // Installs Qt's own Czech texts (dialog buttons, the file dialog, the
 // command line's help) from the folder of Qt's translations. False, and
@@ -102,6 +117,9 @@ public:
     QAction *explain_key_action = nullptr;
     QAction *find_action = nullptr;
 
+    // Beside the status message: the rating and the setter's notes.
+    KomunikacniModul::StatusNote *puzzle_note = nullptr;
+
     // Editing: the cells take a puzzle. Solved: they show its solution, and
     // explanations can be asked for. The solve button's text tells them
     // apart, "ŘEŠIT" and "RESET". Stepping: a solved board shown as it stood
@@ -127,6 +145,10 @@ public:
     void copy_board_action();
     void back_to_puzzle_action();
     void explanation_cursor_action();
+    void new_puzzle_level_chosen(BazeZnalosti::Level level);
+    // Loads the puzzle of that level and number as a loaded file is, and
+    // names it in the status bar.
+    void load_generated_puzzle(BazeZnalosti::Level level, quint64 number);
 
     // Every whole-board change goes through here (a loaded file, the
     // sample, a pasted puzzle, a generated one, one of a collection), so
@@ -263,11 +285,27 @@ private:
     // The field mode and the field in the explanation controls, as if the
     // user had picked them.
     void pick_field_explanation(int index);
+    // Clears the note too: it always belongs to the message before it.
     void set_status(const QString &message);
+    void set_note(const QString &note);
     void show_blamed_givens(const BazeDat::Board &puzzle);
     // Marks the given digits to blame and says in the status bar which they
     // are, or that no single one is.
     void show_blamed_fields(const BazeZnalosti::FieldSet &blamed);
+    void create_puzzle_controls();
+    // After a solve: the rating, and the setter's marks and notes.
+    void report_solution(BazeZnalosti::Sudoku::Solutions solutions);
+    // The setter's marks of the solution shown: the givens that could go, or
+    // the shown solution and another one where they differ. Shown again
+    // whenever the solved board is.
+    struct SolutionMarks
+    {
+        BazeZnalosti::FieldSet removable;
+        std::optional<std::pair<BazeDat::Board, BazeDat::Board>> other_solution;
+    };
+    SolutionMarks solution_marks;
+    void show_solution_marks();
+    void show_smallest_set_to_blame(const BazeDat::Board &puzzle);
     // Back to the Editing state: the solver and the window cleared.
     void return_to_editing();
     // The puzzle of a shown solution: its given digits.

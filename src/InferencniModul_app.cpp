@@ -3,6 +3,8 @@
 
 #include "InferencniModul.h"
 
+#include "InferencniModul_batch.h"
+
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -51,6 +53,7 @@ CommandLine read_command_line(const QStringList &arguments)
                                      KomunikacniModul::version_option_description);
     parser.addOption(help);
     parser.addOption(version);
+    const BatchOptions batch = add_batch_options(parser);
 #ifdef SUDOKU_FULL_EDITION
     const QCommandLineOption pdf(QStringLiteral("pdf"), KomunikacniModul::pdf_option_description,
                                  KomunikacniModul::pdf_option_value);
@@ -75,6 +78,8 @@ CommandLine read_command_line(const QStringList &arguments)
         return refused(parser.errorText());
 
     const QStringList files = parser.positionalArguments();
+    if (batch.asked_for(parser))
+        return read_batch_options(parser, batch);
     CommandLine command_line;
 #ifdef SUDOKU_FULL_EDITION
     if (files.size() > 1)
@@ -111,17 +116,37 @@ void print(const QString &text)
     std::fflush(stdout);
 }
 
-// --help and --version from a terminal without a display: answered by a
-// plain application object, which needs none, before the window's own exists.
-bool answered_without_display(int argc, char *argv[])
+// What the command line asks for that needs no window: the help, the
+// version, and the work of --generate and --check (or why it cannot be
+// done). Its exit code, or nothing when the window is to start.
+std::optional<int> answer_without_window(const CommandLine &command_line)
+{
+    switch (command_line.action) {
+    case CommandLine::Action::print:
+        print(command_line.text);
+        return EXIT_SUCCESS;
+    case CommandLine::Action::generate:
+    case CommandLine::Action::check:
+        return run_without_window(command_line);
+    case CommandLine::Action::refuse:
+        if (!command_line.without_window)
+            return std::nullopt;
+        std::fputs(command_line.text.toLocal8Bit().constData(), stderr);
+        return EXIT_FAILURE;
+    case CommandLine::Action::start:
+        break;
+    }
+    return std::nullopt;
+}
+
+// --help, --version, --generate and --check from a terminal without a
+// display: answered by a plain application object, which needs none, before
+// the window's own exists.
+std::optional<int> answered_without_display(int argc, char *argv[])
 {
     QCoreApplication terminal(argc, argv);
     install_qt_translation(terminal, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-    const CommandLine command_line = read_command_line(QCoreApplication::arguments());
-    if (command_line.action != CommandLine::Action::print)
-        return false;
-    print(command_line.text);
-    return true;
+    return answer_without_window(read_command_line(QCoreApplication::arguments()));
 }
 
 } // namespace
@@ -131,8 +156,8 @@ int app(int argc, char *argv[])
     // Both take effect only when set before any application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    if (answered_without_display(argc, argv))
-        return EXIT_SUCCESS;
+    if (const auto exit_code = answered_without_display(argc, argv))
+        return *exit_code;
 #ifdef SUDOKU_FULL_EDITION
     if (const std::optional<int> exit_code = pdf_without_window(argc, argv))
         return *exit_code;
@@ -146,8 +171,9 @@ int app(int argc, char *argv[])
     const CommandLine command_line = read_command_line(QCoreApplication::arguments());
     switch (command_line.action) {
     case CommandLine::Action::print:
-        print(command_line.text);
-        return EXIT_SUCCESS;
+    case CommandLine::Action::generate:
+    case CommandLine::Action::check:
+        return *answer_without_window(command_line);
     case CommandLine::Action::refuse:
         std::fputs(command_line.text.toLocal8Bit().constData(), stderr);
         return EXIT_FAILURE;

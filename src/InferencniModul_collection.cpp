@@ -4,8 +4,10 @@
 
 #include "InferencniModul_collection.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace InferencniModul {
 
@@ -184,6 +186,45 @@ PuzzleCollection PuzzleCollection::Indexer::finish(std::shared_ptr<const PuzzleS
     collection.skipped = skipped;
     collection.first_skipped = first_skipped;
     return collection;
+}
+
+namespace {
+
+// The bytes of one line, for the collection made of it to read its puzzle
+// from.
+class LineSource : public PuzzleSource
+{
+public:
+    explicit LineSource(const QByteArray &bytes) : line(bytes) {}
+
+    qint64 read_at(qint64 offset, char *buffer, qint64 size) const override
+    {
+        if (offset < 0 || offset > line.size())
+            return -1;
+        const qint64 length = std::min(size, qint64(line.size()) - offset);
+        std::copy_n(line.constData() + offset, length, buffer);
+        return length;
+    }
+
+private:
+    const QByteArray line;
+};
+
+} // namespace
+
+CollectionLine read_collection_line(const QByteArray &line)
+{
+    PuzzleCollection::Indexer indexer;
+    indexer.add(line.constData(), line.size());
+    const PuzzleCollection collection = indexer.finish(std::make_shared<LineSource>(line));
+    CollectionLine judged;
+    if (const auto board = collection.empty() ? std::nullopt : collection.puzzle(0)) {
+        judged.kind = CollectionLine::Kind::puzzle;
+        judged.board = *board;
+    } else if (collection.skipped_lines() == 0 && collection.empty()) {
+        judged.kind = CollectionLine::Kind::blank_or_comment;
+    }
+    return judged;
 }
 
 } // namespace InferencniModul

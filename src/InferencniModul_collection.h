@@ -103,6 +103,17 @@ private:
 // not 0-9 or ".".
 std::optional<BazeDat::Board> puzzle_of_line(const QByteArray &characters);
 
+// One line of a collection, without its line end, judged as the indexer
+// judges the lines of a file: a puzzle line, a blank line or a comment, or a
+// line that is no puzzle.
+struct CollectionLine
+{
+    enum class Kind { puzzle, blank_or_comment, not_puzzle };
+    Kind kind = Kind::not_puzzle;
+    BazeDat::Board board{}; // of a puzzle line
+};
+CollectionLine read_collection_line(const QByteArray &line);
+
 } // namespace InferencniModul
 
 #endif // INFERENCNIMODUL_COLLECTION_H

@@ -63,6 +63,7 @@ void MainWindow::show_board_of_state(State next)
             for (std::size_t i = 0; i < solution.size(); ++i)
                 solution[i] = sudoku.graph.nodes[i].value;
             scene->load_result(solution);
+            show_solution_marks();
         }
         return;
     }

@@ -145,6 +145,7 @@ SudokuGUI::SudokuGUI()
     board->setAccessibleName(board_name);
     initUI();
     create_step_view_controls();
+    create_new_puzzle_menu();
 
     copy_board_action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     back_to_puzzle_action->setShortcut(QKeySequence::Undo);
@@ -370,6 +371,17 @@ void SudokuGUI::mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Ma
     }
 }
 
+void SudokuGUI::mark_second_solution(const BazeDat::Board &shown, const BazeDat::Board &other)
+{
+    for (std::size_t i = 0; i < text_boxes.size(); ++i) {
+        const bool differs = shown[i] != other[i];
+        text_boxes[i]->set_mark(differs ? SudokuCell::Mark::second_solution : SudokuCell::Mark::none);
+        if (differs)
+            text_boxes[i]->set_alternative_digit(other[i]);
+    }
+    update_cell_descriptions();
+}
+
 void SudokuGUI::frame_field(int index)
 {
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
@@ -419,7 +431,9 @@ void SudokuGUI::update_cell_description(int i)
         parts << cell_given_description;
     // Then each mark in words, as the cues show it, and the candidates where
     // they are shown.
-    if (const QString *words = look_of(cell->mark()).description)
+    if (cell->mark() == SudokuCell::Mark::second_solution && cell->alternative_digit() != 0)
+        parts << cell_second_solution_digit_description(cell->alternative_digit());
+    else if (const QString *words = look_of(cell->mark()).description)
         parts << *words;
     if (cell->is_framed())
         parts << *explained_field_look().description;

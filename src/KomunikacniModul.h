@@ -60,13 +60,16 @@ public:
 class SudokuCell : public QLineEdit
 {
     Q_OBJECT
-    // For the style sheet: "clash", "blamed" or empty.
+    // For the style sheet: "clash", "blamed", "second_solution",
+    // "removable", "smallest_blame" or empty.
     Q_PROPERTY(QString mark READ mark_name)
 
 public:
     // What the cell's digit is marked as: by the digit's colour and by a cue
-    // of the mark's own shape (KomunikacniModul_marks.h).
-    enum class Mark { none, clash, blamed };
+    // of the mark's own shape (KomunikacniModul_marks.h). The setter's marks
+    // say where a second solution differs, which given can go, and which
+    // givens form the smallest set to blame.
+    enum class Mark { none, clash, blamed, second_solution, removable, smallest_blame };
 
     explicit SudokuCell(QWidget *parent);
 
@@ -77,6 +80,10 @@ public:
     Mark mark() const { return digit_mark; }
     QString mark_name() const;
     void set_mark(Mark mark);
+    // The second solution's digit, drawn small in the corner of a cell
+    // marked second_solution; 0 for none. Any other mark clears it.
+    int alternative_digit() const { return second_digit; }
+    void set_alternative_digit(int digit);
     // The frame around the field an explanation is about.
     bool is_framed() const { return framed; }
     void set_framed(bool framed);
@@ -130,6 +137,7 @@ private:
     void paint_step_marks(QPainter &painter) const;
 
     Mark digit_mark = Mark::none;
+    int second_digit = 0;
     bool framed = false;
     bool candidates_shown = false;
     BazeZnalosti::CandidateList candidate_list;
@@ -232,6 +240,11 @@ public:
     // adds them to itself so that the keys work anywhere in it.
     QAction *copy_board_action;
     QAction *back_to_puzzle_action;
+    // The four levels of a new puzzle, in the cells' context menus, the full
+    // edition's menu, and with Ctrl+N at the board (new_puzzle_action, which
+    // the main window adds to itself as well).
+    QMenu *new_puzzle_menu = nullptr;
+    QAction *new_puzzle_action = nullptr;
 
     // Beside the solve button, for the board being typed: the hint for the
     // next step and the toggle of the candidates, each with its action and
@@ -261,6 +274,9 @@ public:
     BazeDat::Board shown_board() const;
     // Marks the given fields' digits and unmarks all others.
     void mark_fields(const BazeZnalosti::FieldSet &fields, SudokuCell::Mark mark);
+    // Marks the fields where other differs from shown, each with other's
+    // digit, and unmarks all others.
+    void mark_second_solution(const BazeDat::Board &shown, const BazeDat::Board &other);
     // Frames the field, or no field for -1.
     void frame_field(int index);
     // The framed field, -1 for none.
@@ -295,11 +311,14 @@ signals:
     void cell_activated(int index);
     void board_undo_requested();
     void board_redo_requested();
+    // A level 1-4 picked for a new puzzle.
+    void new_puzzle_requested(int level);
 
 private:
     void initUI();
     void create_sudoku_layout();
     void create_explanation_layout();
+    void create_new_puzzle_menu();
     void describe_cells();
     void update_cell_description(int i);
     QFont cell_font(bool bold) const;

@@ -54,21 +54,20 @@ QString SudokuCell::board_style_sheet()
         + mark_style_rules();
 }
 
-QString SudokuCell::mark_name() const
+QString SudokuCell::mark_name() const { return QString::fromLatin1(look_of(digit_mark).name); }
+
+void SudokuCell::set_alternative_digit(int digit)
 {
-    switch (digit_mark) {
-    case Mark::clash:
-        return QStringLiteral("clash");
-    case Mark::blamed:
-        return QStringLiteral("blamed");
-    case Mark::none:
-        break;
-    }
-    return QString();
+    if (digit == second_digit)
+        return;
+    second_digit = digit;
+    update();
 }
 
 void SudokuCell::set_mark(Mark mark)
 {
+    if (mark != Mark::second_solution)
+        set_alternative_digit(0);
     if (mark == digit_mark)
         return;
     digit_mark = mark;
@@ -225,7 +224,7 @@ void SudokuCell::paintEvent(QPaintEvent *event)
     paint_step_marks(painter);
     const MarkLook &look = look_of(digit_mark);
     if (!text().isEmpty())
-        draw_cue(painter, rect(), font(), look.cue, look.cue_colour);
+        draw_cue(painter, rect(), font(), look.cue, look.cue_colour, second_digit);
     if (framed)
         draw_cue(painter, rect(), font(), explained_field_look().cue, explained_field_look().cue_colour);
     // A cell with the focus shows it whether or not it can be edited: the

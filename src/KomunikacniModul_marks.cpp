@@ -15,13 +15,21 @@ namespace KomunikacniModul {
 namespace {
 
 // In the order of SudokuCell::Mark. Red and a dark orange read apart for
-// most eyes; for those that see them alike, the zigzag and the badge do.
-const std::array<MarkLook, 3> &digit_looks()
+// most eyes; for those that see them alike, the zigzag and the badge do. The
+// setter's marks: violet with the other solution's digit in the corner, dark
+// teal underlined, dark magenta struck through.
+const std::array<MarkLook, 6> &digit_looks()
 {
-    static const std::array<MarkLook, 3> looks{{
+    static const std::array<MarkLook, 6> looks{{
         {"", QColor(), Cue::none, QColor(), nullptr},
         {"clash", QColor(0xb0, 0x00, 0x00), Cue::zigzag_underline, QColor(0xb0, 0x00, 0x00), &cell_clash_description},
         {"blamed", QColor(0x8a, 0x40, 0x00), Cue::corner_badge, QColor(0x8a, 0x40, 0x00), &cell_blamed_description},
+        {"second_solution", QColor(0x6a, 0x1b, 0x9a), Cue::corner_digit, QColor(0x6a, 0x1b, 0x9a),
+         &cell_second_solution_description},
+        {"removable", QColor(0x00, 0x5a, 0x4e), Cue::straight_underline, QColor(0x00, 0x5a, 0x4e),
+         &cell_removable_description},
+        {"smallest_blame", QColor(0x9c, 0x00, 0x4f), Cue::diagonal_strike, QColor(0x9c, 0x00, 0x4f),
+         &cell_smallest_blame_description},
     }};
     return looks;
 }
@@ -57,18 +65,23 @@ QString mark_style_rules()
     return rules;
 }
 
-void draw_cue(QPainter &painter, const QRect &cell, const QFont &font, Cue cue, const QColor &colour)
+void draw_cue(QPainter &painter, const QRect &cell, const QFont &font, Cue cue, const QColor &colour, int digit)
 {
     // The shapes are laid out for a cell of 60 pixels and scale with it.
     const qreal scale = std::min(cell.width(), cell.height()) / 60.0;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, cue == Cue::zigzag_underline || cue == Cue::corner_badge);
+    painter.setRenderHint(QPainter::Antialiasing, cue != Cue::solid_frame && cue != Cue::dashed_frame);
+    // The digit's box, as wide and high as a digit of the cell's font and
+    // centred on the cell, as the line edit draws it.
+    const QFontMetricsF metrics(font);
+    const qreal digit_width = metrics.horizontalAdvance(QLatin1Char('8'));
+    const QRectF digit_box(cell.center().x() - digit_width / 2, cell.center().y() - metrics.ascent() / 2, digit_width,
+                           metrics.ascent());
     switch (cue) {
     case Cue::none:
         break;
     case Cue::zigzag_underline: {
         // Under the digit, which the line edit centres on the cell.
-        const QFontMetricsF metrics(font);
         const qreal baseline = cell.center().y() + (metrics.ascent() - metrics.descent()) / 2;
         const qreal top = baseline + 3 * scale;
         const qreal depth = 3 * scale;
@@ -94,6 +107,36 @@ void draw_cue(QPainter &painter, const QRect &cell, const QFont &font, Cue cue, 
         painter.drawPolygon(badge);
         break;
     }
+    case Cue::corner_digit: {
+        if (digit < 1 || digit > 9)
+            break;
+        // The digit in white on a badge of the mark's colour in the top
+        // right corner, where the digit to blame has its triangle top left.
+        const qreal side = 20 * scale;
+        const qreal inset = 6 * scale;
+        const QRectF badge(cell.right() + 1 - inset - side, cell.top() + inset, side, side);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(badge, 3 * scale, 3 * scale);
+        QFont small = font;
+        small.setBold(true);
+        small.setPixelSize(std::max(7, qRound(side * 0.8)));
+        painter.setFont(small);
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, QString::number(digit));
+        break;
+    }
+    case Cue::straight_underline: {
+        painter.setPen(QPen(colour, std::max(1.5, 2 * scale), Qt::SolidLine, Qt::FlatCap));
+        const qreal below = digit_box.bottom() + 5 * scale;
+        painter.drawLine(QPointF(digit_box.left() - 3 * scale, below), QPointF(digit_box.right() + 3 * scale, below));
+        break;
+    }
+    case Cue::diagonal_strike:
+        painter.setPen(QPen(colour, std::max(1.5, 2 * scale), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(digit_box.bottomLeft() + QPointF(-4 * scale, 4 * scale),
+                         digit_box.topRight() + QPointF(4 * scale, -4 * scale));
+        break;
     case Cue::solid_frame: {
         const int width = std::max(2, qRound(3 * scale));
         QPen pen(colour, width);

@@ -26,6 +26,9 @@ enum class Cue {
     corner_badge, // a filled triangle in the cell's top left corner
     solid_frame, // a thick frame just inside the cell's borders
     dashed_frame, // a thin dashed frame further in
+    corner_digit, // a digit, small and white on a badge, in the top right corner
+    straight_underline, // a straight line under the digit
+    diagonal_strike, // a stroke through the digit, bottom left to top right
 };
 
 struct MarkLook
@@ -48,8 +51,8 @@ const MarkLook &explained_field_look();
 const MarkLook &focus_look();
 
 // Draws the cue over a cell of the given size whose text has the given font;
-// the cue scales with the cell.
-void draw_cue(QPainter &painter, const QRect &cell, const QFont &font, Cue cue, const QColor &colour);
+// the cue scales with the cell. A corner digit shows digit.
+void draw_cue(QPainter &painter, const QRect &cell, const QFont &font, Cue cue, const QColor &colour, int digit = 0);
 
 // The style sheet rules that colour the marked digits.
 QString mark_style_rules();

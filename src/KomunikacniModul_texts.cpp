@@ -44,6 +44,10 @@ const QString status_nothing_to_redo = QStringLiteral("Není co znovu provést."
 const QString cell_clash_description = QStringLiteral("porušuje pravidla");
 const QString cell_blamed_description = QStringLiteral("po jejím odebrání bude mít sudoku řešení");
 const QString cell_explained_description = QStringLiteral("vysvětlované pole");
+const QString cell_second_solution_description = QStringLiteral("v jiném řešení je zde jiná číslice");
+const QString cell_removable_description = QStringLiteral("lze odebrat, řešení zůstane jediné");
+const QString cell_smallest_blame_description =
+    QStringLiteral("patří k nejmenšímu počtu zadaných čísel, po jejichž odebrání bude mít sudoku řešení");
 const QString board_name = QStringLiteral("Sudoku");
 const QString mode_box_name = QStringLiteral("Co vysvětlit");
 const QString coordinate_box_name = QStringLiteral("Pole k vysvětlení");
@@ -68,6 +72,32 @@ const QString hint_clash =
 const QString hint_no_solution = QStringLiteral("Nápovědu nelze dát: toto sudoku nemá řešení.");
 const QString hint_solved = QStringLiteral("Sudoku je vyřešené, všechna pole jsou vyplněna.");
 const QString cell_no_candidate_description = QStringLiteral("žádná možná číslice");
+// Puzzles for learners and setters.
+const QString new_puzzle_text = QStringLiteral("Nové sudoku");
+const QString minimal_puzzle_note =
+    QStringLiteral("Sudoku je minimální: bez kteréhokoli zadaného čísla by mělo více řešení.");
+const QString second_solution_note = QStringLiteral("Malá číslice v rohu pole je z jiného řešení.");
+const QString search_cancelled_note = QStringLiteral("Hledání bylo přerušeno.");
+const QString generating_progress = QStringLiteral("Vytvářím nové sudoku…");
+const QString smallest_blame_progress =
+    QStringLiteral("Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…");
+const QString generate_option_description = QStringLiteral(
+    "Vypíše nová sudoku dané obtížnosti (lehké, střední, těžké, velmi těžké nebo 1–4), každé jako řádek 81 číslic.");
+const QString generate_option_value = QStringLiteral("obtížnost");
+const QString count_option_description = QStringLiteral("Kolik sudoku vypsat (jinak jedno).");
+const QString count_option_value = QStringLiteral("počet");
+const QString seed_option_description =
+    QStringLiteral("Číslo prvního sudoku; stejná obtížnost a stejné číslo dají vždy stejné sudoku.");
+const QString seed_option_value = QStringLiteral("číslo");
+const QString check_option_description =
+    QStringLiteral("Posoudí každé sudoku v souboru (- je standardní vstup) a o každém vypíše řádek JSON.");
+const QString check_option_value = QStringLiteral("soubor");
+const QString generate_and_check_together = QStringLiteral("Zadejte buď --generate, nebo --check, ne obojí.");
+const QString option_needs_generate = QStringLiteral("Volby --count a --seed patří k volbě --generate.");
+const QString bad_count = QStringLiteral("Počet sudoku musí být celé číslo od 1 do 999999.");
+const QString batch_takes_no_file = QStringLiteral("Volby --generate a --check neberou žádný další soubor.");
+const QString line_not_a_puzzle =
+    QStringLiteral("Řádek není sudoku: čeká se 81 znaků 0–9 nebo „.“, za nimi nejvýše mezera a název.");
 
 namespace {
 
@@ -241,6 +271,11 @@ QString hint_shown_status(int field, int digit)
         .arg(QString::number(digit), get_field_coordinate(field));
 }
 
+QString cell_second_solution_digit_description(int digit)
+{
+    return QStringLiteral("v jiném řešení je zde číslice %1").arg(digit);
+}
+
 QString hint_written_status(int field, int digit)
 {
     return QStringLiteral("Do pole %1 je doplněna číslice %2.")
@@ -303,6 +338,156 @@ QString why_not_only_full_search(int digit, int field)
 {
     return line(QStringLiteral("Číslo %1 v poli %2 nevede k řešení; ukáže to až úplné prohledání.")
                     .arg(QString::number(digit), get_field_coordinate(field)));
+}
+
+} // namespace KomunikacniModul
+
+namespace KomunikacniModul {
+
+namespace {
+
+const QString level_words[] = {QStringLiteral("lehké"), QStringLiteral("střední"), QStringLiteral("těžké"),
+                               QStringLiteral("velmi těžké")};
+const QString level_menu_entries[] = {QStringLiteral("Lehké"), QStringLiteral("Střední"), QStringLiteral("Těžké"),
+                                      QStringLiteral("Velmi těžké")};
+constexpr int number_of_levels = 4;
+
+// Czech counts take one of three forms: 1 krok, 2-4 kroky, 0 and 5 on
+// kroků (and so also 22 kroky, 25 kroků).
+enum class PluralForm { one, few, many };
+PluralForm plural_form(int count)
+{
+    const int last = count % 10;
+    const int last_two = count % 100;
+    if (count == 1)
+        return PluralForm::one;
+    if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14))
+        return PluralForm::few;
+    return PluralForm::many;
+}
+
+// "1 krok", "2 kroky", "5 kroků".
+QString steps(int count)
+{
+    switch (plural_form(count)) {
+    case PluralForm::one:
+        return QStringLiteral("%1 krok").arg(count);
+    case PluralForm::few:
+        return QStringLiteral("%1 kroky").arg(count);
+    case PluralForm::many:
+        break;
+    }
+    return QStringLiteral("%1 kroků").arg(count);
+}
+
+// "1 chybná volba", "2 chybné volby", "5 chybných voleb".
+QString wrong_choice_count(int count)
+{
+    switch (plural_form(count)) {
+    case PluralForm::one:
+        return QStringLiteral("%1 chybná volba").arg(count);
+    case PluralForm::few:
+        return QStringLiteral("%1 chybné volby").arg(count);
+    case PluralForm::many:
+        break;
+    }
+    return QStringLiteral("%1 chybných voleb").arg(count);
+}
+
+} // namespace
+
+QString level_word(int level) { return level >= 1 && level <= number_of_levels ? level_words[level - 1] : QString(); }
+
+QString level_menu_entry(int level)
+{
+    return level >= 1 && level <= number_of_levels ? level_menu_entries[level - 1] : QString();
+}
+
+namespace {
+
+// Lower case without diacritics, so that a level typed on a keyboard without
+// Czech letters is understood too.
+QString plain_letters(const QString &text)
+{
+    QString plain;
+    for (const QChar character : text.trimmed().toLower().normalized(QString::NormalizationForm_D))
+        if (character.category() != QChar::Mark_NonSpacing)
+            plain += character;
+    return plain;
+}
+
+} // namespace
+
+int level_from_text(const QString &text)
+{
+    const QString wanted = plain_letters(text);
+    for (int level = 1; level <= number_of_levels; ++level)
+        if (wanted == QString::number(level) || wanted == plain_letters(level_words[level - 1]))
+            return level;
+    return 0;
+}
+
+QString generated_puzzle_status(quint64 number, int level)
+{
+    return QStringLiteral("Sudoku č. %1, obtížnost %2.").arg(QString::number(number), level_word(level));
+}
+
+QString rating_note(int level, int choice_steps, int wrong_choices)
+{
+    if (choice_steps == 0)
+        return QStringLiteral("Obtížnost: %1, v každém kroku jediná možná číslice.").arg(level_word(level));
+    if (wrong_choices == 0)
+        return QStringLiteral("Obtížnost: %1, %2 s více možnostmi, žádná chybná volba.")
+            .arg(level_word(level), steps(choice_steps));
+    return QStringLiteral("Obtížnost: %1, %2 s více možnostmi, z toho %3.")
+        .arg(level_word(level), steps(choice_steps), wrong_choice_count(wrong_choices));
+}
+
+QString removable_givens_note(int count)
+{
+    return QStringLiteral("Sudoku není minimální: podtržená zadaná čísla (%1) lze odebrat a řešení zůstane jediné.")
+        .arg(count);
+}
+
+QString single_given_proposal(const QString &coordinates, int digit)
+{
+    return QStringLiteral("Doplníte-li %1 do pole %2, bude mít sudoku jediné řešení.")
+        .arg(QString::number(digit), coordinates);
+}
+
+QString several_givens_proposal(const QStringList &coordinates)
+{
+    // A long list would not fit the status bar; its first fields say enough.
+    constexpr int fields_named = 8;
+    QString fields = coordinates.mid(0, fields_named).join(QStringLiteral(", "));
+    if (coordinates.size() > fields_named)
+        fields += QStringLiteral(", …");
+    return QStringLiteral("Jedno číslo nestačí; doplníte-li zobrazené číslice do polí %1 (celkem %2), bude mít "
+                          "sudoku jediné řešení.")
+        .arg(fields)
+        .arg(coordinates.size());
+}
+
+QString smallest_blame_note(int count)
+{
+    return QStringLiteral("Stačí odebrat přeškrtnutá čísla, celkem %1, a sudoku bude mít řešení; méně jich nestačí.")
+        .arg(count);
+}
+
+QString unknown_level(const QString &text)
+{
+    return QStringLiteral("Neznámá obtížnost „%1“; zadejte lehké, střední, těžké, velmi těžké nebo číslo 1–4.")
+        .arg(text);
+}
+
+QString bad_seed(const QString &text)
+{
+    return QStringLiteral("Číslo sudoku „%1“ není celé číslo od 0 do 18446744073709551615.").arg(text);
+}
+
+QString check_file_not_readable(const QString &path)
+{
+    return QStringLiteral("Soubor „%1“ se nepodařilo přečíst.").arg(path);
 }
 
 } // namespace KomunikacniModul

@@ -128,6 +128,9 @@ extern const QString status_nothing_to_redo;
 extern const QString cell_clash_description;
 extern const QString cell_blamed_description;
 extern const QString cell_explained_description;
+extern const QString cell_second_solution_description;
+extern const QString cell_removable_description;
+extern const QString cell_smallest_blame_description;
 extern const QString board_name;
 extern const QString mode_box_name;
 extern const QString coordinate_box_name;
@@ -153,6 +156,27 @@ extern const QString hint_clash;
 extern const QString hint_no_solution;
 extern const QString hint_solved;
 extern const QString cell_no_candidate_description;
+// Puzzles for learners and setters: the new puzzle by level, the rating, the
+// setter's notes in the status bar, and the command line without a window.
+extern const QString new_puzzle_text;
+extern const QString minimal_puzzle_note;
+extern const QString second_solution_note;
+extern const QString search_cancelled_note;
+extern const QString generating_progress;
+extern const QString smallest_blame_progress;
+extern const QString generate_option_description;
+extern const QString generate_option_value;
+extern const QString count_option_description;
+extern const QString count_option_value;
+extern const QString seed_option_description;
+extern const QString seed_option_value;
+extern const QString check_option_description;
+extern const QString check_option_value;
+extern const QString generate_and_check_together;
+extern const QString option_needs_generate;
+extern const QString bad_count;
+extern const QString batch_takes_no_file;
+extern const QString line_not_a_puzzle;
 
 // --- Coordinates and templates -------------------------------------------
 
@@ -197,6 +221,9 @@ QString what_algorithm_assigned_complicated(int value, const QString &other_valu
 // Stepping through a solve and the hint. The fields are indices.
 QString step_of_steps(int step, int steps);
 QString cell_candidates_description(const QString &digits);
+// "v jiném řešení je zde číslice 7", of a field where a second solution
+// differs.
+QString cell_second_solution_digit_description(int digit);
 QString cell_rejected_description(const QString &digits);
 QString hint_shown_status(int field, int digit);
 QString hint_written_status(int field, int digit);
@@ -217,6 +244,27 @@ QString why_not_box(int first_field, int last_field);
 QString why_not_reason(const QStringList &forced_steps, const QString &dead_end);
 QString why_not_line(int digit, int field, const QString &reason);
 QString why_not_only_full_search(int digit, int field);
+// Puzzles for learners and setters. A level is 1 (easy) to 4 (very hard).
+// The level as a word, "lehké" to "velmi těžké"; its menu entry, "Lehké" to
+// "Velmi těžké"; the level named on the command line by its word or number,
+// 0 when it is neither.
+QString level_word(int level);
+QString level_menu_entry(int level);
+int level_from_text(const QString &text);
+// "Sudoku č. 123, obtížnost střední."
+QString generated_puzzle_status(quint64 number, int level);
+// The rating's counts: the steps with several possible digits, and of those
+// the steps whose digit is not the first of their list.
+QString rating_note(int level, int choice_steps, int wrong_choices);
+QString removable_givens_note(int count);
+// A single given to add, or several digits of the shown solution to add, by
+// their fields' coordinates (the first few of a long list).
+QString single_given_proposal(const QString &coordinates, int digit);
+QString several_givens_proposal(const QStringList &coordinates);
+QString smallest_blame_note(int count);
+QString unknown_level(const QString &text);
+QString bad_seed(const QString &text);
+QString check_file_not_readable(const QString &path);
 
 } // namespace KomunikacniModul
 

@@ -120,12 +120,13 @@ void AccessibilityTest::cellStates_data()
                               << "zadaná číslice, po jejím odebrání bude mít sudoku řešení";
     QTest::newRow("filled by the program") << solved << 40 << "5"
                                            << "číslice doplněná programem";
+    // The sample is not minimal: I8 is one of the givens that could go.
     QTest::newRow("given, in a solution") << solved << 80 << "9"
-                                          << "zadaná číslice";
+                                          << "zadaná číslice, lze odebrat, řešení zůstane jediné";
     QTest::newRow("the explained field") << explained << 2 << "4"
                                          << "číslice doplněná programem, vysvětlované pole";
     QTest::newRow("a given explained field") << explained_given << 0 << "5"
-                                             << "zadaná číslice, vysvětlované pole";
+                                             << "zadaná číslice, lze odebrat, řešení zůstane jediné, vysvětlované pole";
     QTest::newRow("the field of a step, in the step view") << at_its_step << 2 << ""
                                                            << "prázdné pole, vysvětlované pole, možné číslice 4";
 }

@@ -1,11 +1,22 @@
 // Both programs as a user starts them from a terminal: --help and --version
 // answer and end without a window, in Czech where Qt's own texts are
 // translated; a command line that cannot be followed is refused with a
-// message and a failing exit status.
+// message and a failing exit status. --generate prints puzzles and --check
+// a line of JSON about every puzzle of a file, without a window either; what
+// they claim is checked against answers got apart from the program.
 
+#include "BazeZnalosti.h"
+#include "boards.h"
+#include "puzzle_checks.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <set>
 
 namespace {
 
@@ -21,7 +32,7 @@ struct Run
 // all), in a UTF-8 locale so that the Czech texts come out as they are, with
 // a runtime folder of its own so that Qt has nothing to say about a missing
 // one (as root, without a login session).
-Run run(const QString &program, const QStringList &arguments, bool display)
+Run run(const QString &program, const QStringList &arguments, bool display, const QByteArray &input = {})
 {
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -40,6 +51,8 @@ Run run(const QString &program, const QStringList &arguments, bool display)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     Run result;
     // A program that opened its window would never end by itself; the
     // limit only keeps such a fault from hanging the test run.
@@ -67,6 +80,11 @@ class CommandLineTest : public QObject
 private slots:
     void answers_data();
     void answers();
+    void generateInEitherEdition();
+    void generateDrawsANumberWhenNoneIsGiven();
+    void checkACollection();
+    void checkStandardInput_data();
+    void checkStandardInput();
 };
 
 void CommandLineTest::answers_data()
@@ -84,8 +102,16 @@ void CommandLineTest::answers_data()
                          "Vyřeší sudoku a vysvětlí postup.\n"
                          "\n"
                          "Volby:\n"
-                         "  -h, --help     Vypíše tuto nápovědu.\n"
-                         "  -v, --version  Vypíše verzi programu.\n");
+                         "  -h, --help              Vypíše tuto nápovědu.\n"
+                         "  -v, --version           Vypíše verzi programu.\n"
+                         "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
+                         "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
+                         "                          číslic.\n"
+                         "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
+                         "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
+                         "                          dají vždy stejné sudoku.\n"
+                         "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
+                         "                          vstup) a o každém vypíše řádek JSON.\n");
     QTest::newRow("full edition --version")
         << full << QStringList{"--version"} << 0 << "sudoku_solver " + version + "\n"
         << "" << true;
@@ -98,16 +124,24 @@ void CommandLineTest::answers_data()
               "Vyřeší sudoku a vysvětlí postup.\n"
               "\n"
               "Volby:\n"
-              "  -h, --help            Vypíše tuto nápovědu.\n"
-              "  -v, --version         Vypíše verzi programu.\n"
-              "  --pdf <dokument.pdf>  Zapíše sudoku ze souboru s řešením a postupem do\n"
-              "                        dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
-              "                        jako pracovní list.\n"
-              "  --explanations        Přidá do dokumentu PDF i vysvětlení všech polí.\n"
+              "  -h, --help              Vypíše tuto nápovědu.\n"
+              "  -v, --version           Vypíše verzi programu.\n"
+              "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
+              "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
+              "                          číslic.\n"
+              "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
+              "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
+              "                          dají vždy stejné sudoku.\n"
+              "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
+              "                          vstup) a o každém vypíše řádek JSON.\n"
+              "  --pdf <dokument.pdf>    Zapíše sudoku ze souboru s řešením a postupem do\n"
+              "                          dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
+              "                          jako pracovní list.\n"
+              "  --explanations          Přidá do dokumentu PDF i vysvětlení všech polí.\n"
               "\n"
               "Argumenty:\n"
-              "  soubor                Textový soubor se sudoku, který se při spuštění načte\n"
-              "                        stejně jako v nabídce Nahrát → Ze zařízení.\n"
+              "  soubor                  Textový soubor se sudoku, který se při spuštění načte\n"
+              "                          stejně jako v nabídce Nahrát → Ze zařízení.\n"
                                                                  << "" << true;
     QTest::newRow("basic edition --help, no file argument")
         << basic << QStringList{"-h"} << 0 << basic_help << "" << true;
@@ -132,6 +166,53 @@ void CommandLineTest::answers_data()
     QTest::newRow("--help without a display") << basic << QStringList{"--help"} << 0 << basic_help << "" << false;
     QTest::newRow("--help beside an option it does not know")
         << basic << QStringList{"--colour", "--help"} << 0 << basic_help << "" << true;
+
+    // --generate and --check, and why they cannot be followed, without a
+    // display as with one.
+    const QString easy_one = "000030480300095000287600000072080900090100000500000800000000004100020056060000070\n";
+    QTest::newRow("--generate by the level's word, without a display")
+        << full << QStringList{"--generate", "lehké", "--seed", "1"} << 0 << easy_one << "" << false;
+    QTest::newRow("--generate by the level's number")
+        << basic << QStringList{"--generate", "1", "--seed", "1"} << 0 << easy_one << "" << true;
+    QTest::newRow("--generate by the word without its diacritics")
+        << basic << QStringList{"--generate=LEHKE", "--seed=1"} << 0 << easy_one << "" << false;
+    QTest::newRow("--generate an unknown level")
+        << full << QStringList{"--generate", "5"} << 1 << ""
+        << "Neznámá obtížnost „5“; zadejte lehké, střední, těžké, velmi těžké nebo číslo 1–4.\n"
+        << false;
+    QTest::newRow("--count of none") << basic << QStringList{"--generate", "2", "--count", "0"} << 1 << ""
+                                     << "Počet sudoku musí být celé číslo od 1 do 999999.\n"
+                                     << false;
+    QTest::newRow("--count that is no number") << basic << QStringList{"--generate", "2", "--count", "deset"} << 1 << ""
+                                               << "Počet sudoku musí být celé číslo od 1 do 999999.\n"
+                                               << true;
+    QTest::newRow("--seed below zero") << full << QStringList{"--generate", "2", "--seed", "-1"} << 1 << ""
+                                       << "Číslo sudoku „-1“ není celé číslo od 0 do 18446744073709551615.\n"
+                                       << false;
+    QTest::newRow("--seed whose count runs past the last number")
+        << full << QStringList{"--generate", "2", "--seed", "18446744073709551615", "--count", "2"} << 1 << ""
+        << "Číslo sudoku „18446744073709551615“ není celé číslo od 0 do 18446744073709551615.\n"
+        << false;
+    QTest::newRow("--count without --generate") << full << QStringList{"--count", "3"} << 1 << ""
+                                                << "Volby --count a --seed patří k volbě --generate.\n"
+                                                << false;
+    QTest::newRow("--seed with --check") << full << QStringList{"--check", "a.txt", "--seed", "3"} << 1 << ""
+                                         << "Volby --count a --seed patří k volbě --generate.\n"
+                                         << false;
+    QTest::newRow("--generate and --check together")
+        << basic << QStringList{"--generate", "1", "--check", "a.txt"} << 1 << ""
+        << "Zadejte buď --generate, nebo --check, ne obojí.\n"
+        << false;
+    QTest::newRow("--check and a puzzle file") << full << QStringList{"--check", "a.txt", "b.txt"} << 1 << ""
+                                               << "Volby --generate a --check neberou žádný další soubor.\n"
+                                               << false;
+    QTest::newRow("--check a file that is not there")
+        << basic << QStringList{"--check", "/nonexistent/puzzles.txt"} << 1 << ""
+        << "Soubor „/nonexistent/puzzles.txt“ se nepodařilo přečíst.\n"
+        << false;
+    QTest::newRow("--check a folder") << full << QStringList{"--check", "/"} << 1 << ""
+                                      << "Soubor „/“ se nepodařilo přečíst.\n"
+                                      << false;
 }
 
 void CommandLineTest::answers()
@@ -148,6 +229,150 @@ void CommandLineTest::answers()
     QCOMPARE(result.output, output);
     QCOMPARE(result.errors, errors);
     QCOMPARE(result.exit_code, exit_code);
+}
+
+// The same level and numbers give the same puzzles in both programs, as
+// the knowledge base makes them.
+void CommandLineTest::generateInEitherEdition()
+{
+    const QStringList arguments = {"--generate", "velmi těžké", "--count", "4", "--seed", "77"};
+    const Run from_full = run(full, arguments, false);
+    const Run from_basic = run(basic, arguments, true);
+    QCOMPARE(from_full.exit_code, 0);
+    QCOMPARE(from_basic.output, from_full.output);
+    QString expected;
+    for (quint64 number = 77; number < 81; ++number)
+        expected += Boards::format(*BazeZnalosti::generate_puzzle(BazeZnalosti::Level::very_hard, number)) + '\n';
+    QCOMPARE(from_full.output, expected);
+}
+
+void CommandLineTest::generateDrawsANumberWhenNoneIsGiven()
+{
+    const Run result = run(full, {"--generate", "3", "--count", "3"}, false);
+    QCOMPARE(result.exit_code, 0);
+    QCOMPARE(result.errors, QString());
+    const QStringList lines = result.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    for (const QString &line : lines) {
+        QCOMPARE(line.size(), 81);
+        const BazeDat::Board puzzle = Boards::parse(line.toLatin1().constData());
+        QCOMPARE(Boards::format(puzzle), line);
+        const auto sudoku = Boards::solved(puzzle);
+        QVERIFY(sudoku);
+        QCOMPARE(BazeZnalosti::rate(sudoku->stack).level, BazeZnalosti::Level::hard);
+    }
+}
+
+// A setter's collection of a thousand puzzles, with comments, a blank line
+// and a line that is no puzzle: one object per puzzle, in order, and what
+// each says of its puzzle true of it.
+void CommandLineTest::checkACollection()
+{
+    std::vector<BazeDat::Board> distinct;
+    for (int level = 1; level <= 4; ++level)
+        for (quint64 number = 1; number <= 10; ++number)
+            distinct.push_back(*BazeZnalosti::generate_puzzle(BazeZnalosti::Level(level), number));
+    for (const auto &named : Boards::famous())
+        distinct.push_back(named.board);
+    BazeDat::Board two_wrong = Boards::sample();
+    two_wrong[1] = 1;
+    two_wrong[9] = 2;
+    distinct.push_back(two_wrong);
+
+    QByteArray collection = "# A thousand puzzles to check\n\n";
+    std::vector<BazeDat::Board> listed;
+    for (int i = 0; i < 1000; ++i) {
+        listed.push_back(distinct[static_cast<std::size_t>(i) % distinct.size()]);
+        collection += Boards::format(listed.back()).toLatin1() + " puzzle " + QByteArray::number(i) + '\n';
+        if (i == 3)
+            collection += "53007000060019500009800006080006000340080300170002000606000028000041900500008007\n";
+    }
+    QTemporaryDir folder;
+    const QString path = Boards::write_file(folder.path(), QStringLiteral("collection.txt"), collection);
+    const Run result = run(full, {"--check", path}, false);
+    QVERIFY(result.finished);
+    // One line could not be read.
+    QCOMPARE(result.exit_code, 1);
+    QCOMPARE(result.errors, QString());
+
+    const QStringList lines = result.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1001);
+    const QJsonObject error = QJsonDocument::fromJson(lines[4].toUtf8()).object();
+    QCOMPARE(error.value("line").toInt(), 7);
+    QCOMPARE(error.value("text").toString(),
+             QStringLiteral("53007000060019500009800006080006000340080300170002000606000028000041900500008007"));
+    QVERIFY(error.value("error").toString().startsWith(QStringLiteral("Řádek není sudoku")));
+
+    std::set<QString> checked;
+    for (int i = 0, line = 0; line < lines.size(); ++line) {
+        if (line == 4)
+            continue;
+        QJsonParseError parse_error;
+        const QJsonObject object = QJsonDocument::fromJson(lines[line].toUtf8(), &parse_error).object();
+        QCOMPARE(parse_error.error, QJsonParseError::NoError);
+        const BazeDat::Board &puzzle = listed[static_cast<std::size_t>(i++)];
+        const QString digits = Boards::format(puzzle);
+        QCOMPARE(object.value("puzzle").toString(), digits);
+        QCOMPARE(object.value("line").toInt(), line + 3);
+        if (!checked.insert(digits).second)
+            continue;
+        const int solutions = !BazeZnalosti::CompletionTest::exists(puzzle) ? 0
+            : Boards::has_unique_solution(puzzle)                           ? 1
+                                                                            : 2;
+        QCOMPARE(object.value("solutions").toInt(), solutions);
+        if (solutions == 0) {
+            QVERIFY(object.value("solution").isNull() && object.value("level").isNull());
+            continue;
+        }
+        const BazeDat::Board solution = Boards::parse(object.value("solution").toString().toLatin1().constData());
+        QCOMPARE(PuzzleChecks::solution_fault(puzzle, solution), QString());
+        const auto sudoku = Boards::solved(puzzle);
+        const BazeZnalosti::Rating rating = BazeZnalosti::rate(sudoku->stack);
+        const QStringList words = {"lehké", "střední", "těžké", "velmi těžké"};
+        QCOMPARE(object.value("level").toString(), words[static_cast<int>(rating.level) - 1]);
+        QCOMPARE(object.value("wrong_choices").toInt(), rating.wrong_choices);
+        if (solutions == 1) {
+            QStringList removable;
+            const BazeZnalosti::FieldSet apart = PuzzleChecks::removable_apart(puzzle);
+            for (int field = 0; field < 81; ++field)
+                if (apart[static_cast<std::size_t>(field)])
+                    removable << Boards::coordinate(field);
+            QCOMPARE(object.value("removable").toVariant().toStringList(), removable);
+            QCOMPARE(object.value("minimal").toBool(), removable.isEmpty());
+        } else {
+            BazeDat::Board completed = puzzle;
+            for (const QJsonValue given : object.value("proposal").toArray()) {
+                const QString field = given.toObject().value("field").toString();
+                const int index = (field[1].unicode() - '0') * 9 + (field[0].unicode() - 'A');
+                completed[static_cast<std::size_t>(index)] = given.toObject().value("digit").toInt();
+            }
+            QVERIFY(Boards::has_unique_solution(completed));
+        }
+    }
+    QCOMPARE(checked.size(), distinct.size());
+}
+
+void CommandLineTest::checkStandardInput_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("first_member");
+    QTest::newRow("one line of a collection") << Boards::format(Boards::sample()).toLatin1() + '\n'
+                                              << QStringLiteral("{\"line\":1,\"puzzle\":");
+    QTest::newRow("a puzzle file's nine rows")
+        << Boards::rows_of(Boards::sample(), "\r\n") << QStringLiteral("{\"puzzle\":");
+}
+
+void CommandLineTest::checkStandardInput()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, first_member);
+    const Run result = run(basic, {"--check", "-"}, false, input);
+    QCOMPARE(result.exit_code, 0);
+    QVERIFY2(result.output.startsWith(first_member + '"' + Boards::format(Boards::sample()) + '"'),
+             qPrintable(result.output));
+    QVERIFY(result.output.contains(QStringLiteral("\"solutions\":1,\"solution\":\"")
+                                   + Boards::format(Boards::solved_sample())));
+    QCOMPARE(result.output.count('\n'), 1);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

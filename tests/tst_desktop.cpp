@@ -262,9 +262,11 @@ void DesktopTest::cellDescriptions_data()
     QTest::newRow("sample loaded: A0 given") << BoardState::loaded << 0 << "A0" << given;
     QTest::newRow("sample loaded: E4 empty") << BoardState::loaded << 40 << "E4" << empty;
     QTest::newRow("sample loaded: I8 given") << BoardState::loaded << 80 << "I8" << given;
-    QTest::newRow("sample solved: A0 given") << BoardState::solved << 0 << "A0" << given;
+    // Solved, the sample is not minimal: A0 and I8 are givens that could go.
+    const QString removable_given = given + QStringLiteral(", lze odebrat, řešení zůstane jediné");
+    QTest::newRow("sample solved: A0 given") << BoardState::solved << 0 << "A0" << removable_given;
     QTest::newRow("sample solved: E4 solved") << BoardState::solved << 40 << "E4" << solved;
-    QTest::newRow("sample solved: I8 given") << BoardState::solved << 80 << "I8" << given;
+    QTest::newRow("sample solved: I8 given") << BoardState::solved << 80 << "I8" << removable_given;
     QTest::newRow("reset: A0 empty") << BoardState::reset << 0 << "A0" << empty;
     QTest::newRow("reset: E4 empty") << BoardState::reset << 40 << "E4" << empty;
     QTest::newRow("typed into the loaded sample: E4 given") << BoardState::typed << 40 << "E4" << given;
@@ -426,16 +428,24 @@ void DesktopTest::commandLine_data()
               "Vyřeší sudoku a vysvětlí postup.\n"
               "\n"
               "Options:\n"
-              "  -h, --help            Vypíše tuto nápovědu.\n"
-              "  -v, --version         Vypíše verzi programu.\n"
-              "  --pdf <dokument.pdf>  Zapíše sudoku ze souboru s řešením a postupem do\n"
-              "                        dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
-              "                        jako pracovní list.\n"
-              "  --explanations        Přidá do dokumentu PDF i vysvětlení všech polí.\n"
+              "  -h, --help              Vypíše tuto nápovědu.\n"
+              "  -v, --version           Vypíše verzi programu.\n"
+              "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
+              "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
+              "                          číslic.\n"
+              "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
+              "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
+              "                          dají vždy stejné sudoku.\n"
+              "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
+              "                          vstup) a o každém vypíše řádek JSON.\n"
+              "  --pdf <dokument.pdf>    Zapíše sudoku ze souboru s řešením a postupem do\n"
+              "                          dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
+              "                          jako pracovní list.\n"
+              "  --explanations          Přidá do dokumentu PDF i vysvětlení všech polí.\n"
               "\n"
               "Arguments:\n"
-              "  soubor                Textový soubor se sudoku, který se při spuštění načte\n"
-              "                        stejně jako v nabídce Nahrát → Ze zařízení.\n"
+              "  soubor                  Textový soubor se sudoku, který se při spuštění načte\n"
+              "                          stejně jako v nabídce Nahrát → Ze zařízení.\n"
                             << "";
 }
 

@@ -82,6 +82,7 @@ private slots:
     void famousPuzzlesFollowTheFirstSolutionPath();
     void agreesWithThePlainSearch();
     void agreesNearTheExactSearchsTraps();
+    void agreesWhereTheSatSolverAnswers();
     void brokenBoardsAreAnsweredAlike();
     void copiedSolversSearchAlike();
 };
@@ -153,7 +154,10 @@ struct Comparison
 {
     int compared = 0;
     int unsolvable = 0;
-    int sat_answered = 0; // boards on which the SAT solver answered the guard
+    // Boards on which a question of the guard went past our exact search:
+    // to the exact search with Hall's check, and on to the SAT solver.
+    int beyond_exact = 0;
+    int sat_answered = 0;
 };
 
 void compare_with_plain_search(const std::vector<Board> &boards, std::uint64_t plain_limit, Comparison &counts)
@@ -178,8 +182,25 @@ void compare_with_plain_search(const std::vector<Board> &boards, std::uint64_t p
                  qPrintable(name));
         ++counts.compared;
         counts.unsolvable += expected ? 0 : 1;
+        counts.beyond_exact += figures.hall_questions > 0 ? 1 : 0;
         counts.sat_answered += figures.sat_questions > 0 ? 1 : 0;
     }
+}
+
+// Sparse boards on which the guard asks the SAT solver, both exact searches
+// having given up: near some of those that longer climbs for a slow guarded
+// search find (bench/hill_climb).
+std::vector<Board> boards_for_the_sat_solver()
+{
+    return {
+        Boards::parse("001500000400000800000003000000040000800000000000700000000000000080000004000000000"),
+        Boards::parse("000000000000070000000800060020000700000000028000000000000005400080002000400780000"),
+        Boards::parse("000075004000004008060000509600000000090203005000000402000708000000500200005030007"),
+        Boards::parse("000000900000000000000090100003020080000100000600000000000060030560900700037000000"),
+        Boards::parse("000205300508430000000000000000500002000002500002004006060000001000901080070000000"),
+        Boards::parse("000080000000200000000000020590100000000060000000800500001000060058000000000600000"),
+        Boards::parse("500070060000200180000860000000000000000008000009000200000405000670010400090000000"),
+    };
 }
 
 // Generated boards of every kind the window meets, wherever the plain search
@@ -196,7 +217,8 @@ void GuardedSearchTest::agreesWithThePlainSearch()
 }
 
 // Boards one given away from those on which our exact search alone takes
-// seconds: there the guard's questions go to the SAT solver.
+// seconds: there the guard's questions go past it, to the exact search with
+// Hall's check.
 void GuardedSearchTest::agreesNearTheExactSearchsTraps()
 {
     std::mt19937 random(5);
@@ -213,8 +235,28 @@ void GuardedSearchTest::agreesNearTheExactSearchsTraps()
     compare_with_plain_search(boards, 200000, counts);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(counts.sat_answered > 25, qPrintable(QString::number(counts.sat_answered)));
+    QVERIFY2(counts.beyond_exact > 25, qPrintable(QString::number(counts.beyond_exact)));
     QVERIFY2(counts.unsolvable > 10, qPrintable(QString::number(counts.unsolvable)));
+}
+
+// Boards one given away from those where the SAT solver answers the guard.
+void GuardedSearchTest::agreesWhereTheSatSolverAnswers()
+{
+    std::mt19937 random(11);
+    std::vector<Board> boards;
+    for (const Board &source : boards_for_the_sat_solver()) {
+        for (int i = 0; i < 40; ++i) {
+            Board board = source;
+            board[random() % 81] = int(random() % 10);
+            if (!CompletionTest::givens_clash(board))
+                boards.push_back(board);
+        }
+    }
+    Comparison counts;
+    compare_with_plain_search(boards, 200000, counts);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(counts.sat_answered > 10, qPrintable(QString::number(counts.sat_answered)));
 }
 
 // Without the check that the window runs first, a board that breaks a rule
@@ -280,7 +322,11 @@ void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
 // and leaves what the original leaves.
 void GuardedSearchTest::copiedSolversSearchAlike()
 {
-    const auto traps = Boards::completion_search_traps();
+    std::vector<Boards::TrapBoard> traps;
+    for (const Board &board : boards_for_the_sat_solver())
+        traps.push_back({QString(), board, true, 0});
+    for (const auto &trap : Boards::completion_search_traps())
+        traps.push_back(trap);
     Sudoku original;
     QCOMPARE(Boards::solve(original, traps[0].board), traps[0].solvable);
     QVERIFY(original.statistics().sat_questions > 0);

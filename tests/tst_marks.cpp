@@ -84,7 +84,7 @@ int differing_pixels(const QImage &a, const QImage &b)
     return count;
 }
 
-enum class Look { plain, clash, blamed, explained, focused };
+enum class Look { plain, clash, blamed, explained, focused, second_solution, removable, smallest_blame };
 
 // Cell 12 (white) or 13 (light blue) holding a 5, with one look.
 QImage cell_with(Look look, bool light_blue)
@@ -111,6 +111,16 @@ QImage cell_with(Look look, bool light_blue)
         break;
     case Look::focused:
         shown->setFocus();
+        break;
+    case Look::second_solution:
+        shown->set_mark(Mark::second_solution);
+        shown->set_alternative_digit(7);
+        break;
+    case Look::removable:
+        shown->set_mark(Mark::removable);
+        break;
+    case Look::smallest_blame:
+        shown->set_mark(Mark::smallest_blame);
         break;
     }
     return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -155,6 +165,13 @@ void MarksTest::contrast_data()
         {"blamed badge", Look::blamed, K::look_of(Mark::blamed).cue_colour, 3.0},
         {"explained field's frame", Look::explained, K::explained_field_look().cue_colour, 3.0},
         {"focus frame", Look::focused, K::focus_look().cue_colour, 3.0},
+        {"second solution's digit", Look::second_solution, K::look_of(Mark::second_solution).digit, 4.5},
+        // The other solution's digit in the corner is text too.
+        {"second solution's corner digit", Look::second_solution, K::look_of(Mark::second_solution).cue_colour, 4.5},
+        {"removable digit", Look::removable, K::look_of(Mark::removable).digit, 4.5},
+        {"removable underline", Look::removable, K::look_of(Mark::removable).cue_colour, 3.0},
+        {"smallest set's digit", Look::smallest_blame, K::look_of(Mark::smallest_blame).digit, 4.5},
+        {"smallest set's stroke", Look::smallest_blame, K::look_of(Mark::smallest_blame).cue_colour, 3.0},
     };
     for (const auto &row : rows)
         for (const bool light_blue : {false, true})
@@ -187,10 +204,13 @@ void MarksTest::distinctWithoutColour_data()
     QTest::addColumn<Look>("first");
     QTest::addColumn<Look>("second");
     QTest::addColumn<bool>("light_blue");
-    const Look looks[] = {Look::plain, Look::clash, Look::blamed, Look::explained, Look::focused};
-    const char *names[] = {"plain", "clash", "blamed", "explained", "focused"};
-    for (int a = 0; a < 5; ++a)
-        for (int b = a + 1; b < 5; ++b)
+    const Look looks[] = {Look::plain,   Look::clash,           Look::blamed,    Look::explained,
+                          Look::focused, Look::second_solution, Look::removable, Look::smallest_blame};
+    const char *names[] = {"plain",   "clash",           "blamed",    "explained",
+                           "focused", "second solution", "removable", "smallest set"};
+    constexpr int count = static_cast<int>(std::size(looks));
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b)
             for (const bool light_blue : {false, true})
                 QTest::newRow(qPrintable(
                     QStringLiteral("%1 and %2 on %3")

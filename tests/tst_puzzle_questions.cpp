@@ -1,11 +1,16 @@
 // The questions the knowledge base answers about a puzzle after a solve, how
 // many solutions it has and which givens keep it from having one, against
-// the same answers got independently, from our exact completion search alone.
+// the same answers got independently, from our exact completion search alone
+// (and, for the givens to blame, from the SAT solver alone, as the program
+// asked before it had the exact search with Hall's check): a smallest set of
+// givens to blame is checked to work, and no smaller set to, by trying every
+// smaller one.
 
 #include "BazeZnalosti.h"
 // Private to the knowledge base: its completion tests.
 #include "BazeZnalosti_private.h"
 #include "boards.h"
+#include "puzzle_checks.h"
 
 #include <QtTest>
 
@@ -80,6 +85,79 @@ std::vector<Board> wrong_digit_in(std::size_t field, const Board &puzzle)
     return boards;
 }
 
+// The same, asked of the SAT solver alone.
+FieldSet blamed_by_sat(const Board &puzzle)
+{
+    BazeZnalosti::SatCompletionTest sat;
+    FieldSet blamed;
+    for (std::size_t field = 0; field < puzzle.size(); ++field) {
+        if (puzzle[field] == 0)
+            continue;
+        Board without = puzzle;
+        without[field] = 0;
+        blamed[field] = sat.exists(without);
+    }
+    return blamed;
+}
+
+Board keeping(const Board &puzzle, const FieldSet &removed)
+{
+    Board board = puzzle;
+    for (std::size_t field = 0; field < board.size(); ++field)
+        if (removed[field])
+            board[field] = 0;
+    return board;
+}
+
+// Whether some set of `size` givens, the removed ones among the givens from
+// `from` on, leaves a puzzle with a solution when removed.
+bool some_set_works(const Board &puzzle, FieldSet &removed, std::size_t from, int size)
+{
+    if (size == 0)
+        return CompletionTest::exists(keeping(puzzle, removed));
+    for (std::size_t field = from; field < puzzle.size(); ++field) {
+        if (puzzle[field] == 0)
+            continue;
+        removed.set(field);
+        const bool works = some_set_works(puzzle, removed, field + 1, size - 1);
+        removed.reset(field);
+        if (works)
+            return true;
+    }
+    return false;
+}
+
+// Puzzles with one solution, `wrong` of whose givens are changed to other
+// digits that clash with no given, such that no single given is to blame and
+// no set of fewer than `wrong` givens, tried one by one: exactly `wrong`
+// givens must go. Dense puzzles (solutions with a few dozen fields emptied),
+// where taking away other givens opens no way around a wrong one.
+std::vector<Board> mistyped(std::mt19937 &random, int wrong, int count)
+{
+    std::vector<Board> boards;
+    for (int attempt = 0; attempt < 2000 && static_cast<int>(boards.size()) < count; ++attempt) {
+        Board board = Boards::random_solution(random);
+        for (int k = 0; k < 36; ++k)
+            board[random() % 81] = 0;
+        for (int changed = 0; changed < wrong;) {
+            const auto field = static_cast<std::size_t>(random() % 81);
+            const int digit = static_cast<int>(random() % 9) + 1;
+            if (board[field] == 0 || board[field] == digit)
+                continue;
+            Board next = board;
+            next[field] = digit;
+            if (CompletionTest::givens_clash(next))
+                continue;
+            board = next;
+            ++changed;
+        }
+        FieldSet removed;
+        if (!CompletionTest::exists(board) && !some_set_works(board, removed, 0, wrong - 1))
+            boards.push_back(board);
+    }
+    return boards;
+}
+
 } // namespace
 
 class PuzzleQuestionsTest : public QObject
@@ -91,6 +169,10 @@ private slots:
     void countSolutions();
     void countSolutionsOfGeneratedBoards();
     void givensToBlame();
+    void givensToBlameAsBefore();
+    void smallestSetToBlame_data();
+    void smallestSetToBlame();
+    void smallestSetStopsWhenAsked();
 };
 
 void PuzzleQuestionsTest::countSolutions_data()
@@ -173,6 +255,87 @@ void PuzzleQuestionsTest::givensToBlame()
         first_blamed > 0 && last_blamed > 0 && none_blamed > 0 && boards.size() > 50,
         qPrintable(
             QStringLiteral("%1 %2 %3 of %4").arg(first_blamed).arg(last_blamed).arg(none_blamed).arg(boards.size())));
+}
+
+// Sparse boards without a solution, where each given alone used to be a
+// question for the SAT solver: the exact search with Hall's check answers
+// them now, with the same answers.
+void PuzzleQuestionsTest::givensToBlameAsBefore()
+{
+    std::vector<Board> boards = {
+        // The box A6-C8 needs 1, 7 and 9 in its two fields A6 and B6.
+        Boards::parse("040000006009060000001000092000000000007000000000000400000000000000071009000090071"),
+        Boards::parse("000700003009020000001800000000010000007000005000005040000000000000071009000090071"),
+    };
+    std::mt19937 random(2025);
+    for (std::size_t source = 0; source < 2; ++source) {
+        for (int i = 0; i < 40; ++i) {
+            Board board = boards[source];
+            board[random() % 81] = static_cast<int>(random() % 10);
+            if (!CompletionTest::givens_clash(board) && !CompletionTest::exists(board))
+                boards.push_back(board);
+        }
+    }
+    for (const auto &trap : Boards::plain_search_traps())
+        if (!trap.solvable)
+            boards.push_back(trap.board);
+
+    Sudoku sudoku;
+    int blamed_boards = 0;
+    for (const Board &board : boards) {
+        const FieldSet blamed = sudoku.givens_to_blame(board);
+        QVERIFY2(blamed == blamed_by_sat(board), qPrintable(Boards::format(board)));
+        QVERIFY2(blamed == blamed_apart(board), qPrintable(Boards::format(board)));
+        blamed_boards += blamed.any() ? 1 : 0;
+    }
+    QCOMPARE(sudoku.givens_to_blame(boards[0]).count(), std::size_t(9));
+    QVERIFY2(boards.size() > 40 && blamed_boards > 20,
+             qPrintable(QStringLiteral("%1 of %2").arg(blamed_boards).arg(boards.size())));
+}
+
+void PuzzleQuestionsTest::smallestSetToBlame_data()
+{
+    QTest::addColumn<Board>("puzzle");
+    QTest::addColumn<int>("size");
+    std::mt19937 random(3);
+    for (const int wrong : {2, 3}) {
+        int row = 0;
+        for (const Board &board : mistyped(random, wrong, 5))
+            QTest::addRow("%d givens changed, board %d", wrong, ++row) << board << wrong;
+    }
+    Board two = Boards::sample();
+    two[1] = 1;
+    two[9] = 2;
+    QTest::newRow("the sample, B0 as 1 and A1 as 2") << two << 2;
+}
+
+void PuzzleQuestionsTest::smallestSetToBlame()
+{
+    QFETCH(Board, puzzle);
+    QFETCH(int, size);
+
+    Sudoku sudoku;
+    const auto smallest = sudoku.smallest_set_to_blame(puzzle);
+    QVERIFY(smallest);
+    QCOMPARE(static_cast<int>(smallest->count()), size);
+    FieldSet givens;
+    for (std::size_t field = 0; field < puzzle.size(); ++field)
+        givens[field] = puzzle[field] != 0;
+    QVERIFY((*smallest & ~givens).none());
+    QVERIFY2(CompletionTest::exists(keeping(puzzle, *smallest)), "the set does not work");
+    FieldSet removed;
+    QVERIFY2(!some_set_works(puzzle, removed, 0, size - 1), "a smaller set works");
+}
+
+void PuzzleQuestionsTest::smallestSetStopsWhenAsked()
+{
+    Board two = Boards::sample();
+    two[1] = 1;
+    two[9] = 2;
+    Sudoku sudoku;
+    QVERIFY(!sudoku.smallest_set_to_blame(two, [] { return false; }));
+    // A puzzle with a solution: nothing to remove.
+    QCOMPARE(sudoku.smallest_set_to_blame(Boards::sample()), std::optional<FieldSet>(FieldSet()));
 }
 
 QTEST_GUILESS_MAIN(PuzzleQuestionsTest)

@@ -495,7 +495,9 @@ void WindowTest::menuEntries()
     QCOMPARE(QKeySequence::mnemonic(menus[0]->text()), QKeySequence(Qt::ALT | int(Qt::Key_N)));
     QMenu *menu = menus[0]->menu();
     QVERIFY(menu);
-    QCOMPARE(menu->actions(), (QList<QAction *>{window.import_action, window.load_default}));
+    QCOMPARE(menu->actions(),
+             (QList<QAction *>{window.import_action, window.load_default,
+                               window.scene->new_puzzle_menu->menuAction()}));
     QCOMPARE(window.import_action->text(), QStringLiteral("Ze zařízení"));
     QCOMPARE(window.load_default->text(), QStringLiteral("Ukázkové sudoku"));
 

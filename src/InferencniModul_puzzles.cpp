@@ -1,0 +1,175 @@
+// Puzzles for learners and setters, in the window: a new puzzle by level,
+// and after a solve the rating and the setter's help, as marks on the board
+// and a note in the status bar beside the message.
+
+#include "InferencniModul.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QRandomGenerator>
+#include <QStatusBar>
+
+namespace InferencniModul {
+
+using BazeDat::Board;
+using BazeZnalosti::Level;
+using KomunikacniModul::SudokuCell;
+
+namespace {
+
+// A long search driven from the window's thread: once it has taken longer
+// than a moment, a window-modal progress dialog with a Cancel button shows,
+// and the events are processed whenever the search asks whether to go on.
+class WorkProgress
+{
+public:
+    WorkProgress(QWidget *window, const QString &label) : parent(window), text(label) { clock.start(); }
+
+    bool keep_going()
+    {
+        if (!dialog && clock.elapsed() >= shown_after_ms) {
+            dialog = std::make_unique<QProgressDialog>(parent);
+            dialog->setWindowTitle(KomunikacniModul::main_window_title);
+            dialog->setLabelText(text);
+            // No known end: a busy indicator.
+            dialog->setRange(0, 0);
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->setMinimumDuration(0);
+            dialog->show();
+        }
+        if (!dialog)
+            return true;
+        QCoreApplication::processEvents();
+        return !dialog->wasCanceled();
+    }
+
+    // KeepGoing for the knowledge base.
+    BazeZnalosti::KeepGoing callback()
+    {
+        return [this] { return keep_going(); };
+    }
+
+private:
+    static constexpr qint64 shown_after_ms = 200;
+
+    QWidget *parent;
+    const QString text;
+    QElapsedTimer clock;
+    std::unique_ptr<QProgressDialog> dialog;
+};
+
+Board solution_on(const BazeZnalosti::Graph &graph)
+{
+    Board solution{};
+    for (std::size_t field = 0; field < solution.size(); ++field)
+        solution[field] = graph.nodes[field].value;
+    return solution;
+}
+
+} // namespace
+
+void MainWindow::create_puzzle_controls()
+{
+    // Two lines always, so that the window keeps its height whatever the
+    // note; a note that would need more shows whole as its tooltip.
+    // A note that a screen reader announces, as it does the status.
+    puzzle_note = new KomunikacniModul::StatusNote(this);
+    puzzle_note->setWordWrap(true);
+    puzzle_note->setFixedHeight(2 * puzzle_note->fontMetrics().lineSpacing() + 2);
+    statusBar()->addWidget(puzzle_note, 1);
+
+    addAction(scene->new_puzzle_action);
+    connect(scene.get(), &KomunikacniModul::SudokuGUI::new_puzzle_requested, this,
+            [this](int level) { new_puzzle_level_chosen(Level(level)); });
+}
+
+void MainWindow::set_note(const QString &note)
+{
+    puzzle_note->show_note(note);
+    puzzle_note->setToolTip(note);
+}
+
+void MainWindow::new_puzzle_level_chosen(Level level)
+{
+    // A number people can read out and type, drawn anew each time.
+    load_generated_puzzle(level, 1 + QRandomGenerator::global()->bounded(quint32(999999)));
+}
+
+void MainWindow::load_generated_puzzle(Level level, quint64 number)
+{
+    if (!is_editing())
+        return;
+    WorkProgress progress(this, KomunikacniModul::generating_progress);
+    const auto puzzle = BazeZnalosti::generate_puzzle(level, number, progress.callback());
+    if (!puzzle)
+        return;
+        // As parse_file loads a file: the board it replaces can be brought back.
+#ifdef SUDOKU_FULL_EDITION
+    close_collection();
+#endif
+    BazeDat::sudoku = *puzzle;
+    replace_board(*puzzle);
+    set_status(KomunikacniModul::generated_puzzle_status(number, static_cast<int>(level)));
+}
+
+void MainWindow::report_solution(BazeZnalosti::Sudoku::Solutions solutions)
+{
+    const Board puzzle = BazeDat::sudoku;
+    const Board solution = solution_on(sudoku.graph);
+    const BazeZnalosti::Rating rating = BazeZnalosti::rate(sudoku.stack);
+    // The whole list of fields proposed, where the note names only the
+    // first few.
+    QString proposed_fields;
+    QStringList notes = {
+        KomunikacniModul::rating_note(static_cast<int>(rating.level), rating.choice_steps, rating.wrong_choices)};
+    solution_marks = {};
+    if (solutions == BazeZnalosti::Sudoku::Solutions::one) {
+        const BazeZnalosti::FieldSet removable = sudoku.removable_givens(puzzle, solution);
+        solution_marks.removable = removable;
+        notes << (removable.none() ? KomunikacniModul::minimal_puzzle_note
+                                   : KomunikacniModul::removable_givens_note(static_cast<int>(removable.count())));
+    } else if (const auto other = sudoku.other_solution(puzzle, solution)) {
+        solution_marks.other_solution = std::make_pair(solution, *other);
+        notes << KomunikacniModul::second_solution_note;
+        const auto givens = sudoku.givens_for_uniqueness(puzzle, solution);
+        if (givens.size() == 1) {
+            notes << KomunikacniModul::single_given_proposal(KomunikacniModul::get_field_coordinate(givens[0].field),
+                                                             givens[0].digit);
+        } else if (!givens.empty()) {
+            QStringList fields;
+            for (const BazeZnalosti::Given &given : givens)
+                fields << KomunikacniModul::get_field_coordinate(given.field);
+            notes << KomunikacniModul::several_givens_proposal(fields);
+            proposed_fields = fields.join(QStringLiteral(", "));
+        }
+    }
+    show_solution_marks();
+    set_note(notes.join(QLatin1Char(' ')));
+    if (!proposed_fields.isEmpty())
+        puzzle_note->setToolTip(puzzle_note->text() + QLatin1Char('\n') + proposed_fields);
+}
+
+void MainWindow::show_solution_marks()
+{
+    if (solution_marks.other_solution)
+        scene->mark_second_solution(solution_marks.other_solution->first, solution_marks.other_solution->second);
+    else
+        scene->mark_fields(solution_marks.removable, SudokuCell::Mark::removable);
+}
+
+void MainWindow::show_smallest_set_to_blame(const Board &puzzle)
+{
+    WorkProgress progress(this, KomunikacniModul::smallest_blame_progress);
+    const auto smallest = sudoku.smallest_set_to_blame(puzzle, progress.callback());
+    if (!smallest) {
+        set_note(KomunikacniModul::search_cancelled_note);
+        return;
+    }
+    scene->mark_fields(*smallest, SudokuCell::Mark::smallest_blame);
+    set_note(KomunikacniModul::smallest_blame_note(static_cast<int>(smallest->count())));
+}
+
+} // namespace InferencniModul

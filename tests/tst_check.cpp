@@ -1,0 +1,271 @@
+// The setter's check of a whole file without a window: the puzzles read from
+// a puzzle file or a collection, what the knowledge base reports about each
+// against answers got apart from it, and the JSON written for it.
+
+#include "BazeZnalosti.h"
+#include "InferencniModul_check.h"
+#include "boards.h"
+#include "puzzle_checks.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+using BazeDat::Board;
+using BazeZnalosti::FieldSet;
+using InferencniModul::CheckedLine;
+
+Q_DECLARE_METATYPE(Board)
+Q_DECLARE_METATYPE(BazeZnalosti::PuzzleReport)
+
+namespace {
+
+// A line read: its number, then the puzzle, or "?" and the line's text.
+QStringList read_lines(QIODevice &device, const QString &path = QString())
+{
+    QStringList lines;
+    const bool read = InferencniModul::read_puzzles_to_check(device, path, [&lines](const CheckedLine &line) {
+        lines << QString::number(line.line) + QLatin1Char(' ')
+                + (line.board ? Boards::format(*line.board) : QStringLiteral("? ") + line.text);
+    });
+    if (!read)
+        lines << QStringLiteral("not read to its end");
+    return lines;
+}
+
+QStringList read_content(const QByteArray &content)
+{
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    return read_lines(buffer);
+}
+
+FieldSet fields(std::initializer_list<int> indices)
+{
+    FieldSet set;
+    for (int index : indices)
+        set.set(static_cast<std::size_t>(index));
+    return set;
+}
+
+const QString sample = Boards::format(Boards::sample());
+const QString solved = Boards::format(Boards::solved_sample());
+
+} // namespace
+
+class CheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsEveryForm_data();
+    void readsEveryForm();
+    void readsALargeCollectionLineByLine();
+    void readsALargeNineRowFileAsOnePuzzle();
+    void writesJson_data();
+    void writesJson();
+    void reportsAgreeWithAnswersGotApart();
+};
+
+void CheckTest::readsEveryForm_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray one = sample.toLatin1();
+    const QByteArray two = solved.toLatin1();
+    QTest::newRow("nine rows of a puzzle file") << Boards::rows_of(Boards::sample()) << QStringList{"0 " + sample};
+    QTest::newRow("a pasted puzzle: 81 characters over nine lines") << QByteArray(
+        "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n....8..79\n")
+                                                                    << QStringList{"0 " + sample};
+    QTest::newRow("a collection with a comment, a blank line and names") << "# two puzzles\n" + one + " sample\n\n"
+            + two + "\tsolved, with a tab\n" << QStringList{"2 " + sample, "4 " + solved};
+    QTest::newRow("one line of a collection") << one << QStringList{"1 " + sample};
+    QTest::newRow("dots for empty fields") << QByteArray(one).replace('0', '.') + "\n" << QStringList{"1 " + sample};
+    QTest::newRow("CRLF and lone CR line ends count as one each")
+        << one + "\r\n#\r" + two + "\r\n\r" + one << QStringList{"1 " + sample, "3 " + solved, "5 " + sample};
+    QTest::newRow("a line that is no puzzle, between two that are") << one + "\n" + one.left(80) + "x\n" + two
+            + "\n" << QStringList{"1 " + sample, "2 ? " + sample.left(80) + "x", "3 " + solved};
+    QTest::newRow("80 characters") << one + "\n" + one.left(80) + "\n"
+                                   << QStringList{"1 " + sample, "2 ? " + sample.left(80)};
+    QTest::newRow("a name without a space before it") << one + "\n" + one + "name\n"
+                                                      << QStringList{"1 " + sample, "2 ? " + sample + "name"};
+    QTest::newRow("white space around a puzzle") << "  " + one + "  \n" << QStringList{"1 " + sample};
+    QTest::newRow("only comments and blank lines") << QByteArray("# nothing\n\n   \n#\n") << QStringList{};
+    QTest::newRow("an empty file") << QByteArray() << QStringList{};
+    QTest::newRow("a line of Czech text") << QByteArray("Sudoku č. 5\n") << QStringList{"1 ? Sudoku č. 5"};
+}
+
+void CheckTest::readsEveryForm()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    QCOMPARE(read_content(content), lines);
+}
+
+// Larger than what is read whole: a thousand puzzles and a line far longer
+// than any puzzle, of which only the start is kept for the report.
+void CheckTest::readsALargeCollectionLineByLine()
+{
+    QByteArray content = "# a thousand puzzles\n";
+    QStringList expected;
+    for (int i = 0; i < 1000; ++i) {
+        const QString puzzle = i % 2 ? sample : solved;
+        content += puzzle.toLatin1() + (i % 3 ? "\n" : "\r\n");
+        expected << QString::number(i + 2) + QLatin1Char(' ') + puzzle;
+        if (i == 500) {
+            content += QByteArray(100000, '7') + "\n";
+            expected << QString::number(i + 3) + QStringLiteral(" ? ") + QString(256, QLatin1Char('7'));
+        }
+    }
+    for (int i = 501; i < 1000; ++i)
+        expected[i + 1] = QString::number(i + 3) + expected[i + 1].mid(expected[i + 1].indexOf(QLatin1Char(' ')));
+    QVERIFY(content.size() > 64 * 1024);
+    QCOMPARE(read_content(content), expected);
+}
+
+// A puzzle file may hold any number of lines beside its nine rows.
+void CheckTest::readsALargeNineRowFileAsOnePuzzle()
+{
+    QTemporaryDir folder;
+    QByteArray content;
+    for (int i = 0; i < 5000; ++i)
+        content += "Poznámka, kterou čtení přeskočí.\n";
+    content += Boards::rows_of(Boards::sample());
+    const QString path = Boards::write_file(folder.path(), QStringLiteral("large.txt"), content);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(read_lines(file, path), QStringList{"0 " + sample});
+}
+
+void CheckTest::writesJson_data()
+{
+    QTest::addColumn<BazeZnalosti::PuzzleReport>("report");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("json");
+
+    const QByteArray nothing_else = R"("differ":null,"other_solution":null,"proposal":null,)";
+    BazeZnalosti::PuzzleReport unique;
+    unique.puzzle = Boards::sample();
+    unique.solutions = 1;
+    unique.solution = Boards::solved_sample();
+    unique.rating = BazeZnalosti::Rating{51, 0, 0, BazeZnalosti::Level::easy};
+    unique.minimal = false;
+    unique.removable = fields({0, 80});
+    QTest::newRow("one solution") << unique << 3
+                                  << R"({"line":3,"puzzle":")" + sample.toLatin1() + R"(","solutions":1,"solution":")"
+            + solved.toLatin1()
+            + R"(","level":"lehké","wrong_choices":0,"single_steps":51,"choice_steps":0,"minimal":false,)"
+            + R"("removable":["A0","I8"],)" + nothing_else + R"("blame":null,"smallest_blame":null,"clashes":null})";
+
+    BazeZnalosti::PuzzleReport several;
+    several.solutions = 2;
+    several.solution = Boards::solved_sample();
+    several.other_solution = Boards::solved_sample();
+    std::swap((*several.other_solution)[0], (*several.other_solution)[10]);
+    several.rating = BazeZnalosti::Rating{3, 78, 5, BazeZnalosti::Level::very_hard};
+    several.proposal = {{9, 6}, {1, 3}};
+    QTest::newRow("several solutions, no line")
+        << several << 0
+        << R"({"puzzle":")" + QByteArray(81, '0') + R"(","solutions":2,"solution":")" + solved.toLatin1()
+            + R"(","level":"velmi těžké","wrong_choices":5,"single_steps":3,"choice_steps":78,)"
+            + R"("minimal":null,"removable":null,"differ":["A0","B1"],"other_solution":")"
+            + Boards::format(*several.other_solution).toLatin1()
+            + R"(","proposal":[{"field":"A1","digit":6},{"field":"B0","digit":3}],)"
+            + R"("blame":null,"smallest_blame":null,"clashes":null})";
+
+    const QByteArray no_solution = R"("solution":null,"level":null,"wrong_choices":null,"single_steps":null,)"
+                                   R"("choice_steps":null,"minimal":null,"removable":null,)";
+    BazeZnalosti::PuzzleReport blamed;
+    blamed.blame = fields({1});
+    QTest::newRow("no solution, a given to blame")
+        << blamed << 7
+        << R"({"line":7,"puzzle":")" + QByteArray(81, '0') + R"(","solutions":0,)" + no_solution + nothing_else
+            + R"("blame":["B0"],"smallest_blame":null,"clashes":null})";
+
+    BazeZnalosti::PuzzleReport smallest;
+    smallest.blame = FieldSet();
+    smallest.smallest_blame = fields({1, 9});
+    QTest::newRow("no solution, a smallest set")
+        << smallest << 1
+        << R"({"line":1,"puzzle":")" + QByteArray(81, '0') + R"(","solutions":0,)" + no_solution + nothing_else
+            + R"("blame":[],"smallest_blame":["B0","A1"],"clashes":null})";
+
+    BazeZnalosti::PuzzleReport clash;
+    clash.puzzle[0] = clash.puzzle[1] = 5;
+    clash.clashes = fields({0, 1});
+    QTest::newRow("givens that clash") << clash << 2
+                                       << R"({"line":2,"puzzle":"55)" + QByteArray(79, '0') + R"(","solutions":0,)"
+            + no_solution + nothing_else + R"("blame":null,"smallest_blame":null,"clashes":["A0","B0"]})";
+}
+
+void CheckTest::writesJson()
+{
+    QFETCH(BazeZnalosti::PuzzleReport, report);
+    QFETCH(int, line);
+    QFETCH(QByteArray, json);
+    QCOMPARE(InferencniModul::report_json(report, line), json);
+}
+
+void CheckTest::reportsAgreeWithAnswersGotApart()
+{
+    std::mt19937 random(19);
+    std::vector<Board> boards;
+    for (const auto &named : Boards::famous())
+        boards.push_back(named.board);
+    for (const Board &board : Boards::generated_boards(random, 30, 10))
+        boards.push_back(board);
+    Board two_wrong = Boards::sample();
+    two_wrong[1] = 1;
+    two_wrong[9] = 2;
+    boards.push_back(two_wrong);
+    Board clash = Boards::sample();
+    clash[2] = 5;
+    boards.push_back(clash);
+
+    BazeZnalosti::Sudoku sudoku;
+    std::array<int, 3> per_count{};
+    for (const Board &board : boards) {
+        const BazeZnalosti::PuzzleReport report = BazeZnalosti::examine_puzzle(sudoku, board);
+        const QString name = Boards::format(board);
+        QVERIFY2(report.puzzle == board, qPrintable(name));
+        QVERIFY2(report.clashes == BazeZnalosti::clashing_fields(board), qPrintable(name));
+        const int solutions = !BazeZnalosti::CompletionTest::exists(board) ? 0
+            : Boards::has_unique_solution(board)                           ? 1
+                                                                           : 2;
+        QVERIFY2(report.solutions == solutions, qPrintable(name));
+        ++per_count[static_cast<std::size_t>(report.solutions)];
+        QCOMPARE(report.solution.has_value(), report.solutions > 0);
+        QCOMPARE(report.rating.has_value(), report.solutions > 0);
+        if (report.solution) {
+            QVERIFY2(PuzzleChecks::solution_fault(board, *report.solution).isEmpty(), qPrintable(name));
+            QVERIFY2(report.rating == BazeZnalosti::rate(Boards::solved(board)->stack), qPrintable(name));
+        }
+        if (report.solutions == 1) {
+            QVERIFY2(report.removable == PuzzleChecks::removable_apart(board), qPrintable(name));
+            QCOMPARE(*report.minimal, report.removable.none());
+        }
+        if (report.solutions == 2) {
+            QVERIFY2(PuzzleChecks::solution_fault(board, *report.other_solution).isEmpty(), qPrintable(name));
+            QVERIFY2(*report.other_solution != *report.solution, qPrintable(name));
+            Board completed = board;
+            for (const BazeZnalosti::Given &given : report.proposal)
+                completed[static_cast<std::size_t>(given.field)] = given.digit;
+            QVERIFY2(Boards::has_unique_solution(completed), qPrintable(name));
+        }
+        if (report.solutions == 0 && report.clashes.none()) {
+            QVERIFY2(report.blame.has_value(), qPrintable(name));
+            QCOMPARE(report.smallest_blame.has_value(), report.blame->none());
+        } else {
+            QVERIFY(!report.blame && !report.smallest_blame);
+        }
+    }
+    QVERIFY2(per_count[0] > 5 && per_count[1] > 5 && per_count[2] > 5,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(per_count[0]).arg(per_count[1]).arg(per_count[2])));
+}
+
+QTEST_GUILESS_MAIN(CheckTest)
+#include "tst_check.moc"
