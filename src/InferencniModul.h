@@ -9,6 +9,7 @@
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
 #include "InferencniModul_history.h"
+#include "InferencniModul_long_task.h"
 #include "InferencniModul_puzzle_file.h"
 #include "KomunikacniModul.h"
 
@@ -103,6 +104,11 @@ public:
     QAction *import_action = nullptr;
     QAction *load_default = nullptr;
 #endif
+
+    // How long a task of the window (a read, a search) runs before its
+    // progress window shows; a test shortens it to see that window whatever
+    // the speed of the machine.
+    qint64 progress_shown_after_ms = LongTask::default_shown_after_ms;
 
     // The status bar's one message, kept in a label so that the menus'
     // status tips cannot wipe it; a screen reader is told of each.

@@ -115,7 +115,7 @@ void MainWindow::create_file_actions()
 PuzzleFile MainWindow::read_with_progress(const QString &path)
 {
     reading = true;
-    LongTask task(this, K::reading_file);
+    LongTask task(this, K::reading_file, progress_shown_after_ms);
     PuzzleFile file = PuzzleFile::read(path, [&task](qint64 done, qint64 total) { return task.step(done, total); });
     reading = false;
     return file;

@@ -19,7 +19,13 @@ constexpr qint64 update_every_ms = 40;
 
 } // namespace
 
-LongTask::LongTask(QWidget *parent_window, const QString &text) : window(parent_window), label(text) { clock.start(); }
+LongTask::LongTask(QWidget *parent_window, const QString &text, qint64 shown_after_ms)
+    : window(parent_window)
+    , label(text)
+    , shown_after(shown_after_ms)
+{
+    clock.start();
+}
 
 LongTask::~LongTask() = default;
 
@@ -29,9 +35,12 @@ bool LongTask::step(qint64 done, qint64 total)
         return false;
     const qint64 now = clock.elapsed();
     if (!dialog) {
-        if (now < shown_after_ms)
+        if (now < shown_after)
             return true;
-        dialog = std::make_unique<QProgressDialog>(label, KomunikacniModul::cancel_text, 0, progress_steps, window);
+        // Without a known end, a busy indicator.
+        dialog = std::make_unique<QProgressDialog>(label, KomunikacniModul::cancel_text, 0,
+                                                   total > 0 ? progress_steps : 0, window);
+        dialog->setWindowTitle(KomunikacniModul::main_window_title);
         dialog->setWindowModality(Qt::WindowModal);
         dialog->setMinimumDuration(0);
         dialog->setAutoClose(false);
@@ -44,9 +53,12 @@ bool LongTask::step(qint64 done, qint64 total)
         return true;
     }
     last_update_ms = now;
-    const qint64 shown = total > 0 ? std::min(done, total) * progress_steps / total : 0;
-    dialog->setValue(static_cast<int>(shown));
+    if (total > 0)
+        dialog->setValue(static_cast<int>(std::min(done, total) * progress_steps / total));
     QCoreApplication::processEvents();
+    // Cancelled by its button, Escape or the close button, or by a call of
+    // its cancel slot, which says so only through wasCanceled().
+    cancelled = cancelled || dialog->wasCanceled();
     return !cancelled;
 }
 

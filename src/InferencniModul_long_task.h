@@ -2,7 +2,8 @@
 #define INFERENCNIMODUL_LONG_TASK_H
 
 // A long task of the window (a large file read, a worksheet of many
-// puzzles) run on the window's one thread: once it has taken half a second it
+// puzzles, a new puzzle, a smallest set of givens to blame) run on the
+// window's one thread: once it has taken half a second it
 // shows its progress in a window with a cancel button, and lets the events
 // through between its steps. The progress window is modal to the main
 // window, so nothing else can be started meanwhile.
@@ -21,19 +22,24 @@ namespace InferencniModul {
 class LongTask
 {
 public:
-    static constexpr qint64 shown_after_ms = 500;
+    static constexpr qint64 default_shown_after_ms = 500;
 
-    LongTask(QWidget *window, const QString &label);
+    // The progress window shows once the task has taken shown_after_ms.
+    LongTask(QWidget *window, const QString &label, qint64 shown_after_ms = default_shown_after_ms);
     ~LongTask();
     LongTask(const LongTask &) = delete;
     LongTask &operator=(const LongTask &) = delete;
 
-    // Tells how far the task has come; false once the user has cancelled it.
+    // Tells how far the task has come, total 0 for a task without a known
+    // end; false once the user has cancelled it.
     bool step(qint64 done, qint64 total);
+    // A question of the knowledge base asks this between its steps.
+    bool keep_going() { return step(0, 0); }
 
 private:
     QWidget *window;
     QString label;
+    const qint64 shown_after;
     QElapsedTimer clock;
     qint64 last_update_ms = 0;
     bool cancelled = false;

@@ -65,7 +65,7 @@ bool write_pdf(const CommandLine &command_line)
             // explanations are asked for.
             bool readable = true;
             const auto report_of = [&](std::size_t index,
-                                       bool with_fields) -> std::optional<VysvetlovaciModul::PuzzleReport> {
+                                       bool with_fields) -> std::optional<VysvetlovaciModul::PuzzleStory> {
                 const std::optional<BazeDat::Board> board = collection.puzzle(index);
                 readable = readable && board.has_value();
                 if (!board)

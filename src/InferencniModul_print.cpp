@@ -43,7 +43,7 @@ Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::B
     bool unreadable = false;
     const bool complete = pages.add_worksheet(
         collection->size(),
-        [&](std::size_t index) -> std::optional<VysvetlovaciModul::PuzzleReport> {
+        [&](std::size_t index) -> std::optional<VysvetlovaciModul::PuzzleStory> {
             const std::optional<BazeDat::Board> board = collection->puzzle(index);
             unreadable = !board;
             if (!board)

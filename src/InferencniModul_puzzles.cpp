@@ -3,12 +3,10 @@
 // and a note in the status bar beside the message.
 
 #include "InferencniModul.h"
+#include "InferencniModul_long_task.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QStatusBar>
 
@@ -19,47 +17,6 @@ using BazeZnalosti::Level;
 using KomunikacniModul::SudokuCell;
 
 namespace {
-
-// A long search driven from the window's thread: once it has taken longer
-// than a moment, a window-modal progress dialog with a Cancel button shows,
-// and the events are processed whenever the search asks whether to go on.
-class WorkProgress
-{
-public:
-    WorkProgress(QWidget *window, const QString &label) : parent(window), text(label) { clock.start(); }
-
-    bool keep_going()
-    {
-        if (!dialog && clock.elapsed() >= shown_after_ms) {
-            dialog = std::make_unique<QProgressDialog>(parent);
-            dialog->setWindowTitle(KomunikacniModul::main_window_title);
-            dialog->setLabelText(text);
-            // No known end: a busy indicator.
-            dialog->setRange(0, 0);
-            dialog->setWindowModality(Qt::WindowModal);
-            dialog->setMinimumDuration(0);
-            dialog->show();
-        }
-        if (!dialog)
-            return true;
-        QCoreApplication::processEvents();
-        return !dialog->wasCanceled();
-    }
-
-    // KeepGoing for the knowledge base.
-    BazeZnalosti::KeepGoing callback()
-    {
-        return [this] { return keep_going(); };
-    }
-
-private:
-    static constexpr qint64 shown_after_ms = 200;
-
-    QWidget *parent;
-    const QString text;
-    QElapsedTimer clock;
-    std::unique_ptr<QProgressDialog> dialog;
-};
 
 Board solution_on(const BazeZnalosti::Graph &graph)
 {
@@ -102,8 +59,8 @@ void MainWindow::load_generated_puzzle(Level level, quint64 number)
 {
     if (!is_editing())
         return;
-    WorkProgress progress(this, KomunikacniModul::generating_progress);
-    const auto puzzle = BazeZnalosti::generate_puzzle(level, number, progress.callback());
+    LongTask task(this, KomunikacniModul::generating_progress, progress_shown_after_ms);
+    const auto puzzle = BazeZnalosti::generate_puzzle(level, number, [&task] { return task.keep_going(); });
     if (!puzzle)
         return;
         // As parse_file loads a file: the board it replaces can be brought back.
@@ -162,8 +119,8 @@ void MainWindow::show_solution_marks()
 
 void MainWindow::show_smallest_set_to_blame(const Board &puzzle)
 {
-    WorkProgress progress(this, KomunikacniModul::smallest_blame_progress);
-    const auto smallest = sudoku.smallest_set_to_blame(puzzle, progress.callback());
+    LongTask task(this, KomunikacniModul::smallest_blame_progress, progress_shown_after_ms);
+    const auto smallest = sudoku.smallest_set_to_blame(puzzle, [&task] { return task.keep_going(); });
     if (!smallest) {
         set_note(KomunikacniModul::search_cancelled_note);
         return;

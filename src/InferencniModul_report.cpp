@@ -2,15 +2,15 @@
 
 namespace InferencniModul {
 
-VysvetlovaciModul::PuzzleReport report_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
+VysvetlovaciModul::PuzzleStory report_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
                                               bool with_field_explanations)
 {
-    using Outcome = VysvetlovaciModul::PuzzleReport::Outcome;
+    using Outcome = VysvetlovaciModul::PuzzleStory::Outcome;
     solver.reset_sudoku();
     BazeDat::sudoku = puzzle;
     solver.fill_graph_with_given_information();
 
-    VysvetlovaciModul::PuzzleReport failed;
+    VysvetlovaciModul::PuzzleStory failed;
     failed.puzzle = puzzle;
     if (!solver.control_input_data()) {
         failed.outcome = Outcome::rules_broken;

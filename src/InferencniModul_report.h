@@ -15,7 +15,7 @@ namespace InferencniModul {
 // what a printed page says about it. The solver and the working board are
 // left with this puzzle; the window's own solver is not to be passed while
 // the window shows a solution.
-VysvetlovaciModul::PuzzleReport report_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
+VysvetlovaciModul::PuzzleStory report_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
                                               bool with_field_explanations);
 
 } // namespace InferencniModul

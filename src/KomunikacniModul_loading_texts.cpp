@@ -21,7 +21,6 @@ const QString more_than_one_puzzle_file = QStringLiteral("Zadejte nejvýše jede
 const QString all_files_filter = QStringLiteral("Všechny soubory (*)");
 const QString reading_file = QStringLiteral("Načítá se soubor…");
 const QString preparing_document = QStringLiteral("Připravuje se dokument…");
-const QString cancel_text = QStringLiteral("Zrušit");
 
 const QString collection_menu = QStringLiteral("Sbírka");
 const QString previous_puzzle = QStringLiteral("Předchozí sudoku");

@@ -25,7 +25,7 @@ namespace KomunikacniModul {
 
 namespace {
 
-using VysvetlovaciModul::PuzzleReport;
+using VysvetlovaciModul::PuzzleStory;
 
 constexpr int puzzles_per_page_side = 2; // four puzzles to a worksheet page
 constexpr int solutions_per_page_side = 3; // nine solutions to a page
@@ -40,14 +40,14 @@ QFont text_font(qreal points, bool bold = false)
 }
 
 // What the solve found, for the line under the grids.
-QString outcome_text(const PuzzleReport &report)
+QString outcome_text(const PuzzleStory &report)
 {
     switch (report.outcome) {
-    case PuzzleReport::Outcome::solved:
+    case PuzzleStory::Outcome::solved:
         return report.unique ? status_unique_solution : status_several_solutions;
-    case PuzzleReport::Outcome::rules_broken:
+    case PuzzleStory::Outcome::rules_broken:
         return error_bad_input;
-    case PuzzleReport::Outcome::no_solution:
+    case PuzzleStory::Outcome::no_solution:
         break;
     }
     return error_no_solution;
@@ -56,12 +56,12 @@ QString outcome_text(const PuzzleReport &report)
 // A worksheet keeps its solutions until their pages: a byte a field.
 struct KeptSolution
 {
-    PuzzleReport::Outcome outcome = PuzzleReport::Outcome::no_solution;
+    PuzzleStory::Outcome outcome = PuzzleStory::Outcome::no_solution;
     bool unique = false;
     std::array<std::uint8_t, BazeDat::NUMBER_OF_TILES> digits{};
     std::bitset<BazeDat::NUMBER_OF_TILES> given;
 
-    explicit KeptSolution(const PuzzleReport &report) : outcome(report.outcome), unique(report.unique)
+    explicit KeptSolution(const PuzzleStory &report) : outcome(report.outcome), unique(report.unique)
     {
         for (std::size_t i = 0; i < digits.size(); ++i) {
             digits[i] = static_cast<std::uint8_t>(report.solution[i]);
@@ -69,9 +69,9 @@ struct KeptSolution
         }
     }
 
-    PuzzleReport report() const
+    PuzzleStory report() const
     {
-        PuzzleReport report;
+        PuzzleStory report;
         report.outcome = outcome;
         report.unique = unique;
         for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -246,7 +246,7 @@ int PrintedPages::page_count() const { return layout->pages; }
 
 bool PrintedPages::finish() { return layout->painter.end(); }
 
-void PrintedPages::add_report(const PuzzleReport &report, const QString &title)
+void PrintedPages::add_report(const PuzzleStory &report, const QString &title)
 {
     Layout &page = *layout;
     page.new_page();
@@ -261,7 +261,7 @@ void PrintedPages::add_report(const PuzzleReport &report, const QString &title)
     std::bitset<BazeDat::NUMBER_OF_TILES> solver_digits;
     for (std::size_t i = 0; i < report.puzzle.size(); ++i)
         solver_digits[i] = report.puzzle[i] == 0;
-    const bool solved = report.outcome == PuzzleReport::Outcome::solved;
+    const bool solved = report.outcome == PuzzleStory::Outcome::solved;
     page.make_room(page.captioned_grid_height(side));
     page.captioned_grid(QPointF(0, page.y), side, document_puzzle_heading, &report.puzzle, {});
     if (solved)
@@ -314,7 +314,7 @@ bool PrintedPages::add_worksheet(std::size_t count, const ReportSource &report_o
     for (std::size_t i = 0; i < count; ++i) {
         if (progress && !progress(i, count))
             return false;
-        const std::optional<PuzzleReport> report = report_of(i);
+        const std::optional<PuzzleStory> report = report_of(i);
         if (!report)
             return false;
         qreal side = 0;
@@ -325,13 +325,13 @@ bool PrintedPages::add_worksheet(std::size_t count, const ReportSource &report_o
     for (std::size_t i = 0; i < solutions.size(); ++i) {
         if (progress && !progress(count, count))
             return false;
-        const PuzzleReport report = solutions[i].report();
+        const PuzzleStory report = solutions[i].report();
         std::bitset<BazeDat::NUMBER_OF_TILES> solver_digits;
         for (std::size_t field = 0; field < report.puzzle.size(); ++field)
             solver_digits[field] = report.puzzle[field] == 0;
         qreal side = 0;
         const QPointF at = place(i, solutions_per_page_side, side);
-        const bool solved = report.outcome == PuzzleReport::Outcome::solved;
+        const bool solved = report.outcome == PuzzleStory::Outcome::solved;
         page.captioned_grid(at, side, worksheet_solution(static_cast<qint64>(i + 1)),
                             solved ? &report.solution : nullptr, solver_digits, outcome_text(report));
     }

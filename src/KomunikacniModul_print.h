@@ -42,11 +42,11 @@ public:
     // puzzle's grid and its solution's (the program's digits bold), what the
     // solve found, the procedure and the report's field explanations, each
     // explanation in the explanation font and on one page where it fits.
-    void add_report(const VysvetlovaciModul::PuzzleReport &report, const QString &title = QString());
+    void add_report(const VysvetlovaciModul::PuzzleStory &report, const QString &title = QString());
 
     // The report of a worksheet's puzzle by its index; nothing when it cannot
     // be had.
-    using ReportSource = std::function<std::optional<VysvetlovaciModul::PuzzleReport>(std::size_t index)>;
+    using ReportSource = std::function<std::optional<VysvetlovaciModul::PuzzleStory>(std::size_t index)>;
     // Told how many of how many puzzles are done; false cancels.
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
     // A worksheet of count puzzles from a new page on: four to a page, each

@@ -78,6 +78,7 @@ const QString minimal_puzzle_note =
     QStringLiteral("Sudoku je minimální: bez kteréhokoli zadaného čísla by mělo více řešení.");
 const QString second_solution_note = QStringLiteral("Malá číslice v rohu pole je z jiného řešení.");
 const QString search_cancelled_note = QStringLiteral("Hledání bylo přerušeno.");
+const QString cancel_text = QStringLiteral("Zrušit");
 const QString generating_progress = QStringLiteral("Vytvářím nové sudoku…");
 const QString smallest_blame_progress =
     QStringLiteral("Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…");

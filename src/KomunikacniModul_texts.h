@@ -57,10 +57,9 @@ extern const QString more_than_one_puzzle_file;
 
 // The open dialog's second filter.
 extern const QString all_files_filter;
-// A long read or print: its progress window and the cancel button.
+// A long read or print: its progress window.
 extern const QString reading_file;
 extern const QString preparing_document;
-extern const QString cancel_text;
 // Moving through a collection of puzzles, one to a line.
 extern const QString collection_menu;
 extern const QString previous_puzzle;
@@ -163,6 +162,8 @@ extern const QString minimal_puzzle_note;
 extern const QString second_solution_note;
 extern const QString search_cancelled_note;
 extern const QString generating_progress;
+// The cancel button of a long task's progress window.
+extern const QString cancel_text;
 extern const QString smallest_blame_progress;
 extern const QString generate_option_description;
 extern const QString generate_option_value;

@@ -79,7 +79,7 @@ void add_colors(std::vector<int> &array, const std::vector<int> &colors);
 // --- A puzzle's whole story, for a printed page (VysvetlovaciModul_report.cpp)
 
 // What a printed page says about one puzzle.
-struct PuzzleReport
+struct PuzzleStory
 {
     enum class Outcome { solved, rules_broken, no_solution };
 
@@ -98,7 +98,7 @@ struct PuzzleReport
 
 // The report of a puzzle that sudoku has solved (the search succeeded);
 // unique as the caller has counted it.
-PuzzleReport explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations);
+PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations);
 // --- Stepping through a solve ----------------------------------------------
 // Steps are numbered from 1, as the procedure numbers them; the functions
 // read a solver after a successful search.

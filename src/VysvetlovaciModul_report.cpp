@@ -7,10 +7,10 @@
 
 namespace VysvetlovaciModul {
 
-PuzzleReport explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations)
+PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations)
 {
-    PuzzleReport report;
-    report.outcome = PuzzleReport::Outcome::solved;
+    PuzzleStory report;
+    report.outcome = PuzzleStory::Outcome::solved;
     report.unique = unique;
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
         const BazeZnalosti::Node &node = sudoku.graph.nodes[static_cast<std::size_t>(i)];

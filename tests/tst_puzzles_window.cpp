@@ -438,6 +438,8 @@ void PuzzlesWindowTest::longSearchCanBeCancelled()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     type_board(window, mistyped_seven_times());
+    // The progress shows at once, however fast the search would end.
+    window.progress_shown_after_ms = 0;
     QStringList progress_labels;
     ModalBoxes::closing([&] { click_solve(window); },
                         [&](QWidget *modal) {
