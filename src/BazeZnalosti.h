@@ -172,14 +172,17 @@ struct Unit
 // The nine fields of the unit, ascending.
 std::array<int, BazeDat::WIDTH_OF_PLAY_BOARD> fields_of(const Unit &unit);
 
-// A field that the board leaves with exactly one candidate, and that digit.
-struct ForcedStep
+// A digit in a field.
+struct Placement
 {
     int field = 0;
     int digit = 0;
 
-    bool operator==(const ForcedStep &other) const { return field == other.field && digit == other.digit; }
+    bool operator==(const Placement &other) const { return field == other.field && digit == other.digit; }
 };
+
+// A field that the board leaves with exactly one candidate, and that digit.
+using ForcedStep = Placement;
 
 // How a digit placed in a field runs into a dead end by forced steps alone:
 // after the digit and the chain, each step placed while its field had no
@@ -237,13 +240,7 @@ Rating rate(const Stack &stack);
 Level level_of(int wrong_choices, int choice_steps);
 
 // A digit for a field, as a given to add.
-struct Given
-{
-    int field = 0;
-    int digit = 0;
-
-    bool operator==(const Given &other) const { return field == other.field && digit == other.digit; }
-};
+using Given = Placement;
 
 // Asked between the steps of a long question (a smallest set, a generated
 // puzzle); false stops it. The window shows progress there.
