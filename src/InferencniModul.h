@@ -35,6 +35,10 @@ class QStringList;
 
 namespace InferencniModul {
 
+#ifdef SUDOKU_FULL_EDITION
+struct Worksheet;
+#endif
+
 // Runs the program: reads the command line, then shows the window until it
 // is closed. Returns the process's exit code.
 int app(int argc, char *argv[]);
@@ -74,6 +78,9 @@ CommandLine read_command_line(const QStringList &arguments);
 // Prints the puzzles --generate asks for, or the report of every puzzle of
 // the file --check names, to standard output; returns the exit code.
 int run_without_window(const CommandLine &command_line);
+// The number of the first puzzle --generate makes: the one --seed gives, or
+// one drawn at random with room for the count after it.
+quint64 first_generated_number(const CommandLine &command_line);
 
 // Installs Qt's own Czech texts (dialog buttons, the file dialog, the
 // command line's help) from the folder of Qt's translations. False, and
@@ -217,6 +224,7 @@ public:
     QAction *pdf_action = nullptr;
     QAction *print_collection_action = nullptr;
     QAction *pdf_collection_action = nullptr;
+    QAction *new_worksheet_action = nullptr;
     QAction *field_explanations_action = nullptr;
     // "Sudoku 3 z 95" while a collection of more than one puzzle is open.
     QLabel *position_label = nullptr;
@@ -231,6 +239,11 @@ public:
     bool save_puzzle(const QString &path, SavedForm form);
     void show_pdf_dialog(bool whole_collection);
     bool export_pdf(const QString &path, bool whole_collection);
+    // A worksheet of new puzzles of a level, four to a page and their
+    // solutions after them: the level and the count asked for, then the
+    // PDF's path; count puzzles numbered from first_number on.
+    void show_new_worksheet_dialog();
+    bool export_new_worksheet(const QString &path, BazeZnalosti::Level level, std::size_t count, quint64 first_number);
     void print_dialog(bool whole_collection);
     const PuzzleCollection &open_collection() const { return collection; }
     std::size_t collection_position() const { return position; }
@@ -327,6 +340,7 @@ private:
 
 #ifdef SUDOKU_FULL_EDITION
     void create_file_actions();
+    bool write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations);
     // A file read with its progress shown once the read has taken half a
     // second, and a cancel button.
     PuzzleFile read_with_progress(const QString &path);

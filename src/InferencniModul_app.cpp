@@ -78,6 +78,21 @@ CommandLine read_command_line(const QStringList &arguments)
         return refused(parser.errorText());
 
     const QStringList files = parser.positionalArguments();
+#ifdef SUDOKU_FULL_EDITION
+    // --pdf with --generate: a worksheet of new puzzles, written as --pdf
+    // writes a collection's.
+    if (parser.isSet(pdf) && parser.isSet(batch.generate)) {
+        CommandLine worksheet = read_batch_options(parser, batch);
+        if (worksheet.action != CommandLine::Action::generate)
+            return worksheet;
+        worksheet.action = CommandLine::Action::start;
+        worksheet.pdf_file = parser.value(pdf);
+        worksheet.explanations = parser.isSet(explanations);
+        if (worksheet.pdf_file.isEmpty())
+            return refused(KomunikacniModul::pdf_needs_puzzle_file);
+        return worksheet;
+    }
+#endif
     if (batch.asked_for(parser))
         return read_batch_options(parser, batch);
     CommandLine command_line;

@@ -43,9 +43,7 @@ constexpr int smallest_blame_rounds = 2000;
 
 int generate(const CommandLine &command_line)
 {
-    const quint64 first = command_line.first_number
-        ? *command_line.first_number
-        : 1 + QRandomGenerator::global()->bounded(static_cast<quint32>(drawn_numbers - command_line.count + 1));
+    const quint64 first = first_generated_number(command_line);
     const auto level = static_cast<BazeZnalosti::Level>(command_line.level);
     for (quint64 i = 0; i < command_line.count; ++i) {
         const auto puzzle = BazeZnalosti::generate_puzzle(level, first + i);
@@ -157,6 +155,13 @@ CommandLine read_batch_options(const QCommandLineParser &parser, const BatchOpti
         command_line.first_number = first;
     }
     return command_line;
+}
+
+quint64 first_generated_number(const CommandLine &command_line)
+{
+    return command_line.first_number
+        ? *command_line.first_number
+        : 1 + QRandomGenerator::global()->bounded(static_cast<quint32>(drawn_numbers - command_line.count + 1));
 }
 
 int run_without_window(const CommandLine &command_line)

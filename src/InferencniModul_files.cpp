@@ -72,6 +72,7 @@ void MainWindow::create_file_actions()
     pdf_action = new QAction(K::export_pdf, this);
     print_collection_action = new QAction(K::print_collection, this);
     pdf_collection_action = new QAction(K::export_collection_pdf, this);
+    new_worksheet_action = new QAction(K::export_new_worksheet, this);
     field_explanations_action = new QAction(K::print_field_explanations, this);
     field_explanations_action->setCheckable(true);
     connect(save_action, &QAction::triggered, this, &MainWindow::show_save_dialog);
@@ -79,12 +80,13 @@ void MainWindow::create_file_actions()
     connect(pdf_action, &QAction::triggered, this, [this] { show_pdf_dialog(false); });
     connect(print_collection_action, &QAction::triggered, this, [this] { print_dialog(true); });
     connect(pdf_collection_action, &QAction::triggered, this, [this] { show_pdf_dialog(true); });
+    connect(new_worksheet_action, &QAction::triggered, this, &MainWindow::show_new_worksheet_dialog);
     QMenu *output_menu = menuBar()->addMenu(QLatin1Char('&') + K::output_menu);
     output_menu->addAction(save_action);
     output_menu->addSeparator();
     output_menu->addActions({print_action, pdf_action, field_explanations_action});
     output_menu->addSeparator();
-    output_menu->addActions({print_collection_action, pdf_collection_action});
+    output_menu->addActions({print_collection_action, pdf_collection_action, new_worksheet_action});
 
     // Moving on from a solved puzzle leaves the solution for the next
     // puzzle, so the collection's entries work in both states.

@@ -35,7 +35,14 @@ CommandLine read_without_display(int argc, char *argv[])
 // Writes the pages; false, with the reason said, when it cannot.
 bool write_pdf(const CommandLine &command_line)
 {
-    const PuzzleFile file = PuzzleFile::read(command_line.puzzle_file);
+    // New puzzles for --generate, or those of the file.
+    const bool generated = command_line.level != 0;
+    const quint64 first_number = generated ? first_generated_number(command_line) : 0;
+    PuzzleFile file;
+    if (generated)
+        file.status = PuzzleFile::Status::loaded;
+    else
+        file = PuzzleFile::read(command_line.puzzle_file);
     switch (file.status) {
     case PuzzleFile::Status::loaded:
         break;
@@ -60,21 +67,27 @@ bool write_pdf(const CommandLine &command_line)
         K::PrintedPages pages(writer);
         BazeZnalosti::Sudoku solver;
         const PuzzleCollection &collection = file.collection;
-        if (collection.size() > 1) {
+        const std::size_t puzzles = generated ? static_cast<std::size_t>(command_line.count) : collection.size();
+        if (puzzles > 1 || generated) {
             // A worksheet, and after it each puzzle's own pages when the
             // explanations are asked for.
             bool readable = true;
+            const auto puzzle_at = [&](std::size_t index) {
+                return generated ? BazeZnalosti::generate_puzzle(static_cast<BazeZnalosti::Level>(command_line.level),
+                                                                 first_number + index)
+                                 : collection.puzzle(index);
+            };
             const auto report_of = [&](std::size_t index,
                                        bool with_fields) -> std::optional<VysvetlovaciModul::PuzzleStory> {
-                const std::optional<BazeDat::Board> board = collection.puzzle(index);
+                const std::optional<BazeDat::Board> board = puzzle_at(index);
                 readable = readable && board.has_value();
                 if (!board)
                     return std::nullopt;
                 return report_puzzle(solver, *board, with_fields);
             };
             written = pages.ok()
-                && pages.add_worksheet(collection.size(), [&](std::size_t index) { return report_of(index, false); });
-            for (std::size_t index = 0; written && command_line.explanations && index < collection.size(); ++index) {
+                && pages.add_worksheet(puzzles, [&](std::size_t index) { return report_of(index, false); });
+            for (std::size_t index = 0; written && command_line.explanations && index < puzzles; ++index) {
                 const auto report = report_of(index, true);
                 written = report.has_value();
                 if (report)

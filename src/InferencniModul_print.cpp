@@ -12,29 +12,49 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
+
+#include <functional>
 
 namespace InferencniModul {
 
 namespace K = KomunikacniModul;
 
+// The puzzles of a worksheet: those of the open collection, or new ones.
+struct Worksheet
+{
+    std::size_t count = 0;
+    // Nothing when the puzzle cannot be read again.
+    std::function<std::optional<BazeDat::Board>(std::size_t index)> puzzle;
+};
+
 namespace {
 
 enum class Written { done, cancelled, failed };
 
-// The pages of the typed puzzle, or of the whole collection, on device. A
-// collection's puzzle that cannot be read again is told in the error box,
-// which counts as cancelled.
+// Far more than a class needs, few enough to be made within seconds.
+constexpr int max_worksheet_puzzles = 100;
+
+Worksheet worksheet_of(const PuzzleCollection &collection)
+{
+    return {collection.size(), [&collection](std::size_t index) { return collection.puzzle(index); }};
+}
+
+// The pages of the typed puzzle, or a worksheet, on device. A collection's
+// puzzle that cannot be read again is told in the error box, which counts
+// as cancelled.
 Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::Board &puzzle,
-                    const PuzzleCollection *collection, bool with_field_explanations)
+                    const Worksheet *worksheet, bool with_field_explanations)
 {
     K::PrintedPages pages(device);
     if (!pages.ok())
         return Written::failed;
     BazeZnalosti::Sudoku solver;
-    if (!collection) {
+    if (!worksheet) {
         pages.add_report(report_puzzle(solver, puzzle, with_field_explanations));
         return pages.finish() ? Written::done : Written::failed;
     }
@@ -42,9 +62,9 @@ Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::B
     LongTask task(window, K::preparing_document);
     bool unreadable = false;
     const bool complete = pages.add_worksheet(
-        collection->size(),
+        worksheet->count,
         [&](std::size_t index) -> std::optional<VysvetlovaciModul::PuzzleStory> {
-            const std::optional<BazeDat::Board> board = collection->puzzle(index);
+            const std::optional<BazeDat::Board> board = worksheet->puzzle(index);
             unreadable = !board;
             if (!board)
                 return std::nullopt;
@@ -73,7 +93,8 @@ void MainWindow::print_dialog(bool whole_collection)
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Written written = write_pages(printer, this, typed_puzzle(), whole_collection ? &collection : nullptr,
+    const Worksheet sheet = worksheet_of(collection);
+    const Written written = write_pages(printer, this, typed_puzzle(), whole_collection ? &sheet : nullptr,
                                         !whole_collection && field_explanations_action->isChecked());
     if (written == Written::cancelled)
         printer.abort();
@@ -81,22 +102,73 @@ void MainWindow::print_dialog(bool whole_collection)
         K::show_error_message(K::print_failed);
 }
 
-void MainWindow::show_pdf_dialog(bool whole_collection)
+namespace {
+
+// The path the user picks for a PDF, or nothing.
+QString pick_pdf_path(QWidget *window)
 {
-    if (whole_collection && !has_collection())
-        return;
-    QFileDialog dialog(this, K::pdf_dialog_title);
+    QFileDialog dialog(window, K::pdf_dialog_title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(K::pdf_filter);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+void MainWindow::show_pdf_dialog(bool whole_collection)
+{
+    if (whole_collection && !has_collection())
         return;
-    export_pdf(dialog.selectedFiles().front(), whole_collection);
+    const QString path = pick_pdf_path(this);
+    if (!path.isEmpty())
+        export_pdf(path, whole_collection);
+}
+
+void MainWindow::show_new_worksheet_dialog()
+{
+    QStringList levels;
+    for (int level = 1; level <= BazeZnalosti::NUMBER_OF_LEVELS; ++level)
+        levels << KomunikacniModul::level_menu_entry(level).remove(QLatin1Char('&'));
+    bool chosen = false;
+    const QString level = QInputDialog::getItem(this, K::new_worksheet_title, K::new_worksheet_level, levels, 1, false,
+                                                &chosen);
+    if (!chosen)
+        return;
+    const int count = QInputDialog::getInt(this, K::new_worksheet_title, K::new_worksheet_count, 8, 1,
+                                           max_worksheet_puzzles, 1, &chosen);
+    if (!chosen)
+        return;
+    const QString path = pick_pdf_path(this);
+    if (path.isEmpty())
+        return;
+    const auto picked = static_cast<BazeZnalosti::Level>(levels.indexOf(level) + 1);
+    // Numbers as a new puzzle draws them, one after the other.
+    const quint64 first = 1 + QRandomGenerator::global()->bounded(quint32(999999 - max_worksheet_puzzles));
+    export_new_worksheet(path, picked, static_cast<std::size_t>(count), first);
+}
+
+bool MainWindow::export_new_worksheet(const QString &path, BazeZnalosti::Level level, std::size_t count,
+                                      quint64 first_number)
+{
+    const Worksheet sheet{count, [level, first_number](std::size_t index) {
+                              return BazeZnalosti::generate_puzzle(level, first_number + index);
+                          }};
+    return write_pdf_file(path, &sheet, false);
 }
 
 bool MainWindow::export_pdf(const QString &path, bool whole_collection)
+{
+    const Worksheet sheet = worksheet_of(collection);
+    return write_pdf_file(path, whole_collection ? &sheet : nullptr,
+                          !whole_collection && field_explanations_action->isChecked());
+}
+
+bool MainWindow::write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations)
 {
     // As a saved puzzle is: a failed or cancelled export leaves any file
     // that was there as it was.
@@ -105,8 +177,7 @@ bool MainWindow::export_pdf(const QString &path, bool whole_collection)
     if (file.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&file);
         K::set_up_pdf(writer);
-        written = write_pages(writer, this, typed_puzzle(), whole_collection ? &collection : nullptr,
-                              !whole_collection && field_explanations_action->isChecked());
+        written = write_pages(writer, this, typed_puzzle(), worksheet, with_field_explanations);
     }
     if (written == Written::done && file.finish())
         return true;

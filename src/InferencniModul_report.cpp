@@ -3,7 +3,7 @@
 namespace InferencniModul {
 
 VysvetlovaciModul::PuzzleStory report_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
-                                              bool with_field_explanations)
+                                             bool with_field_explanations)
 {
     using Outcome = VysvetlovaciModul::PuzzleStory::Outcome;
     solver.reset_sudoku();

@@ -16,7 +16,7 @@ namespace InferencniModul {
 // left with this puzzle; the window's own solver is not to be passed while
 // the window shows a solution.
 VysvetlovaciModul::PuzzleStory report_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
-                                              bool with_field_explanations);
+                                             bool with_field_explanations);
 
 } // namespace InferencniModul
 

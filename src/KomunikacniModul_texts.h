@@ -86,6 +86,11 @@ extern const QString print_puzzle;
 extern const QString export_pdf;
 extern const QString print_collection;
 extern const QString export_collection_pdf;
+// A worksheet of new puzzles: its menu entry and the two questions asked.
+extern const QString export_new_worksheet;
+extern const QString new_worksheet_title;
+extern const QString new_worksheet_level;
+extern const QString new_worksheet_count;
 extern const QString print_field_explanations;
 extern const QString pdf_dialog_title;
 extern const QString pdf_filter;

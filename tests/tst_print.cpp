@@ -119,6 +119,7 @@ private slots:
     void printDialog();
     void failedExportKeepsTheOldFile();
     void commandLine();
+    void generatedWorksheet();
 
 private:
     QTemporaryDir dir;
@@ -405,6 +406,73 @@ void PrintTest::commandLine()
     QCOMPARE(result.exit_code, 1);
     QVERIFY2(result.errors.startsWith(QStringLiteral("Dokument PDF se nepodařilo uložit do souboru ") + nowhere + " ("),
              qPrintable(result.errors));
+}
+
+// --pdf with --generate: a worksheet of the very puzzles --generate prints
+// for the same level, count and number, four to a page, their solutions after
+// them; the same command line, the same pages.
+void PrintTest::generatedWorksheet()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
+    const QString program = QStringLiteral(SUDOKU_SOLVER);
+    const QStringList generation{QStringLiteral("--generate"), QStringLiteral("těžké"),  QStringLiteral("--count"),
+                                 QStringLiteral("6"),          QStringLiteral("--seed"), QStringLiteral("10")};
+
+    const Run printed = run(program, generation, environment);
+    QCOMPARE(printed.exit_code, 0);
+    std::vector<Board> puzzles;
+    for (const QString &line : lines_of(printed.output))
+        puzzles.push_back(Boards::parse(line.toLatin1().constData()));
+    QCOMPARE(puzzles.size(), std::size_t(6));
+
+    const QString pdf = dir.filePath(QStringLiteral("generated.pdf"));
+    const Run written = run(program, QStringList{QStringLiteral("--pdf"), pdf} + generation, environment);
+    QCOMPARE(written.errors, QString());
+    QCOMPARE(written.exit_code, 0);
+    QCOMPARE(pdf_pages(pdf), 2 + 1);
+    for (int page = 1; page <= 2; ++page) {
+        int givens = 0;
+        for (std::size_t i = static_cast<std::size_t>(page - 1) * 4; i < std::min<std::size_t>(6, page * 4); ++i)
+            givens += static_cast<int>(std::count_if(puzzles[i].begin(), puzzles[i].end(), [](int d) { return d; }));
+        QString page_digits = pdf_text(pdf, page);
+        page_digits.remove(QRegularExpression(QStringLiteral("Sudoku \\d+")));
+        page_digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        QCOMPARE(page_digits.size(), givens);
+    }
+    // The solutions' page holds every solution, as the program solves them.
+    QString solutions;
+    for (const Board &puzzle : puzzles) {
+        const auto solved = Boards::solved(puzzle);
+        QVERIFY(solved);
+        for (const auto &node : solved->graph.nodes)
+            solutions += QString::number(node.value);
+    }
+    QString solution_digits = pdf_text(pdf, 3);
+    solution_digits.remove(QRegularExpression(QStringLiteral("Řešení sudoku \\d+")));
+    solution_digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    QCOMPARE(solution_digits.size(), solutions.size());
+
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    QCOMPARE(run(program, QStringList{QStringLiteral("--pdf"), again} + generation, environment).exit_code, 0);
+    QCOMPARE(pdf_text(again), pdf_text(pdf));
+    // The window's worksheet of new puzzles: the same pages.
+    MainWindow window;
+    const QString from_window = dir.filePath(QStringLiteral("window-generated.pdf"));
+    QVERIFY(window.export_new_worksheet(from_window, BazeZnalosti::Level::hard, 6, 10));
+    QCOMPARE(pdf_text(from_window), pdf_text(pdf));
+
+    const Run unknown = run(program,
+                            {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf")),
+                             QStringLiteral("--generate"), QStringLiteral("snadné")},
+                            environment);
+    QCOMPARE(unknown.exit_code, 1);
+    QVERIFY2(unknown.errors.startsWith(QStringLiteral("Neznámá obtížnost „snadné“")), qPrintable(unknown.errors));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
 }
 
 QTEST_MAIN(PrintTest)
