@@ -11,6 +11,8 @@
 #include "modal_boxes.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -120,6 +122,7 @@ private slots:
     void failedExportKeepsTheOldFile();
     void commandLine();
     void generatedWorksheet();
+    void newWorksheetFromTheMenu();
 
 private:
     QTemporaryDir dir;
@@ -473,6 +476,37 @@ void PrintTest::generatedWorksheet()
     QCOMPARE(unknown.exit_code, 1);
     QVERIFY2(unknown.errors.startsWith(QStringLiteral("Neznámá obtížnost „snadné“")), qPrintable(unknown.errors));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
+}
+
+// The menu entry asks for the level, the count and the PDF, as a user answers
+// them: a worksheet of that many puzzles of that level.
+void PrintTest::newWorksheetFromTheMenu()
+{
+    MainWindow window;
+    const QString pdf = dir.filePath(QStringLiteral("menu-worksheet.pdf"));
+    QStringList asked;
+    ModalBoxes::closing([&] { window.new_worksheet_action->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+                                asked << input->labelText();
+                                if (input->inputMode() == QInputDialog::IntInput)
+                                    input->setIntValue(5);
+                                else
+                                    input->setTextValue(QStringLiteral("Velmi těžké"));
+                                input->accept();
+                            } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                                files->selectFile(pdf);
+                                static_cast<QDialog *>(files)->accept();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(asked, (QStringList{QStringLiteral("Obtížnost:"), QStringLiteral("Počet sudoku:")}));
+    QCOMPARE(pdf_pages(pdf), 2 + 1);
+    const QString words = words_of(pdf_text(pdf));
+    QVERIFY(words.contains(QStringLiteral("Sudoku 5")));
+    QVERIFY(!words.contains(QStringLiteral("Sudoku 6")));
+    QVERIFY(words.contains(QStringLiteral("Řešení sudoku 5")));
 }
 
 QTEST_MAIN(PrintTest)

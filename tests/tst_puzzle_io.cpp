@@ -157,12 +157,13 @@ void PuzzleInOutTest::menuEntries()
         {window.field_explanations_action, QStringLiteral("Tisknout i vysvětlení všech polí"), QKeySequence()},
         {window.print_collection_action, QStringLiteral("Tisk sbírky jako pracovního listu…"), QKeySequence()},
         {window.pdf_collection_action, QStringLiteral("Exportovat sbírku do PDF jako pracovní list…"), QKeySequence()},
+        {window.new_worksheet_action, QStringLiteral("Exportovat pracovní list nových sudoku do PDF…"), QKeySequence()},
     };
     QList<QAction *> output;
     for (QAction *action : menus[2]->menu()->actions())
         if (!action->isSeparator())
             output << action;
-    QCOMPARE(output.size(), 6);
+    QCOMPARE(output.size(), 7);
     for (const Entry &entry : expected) {
         QCOMPARE(entry.action->text(), entry.text);
         QCOMPARE(entry.action->shortcut(), entry.keys);
