@@ -310,6 +310,19 @@ bool related(int a, int b)
     return a != b && (a / 9 == b / 9 || a % 9 == b % 9 || (a / 27 == b / 27 && (a % 9) / 3 == (b % 9) / 3));
 }
 
+std::vector<int> free_digits(const Board &board, int field)
+{
+    std::vector<int> digits;
+    for (int digit = 1; digit <= 9; ++digit) {
+        bool free = true;
+        for (int other = 0; other < 81 && free; ++other)
+            free = !(Boards::related(field, other) && board[static_cast<std::size_t>(other)] == digit);
+        if (free)
+            digits.push_back(digit);
+    }
+    return digits;
+}
+
 Board random_consistent_board(std::mt19937 &random, int digits)
 {
     // Digits dropped one by one into random fields where they break no rule;

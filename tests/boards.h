@@ -109,6 +109,10 @@ QString compare_searches(const BazeZnalosti::Sudoku &guarded, const BazeZnalosti
 
 // True when two distinct fields share a row, a column or a box.
 bool related(int a, int b);
+// The digits that no field related to field holds on board, ascending: a
+// field's candidates counted by the rules alone, apart from the knowledge
+// base. The field's own digit does not count.
+std::vector<int> free_digits(const Board &board, int field);
 
 // Random boards for property tests.
 Board random_solution(std::mt19937 &random);

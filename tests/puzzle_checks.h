@@ -104,18 +104,7 @@ inline std::vector<Board> all_solutions(const Board &puzzle, std::size_t limit)
 }
 
 // The digits the rules leave to a field of a board.
-inline std::vector<int> candidates(const Board &board, int field)
-{
-    std::vector<int> digits;
-    for (int digit = 1; digit <= 9; ++digit) {
-        bool free = true;
-        for (int other = 0; other < 81 && free; ++other)
-            free = !(Boards::related(field, other) && board[static_cast<std::size_t>(other)] == digit);
-        if (free)
-            digits.push_back(digit);
-    }
-    return digits;
-}
+inline std::vector<int> candidates(const Board &board, int field) { return Boards::free_digits(board, field); }
 
 // Whether filling, again and again, some empty field that has one candidate
 // solves the puzzle.

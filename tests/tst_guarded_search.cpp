@@ -19,15 +19,7 @@ namespace {
 
 CandidateList candidates(const Board &board, int field)
 {
-    std::vector<int> digits;
-    for (int digit = 1; digit <= 9; ++digit) {
-        bool free = true;
-        for (int other = 0; other < 81 && free; ++other)
-            free = !(Boards::related(field, other) && board[static_cast<std::size_t>(other)] == digit);
-        if (free)
-            digits.push_back(digit);
-    }
-    return CandidateList::fromDigits(digits);
+    return CandidateList::fromDigits(Boards::free_digits(board, field));
 }
 
 // Replays a stack from the given digits and checks, record by record, what

@@ -58,15 +58,7 @@ CandidateList counted_candidates(const Board &board, int field)
 {
     if (board[static_cast<std::size_t>(field)] != 0)
         return {};
-    std::vector<int> digits;
-    for (int digit = 1; digit <= 9; ++digit) {
-        bool free = true;
-        for (int other = 0; other < 81 && free; ++other)
-            free = !(Boards::related(field, other) && board[static_cast<std::size_t>(other)] == digit);
-        if (free)
-            digits.push_back(digit);
-    }
-    return CandidateList::fromDigits(digits);
+    return CandidateList::fromDigits(Boards::free_digits(board, field));
 }
 
 FieldSet clashing(const Board &board)

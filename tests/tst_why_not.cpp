@@ -29,17 +29,9 @@ namespace {
 // The digits that no related field holds; none for a filled field.
 std::vector<int> candidates(const Board &board, int field)
 {
-    std::vector<int> digits;
     if (board[static_cast<std::size_t>(field)] != 0)
-        return digits;
-    for (int digit = 1; digit <= 9; ++digit) {
-        bool free = true;
-        for (int other = 0; other < 81 && free; ++other)
-            free = !(Boards::related(field, other) && board[static_cast<std::size_t>(other)] == digit);
-        if (free)
-            digits.push_back(digit);
-    }
-    return digits;
+        return {};
+    return Boards::free_digits(board, field);
 }
 
 int field_of(const QString &coordinate)
