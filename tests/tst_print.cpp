@@ -440,7 +440,8 @@ void PrintTest::generatedWorksheet()
     QCOMPARE(pdf_pages(pdf), 2 + 1);
     for (int page = 1; page <= 2; ++page) {
         int givens = 0;
-        for (std::size_t i = static_cast<std::size_t>(page - 1) * 4; i < std::min<std::size_t>(6, page * 4); ++i)
+        for (std::size_t i = static_cast<std::size_t>(page - 1) * 4;
+             i < std::min<std::size_t>(6, static_cast<std::size_t>(page) * 4); ++i)
             givens += static_cast<int>(std::count_if(puzzles[i].begin(), puzzles[i].end(), [](int d) { return d; }));
         QString page_digits = pdf_text(pdf, page);
         page_digits.remove(QRegularExpression(QStringLiteral("Sudoku \\d+")));
