@@ -36,15 +36,6 @@ namespace {
 
 using Fields = QList<int>;
 
-Fields fields_with(MainWindow &window, Mark mark)
-{
-    Fields fields;
-    for (int i = 0; i < 81; ++i)
-        if (cell(window, i)->mark() == mark)
-            fields << i;
-    return fields;
-}
-
 Fields framed_fields(MainWindow &window)
 {
     Fields fields;
@@ -57,19 +48,7 @@ Fields framed_fields(MainWindow &window)
 QString status(MainWindow &window) { return window.status_message->text(); }
 
 // Whether the cell, as drawn, shows a pixel of about this colour.
-bool draws(QWidget *widget, const QColor &color)
-{
-    const QImage image = widget->grab().toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green())
-                    + std::abs(pixel.blue() - color.blue())
-                < 40)
-                return true;
-        }
-    return false;
-}
+bool draws(QWidget *widget, const QColor &color) { return image_draws(widget->grab().toImage(), color, 40); }
 
 // The sample puzzle with one given digit changed so that no rule breaks but
 // no solution is left.

@@ -25,19 +25,7 @@ namespace K = KomunikacniModul;
 
 namespace {
 
-bool draws(QWidget *widget, const QColor &colour)
-{
-    const QImage image = widget->grab().toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
-                    + std::abs(pixel.blue() - colour.blue())
-                < 24)
-                return true;
-        }
-    return false;
-}
+bool draws(QWidget *widget, const QColor &colour) { return image_draws(widget->grab().toImage(), colour, 24); }
 
 void load_sample(MainWindow &window)
 {

@@ -25,35 +25,7 @@ Q_DECLARE_METATYPE(Mark)
 
 namespace {
 
-// WCAG 2's relative luminance of an sRGB colour, and the contrast ratio of
-// two colours.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast_ratio(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-bool draws(const QImage &image, const QColor &colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
-                    + std::abs(pixel.blue() - colour.blue())
-                < 24)
-                return true;
-        }
-    return false;
-}
+bool draws(const QImage &image, const QColor &colour) { return image_draws(image, colour, 24); }
 
 // The image as a deuteranope sees it (Machado, Oliveira and Fernandes 2009,
 // full severity), then in grey: what is left when colour is not told apart.

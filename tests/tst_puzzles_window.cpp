@@ -40,15 +40,6 @@ namespace {
 
 using Fields = QList<int>;
 
-Fields fields_with(MainWindow &window, Mark mark)
-{
-    Fields fields;
-    for (int i = 0; i < 81; ++i)
-        if (cell(window, i)->mark() == mark)
-            fields << i;
-    return fields;
-}
-
 Fields fields_of(const BazeZnalosti::FieldSet &set)
 {
     Fields fields;
@@ -64,34 +55,10 @@ QString note(MainWindow &window) { return window.puzzle_note->text(); }
 // colour.
 bool draws(QWidget *widget, const QColor &color, const QRect &part)
 {
-    const QImage image = widget->grab().toImage();
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green())
-                    + std::abs(pixel.blue() - color.blue())
-                < 30)
-                return true;
-        }
-    return false;
+    return image_draws(widget->grab().toImage(), color, 30, part);
 }
 
 bool draws(QWidget *widget, const QColor &color) { return draws(widget, color, widget->rect()); }
-
-// The contrast ratio of two colours as the Web Content Accessibility
-// Guidelines define it.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &color) {
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-    };
-    const double first = luminance(a) + 0.05;
-    const double second = luminance(b) + 0.05;
-    return std::max(first, second) / std::min(first, second);
-}
 
 const QColor second_solution_color(0x6a, 0x1b, 0x9a);
 const QColor removable_color(0x00, 0x5a, 0x4e);
@@ -391,8 +358,8 @@ void PuzzlesWindowTest::smallestSetToBlame()
 void PuzzlesWindowTest::marksReadWithoutColour()
 {
     for (const QColor &color : {second_solution_color, removable_color, smallest_blame_color}) {
-        QVERIFY2(contrast(color, Qt::white) >= 4.5, qPrintable(color.name()));
-        QVERIFY2(contrast(color, QColor(0xad, 0xd8, 0xe6)) >= 4.5, qPrintable(color.name()));
+        QVERIFY2(contrast_ratio(color, Qt::white) >= 4.5, qPrintable(color.name()));
+        QVERIFY2(contrast_ratio(color, QColor(0xad, 0xd8, 0xe6)) >= 4.5, qPrintable(color.name()));
     }
     MainWindow window;
     window.show();

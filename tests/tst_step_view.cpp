@@ -86,19 +86,7 @@ QString description(MainWindow &window, int field)
 }
 
 // Whether the cell, as drawn, shows a pixel of about this colour.
-bool draws(QWidget *widget, const QColor &color)
-{
-    const QImage image = widget->grab().toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green())
-                    + std::abs(pixel.blue() - color.blue())
-                < 30)
-                return true;
-        }
-    return false;
-}
+bool draws(QWidget *widget, const QColor &color) { return image_draws(widget->grab().toImage(), color, 30); }
 
 // A window with the board typed in and solved, shown and active so that
 // keys reach it.

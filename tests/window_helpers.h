@@ -7,10 +7,16 @@
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 #include <QStringList>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace WindowHelpers {
 
@@ -19,6 +25,48 @@ using InferencniModul::MainWindow;
 inline KomunikacniModul::SudokuCell *cell(MainWindow &window, int index)
 {
     return window.scene->text_boxes[static_cast<std::size_t>(index)];
+}
+
+// The fields whose cells carry the mark.
+inline QList<int> fields_with(MainWindow &window, KomunikacniModul::SudokuCell::Mark mark)
+{
+    QList<int> fields;
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
+        if (cell(window, i)->mark() == mark)
+            fields << i;
+    return fields;
+}
+
+// Whether part of the image (all of it when part is empty) holds a pixel
+// whose red, green and blue differ from colour's by less than tolerance in
+// all.
+inline bool image_draws(const QImage &image, const QColor &colour, int tolerance, const QRect &part = QRect())
+{
+    const QRect area = part.isNull() ? image.rect() : part;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue())
+                < tolerance)
+                return true;
+        }
+    return false;
+}
+
+// WCAG 2's contrast ratio of two sRGB colours, from their relative
+// luminance.
+inline double contrast_ratio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Types the board's digits into the cells.
