@@ -6,6 +6,7 @@
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 #include "modal_boxes.h"
+#include "window_helpers.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 using InferencniModul::MainWindow;
+
+using WindowHelpers::type;
 
 namespace {
 
@@ -38,18 +41,6 @@ private:
 QString ascii_digit(int d) { return QString(QChar(u'0' + d)); }
 QString arabic_indic_digit(int d) { return QString(QChar(0x0660 + d)); }
 QString extended_arabic_indic_digit(int d) { return QString(QChar(0x06F0 + d)); }
-
-// Types text as a keyboard would: an ASCII character by its key, any other as
-// the text of a key Qt has no code for, as an Arabic keyboard sends it.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80)
-            QTest::keyClick(widget, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
-}
 
 } // namespace
 

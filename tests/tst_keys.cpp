@@ -36,18 +36,6 @@ void load_sample(MainWindow &window)
 
 QWidget *focus() { return QApplication::focusWidget(); }
 
-// Typed as a keyboard would send it: an ASCII character by its key, any
-// other as the text of a key Qt has no code for.
-void type(QWidget *widget, const QString &text)
-{
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80)
-            QTest::keyClick(widget, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
-}
-
 } // namespace
 
 class KeysTest : public QObject

@@ -37,6 +37,18 @@ inline QList<int> fields_with(MainWindow &window, KomunikacniModul::SudokuCell::
     return fields;
 }
 
+// Types text as a keyboard would: an ASCII character by its key, any other as
+// the text of a key Qt has no code for, as an Arabic keyboard sends it.
+inline void type(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(widget, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
 // Whether part of the image (all of it when part is empty) holds a pixel
 // whose red, green and blue differ from colour's by less than tolerance in
 // all.
