@@ -52,7 +52,7 @@ Board mistyped(const QString &name)
             Board board = puzzle;
             board[field] = digit;
             if (digit != puzzle[field] && !BazeZnalosti::clashing_fields(board).any()
-                && !BazeZnalosti::CompletionTest::exists(board))
+                && !BazeZnalosti::ExactCompletionTest::exists(board))
                 return board;
         }
     }
@@ -77,7 +77,7 @@ void BM_QuestionsOfASet(benchmark::State &state)
     std::vector<double> blame_times, count_times;
     for (auto _ : state) {
         for (const Board &board : boards) {
-            const bool solvable = BazeZnalosti::CompletionTest::exists(board);
+            const bool solvable = BazeZnalosti::ExactCompletionTest::exists(board);
             const auto start = std::chrono::steady_clock::now();
             if (solvable)
                 benchmark::DoNotOptimize(sudoku.count_solutions(board));

@@ -221,12 +221,12 @@ std::vector<Board> mistyped_boards(int wrong, int count)
                 continue;
             Board next = board;
             next[field] = digit;
-            if (BazeZnalosti::CompletionTest::givens_clash(next))
+            if (BazeZnalosti::ExactCompletionTest::givens_clash(next))
                 continue;
             board = next;
             ++changed;
         }
-        if (!BazeZnalosti::CompletionTest::exists(board) && sudoku.givens_to_blame(board).none())
+        if (!BazeZnalosti::ExactCompletionTest::exists(board) && sudoku.givens_to_blame(board).none())
             boards.push_back(board);
     }
     return boards;

@@ -37,7 +37,7 @@ Board neighbour(std::mt19937 &random, const Board &board)
     const std::size_t field = fields[draw(random, fields.size())];
     Board next = board;
     next[field] = removing ? 0 : static_cast<int>(draw(random, NUMBER_OF_COLORS)) + 1;
-    return BazeZnalosti::CompletionTest::givens_clash(next) ? board : next;
+    return BazeZnalosti::ExactCompletionTest::givens_clash(next) ? board : next;
 }
 
 } // namespace

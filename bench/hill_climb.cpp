@@ -34,7 +34,7 @@ Board neighbour(std::mt19937 &random, const Board &board)
     const std::size_t field = fields[static_cast<std::size_t>(draw(random, int(fields.size())))];
     Board next = board;
     next[field] = removing ? 0 : draw(random, NUMBER_OF_COLORS) + 1;
-    return BazeZnalosti::CompletionTest::givens_clash(next) ? board : next;
+    return BazeZnalosti::ExactCompletionTest::givens_clash(next) ? board : next;
 }
 
 } // namespace

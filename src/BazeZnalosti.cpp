@@ -199,16 +199,27 @@ void Sudoku::add_grid_to_nodes()
 
 // --- Loading, checking, resetting ----------------------------------------
 
-void Sudoku::fill_graph_with_given_information()
+void Sudoku::fill_graph_with_given_information() { load(BazeDat::sudoku); }
+
+void Sudoku::load(const Board &puzzle)
 {
     number_of_filled_fields = 0;
-    for (std::size_t i = 0; i < BazeDat::sudoku.size(); ++i) {
+    for (std::size_t i = 0; i < puzzle.size(); ++i) {
         Node &node = graph.nodes[i];
-        node.value = BazeDat::sudoku[i];
+        node.value = puzzle[i];
         node.defined = node.value != 0;
         if (node.defined)
             ++number_of_filled_fields;
     }
+}
+
+Sudoku::Outcome Sudoku::solve(const Board &puzzle)
+{
+    reset_sudoku();
+    load(puzzle);
+    if (!control_input_data())
+        return Outcome::rules_broken;
+    return find_solution_of_sudoku() ? Outcome::solved : Outcome::no_solution;
 }
 
 bool Sudoku::control_input_data() const

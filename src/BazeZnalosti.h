@@ -260,7 +260,7 @@ class Sudoku;
 // solution for a puzzle that has one, the setter's fields for one with one
 // solution, the second solution and the proposal for one with more, the
 // givens to blame for one without (and whose givens do not clash).
-struct PuzzleReport
+struct PuzzleExamination
 {
     BazeDat::Board puzzle{};
     FieldSet clashes;
@@ -279,7 +279,7 @@ struct PuzzleReport
 };
 // Solves the puzzle on sudoku (the working board untouched) and asks every
 // question about it; leaves the solver reset.
-PuzzleReport examine_puzzle(Sudoku &sudoku, const BazeDat::Board &puzzle, const KeepGoing &keep_going = {});
+PuzzleExamination examine_puzzle(Sudoku &sudoku, const BazeDat::Board &puzzle, const KeepGoing &keep_going = {});
 
 class Sudoku
 {
@@ -297,6 +297,12 @@ public:
     void fill_graph_with_given_information();
     bool control_input_data() const;
     bool find_solution_of_sudoku();
+    // A puzzle solved apart from the working board, which stays as it is:
+    // loaded into the nodes as the fill loads the working board, checked
+    // against the rules, then searched. Resets the solver first; afterwards
+    // it holds what the check and the search left, as after those three.
+    enum class Outcome { solved, rules_broken, no_solution };
+    Outcome solve(const BazeDat::Board &puzzle);
     void reset_sudoku();
     QString toStr() const;
 
@@ -348,6 +354,7 @@ public:
     const SearchStatistics &statistics() const;
 
 private:
+    void load(const BazeDat::Board &puzzle);
     void graph_init();
     void add_grid_to_nodes();
 

@@ -41,7 +41,7 @@ struct ExactState
     std::uint32_t clean_units = 0;
 };
 
-using Outcome = CompletionTest::Outcome;
+using Outcome = ExactCompletionTest::Outcome;
 
 class ExactSearch
 {
@@ -195,7 +195,7 @@ private:
 
 } // namespace
 
-std::optional<Board> CompletionTest::find(const Board &partial)
+std::optional<Board> ExactCompletionTest::find(const Board &partial)
 {
     if (std::any_of(partial.begin(), partial.end(), [](int digit) { return digit < 0 || digit > NUMBER_OF_COLORS; }))
         return std::nullopt;
@@ -205,9 +205,9 @@ std::optional<Board> CompletionTest::find(const Board &partial)
     return find_colouring(partial);
 }
 
-bool CompletionTest::givens_clash(const Board &partial) { return clashing_fields(partial).any(); }
+bool ExactCompletionTest::givens_clash(const Board &partial) { return clashing_fields(partial).any(); }
 
-std::optional<Board> CompletionTest::find_colouring(const Board &partial)
+std::optional<Board> ExactCompletionTest::find_colouring(const Board &partial)
 {
     const BoundedAnswer answer = find_colouring_within(partial, UINT64_MAX);
     if (answer.outcome != Outcome::found)
@@ -215,7 +215,8 @@ std::optional<Board> CompletionTest::find_colouring(const Board &partial)
     return answer.board;
 }
 
-CompletionTest::BoundedAnswer CompletionTest::find_colouring_within(const Board &partial, std::uint64_t node_budget)
+ExactCompletionTest::BoundedAnswer ExactCompletionTest::find_colouring_within(const Board &partial,
+                                                                              std::uint64_t node_budget)
 {
     BoundedAnswer answer;
     ExactState state;

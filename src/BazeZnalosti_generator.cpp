@@ -88,7 +88,7 @@ Board random_full_board(Dice &dice)
             ++placed;
         }
         const auto answer = HallCompletionTest::find_within(board, COMPLETION_NODE_BUDGET);
-        if (answer.outcome == CompletionTest::Outcome::found)
+        if (answer.outcome == ExactCompletionTest::Outcome::found)
             return answer.board;
     }
 }
@@ -132,7 +132,7 @@ Board renamed(const Board &puzzle, const std::array<int, NUMBER_OF_COLORS> &name
 
 Rating rating_of(Sudoku &sudoku, const Board &puzzle)
 {
-    solve_apart(sudoku, puzzle);
+    sudoku.solve(puzzle);
     const Rating rating = rate(sudoku.stack);
     sudoku.reset_sudoku();
     return rating;

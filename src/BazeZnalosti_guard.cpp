@@ -49,21 +49,21 @@ bool Sudoku::may_ask() const
 std::optional<Board> Sudoku::completion_of(const Board &board)
 {
     ++state->statistics.completion_tests;
-    const auto answer = CompletionTest::find_colouring_within(board, EXACT_NODE_BUDGET);
+    const auto answer = ExactCompletionTest::find_colouring_within(board, EXACT_NODE_BUDGET);
     std::uint64_t work = answer.nodes * EXACT_NODE_COST;
     std::optional<Board> solution;
-    CompletionTest::Outcome outcome = answer.outcome;
-    if (outcome == CompletionTest::Outcome::found) {
+    ExactCompletionTest::Outcome outcome = answer.outcome;
+    if (outcome == ExactCompletionTest::Outcome::found) {
         solution = answer.board;
-    } else if (outcome == CompletionTest::Outcome::gave_up && !CompletionTest::givens_clash(board)) {
+    } else if (outcome == ExactCompletionTest::Outcome::gave_up && !ExactCompletionTest::givens_clash(board)) {
         ++state->statistics.hall_questions;
         const auto hall = HallCompletionTest::find_within(board, HALL_NODE_BUDGET);
         work += hall.nodes * HALL_NODE_COST;
         outcome = hall.outcome;
-        if (outcome == CompletionTest::Outcome::found)
+        if (outcome == ExactCompletionTest::Outcome::found)
             solution = hall.board;
     }
-    if (outcome == CompletionTest::Outcome::gave_up) {
+    if (outcome == ExactCompletionTest::Outcome::gave_up) {
         SatCompletionTest &sat = state->sat;
         const std::uint64_t conflicts_before = sat.conflicts();
         ++state->statistics.sat_questions;

@@ -36,7 +36,7 @@ struct HallState
     int empty_fields = 0;
 };
 
-using Outcome = CompletionTest::Outcome;
+using Outcome = ExactCompletionTest::Outcome;
 
 // Whether the empty fields of a unit, with these candidates, can take its
 // missing digits one each: a matching found by augmenting paths (Kuhn's
@@ -240,12 +240,12 @@ private:
 
 } // namespace
 
-CompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &partial, const Exclusions &excluded,
-                                                              std::uint64_t node_budget)
+ExactCompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &partial, const Exclusions &excluded,
+                                                                   std::uint64_t node_budget)
 {
-    CompletionTest::BoundedAnswer answer;
+    ExactCompletionTest::BoundedAnswer answer;
     if (std::any_of(partial.begin(), partial.end(), [](int digit) { return digit < 0 || digit > NUMBER_OF_COLORS; })
-        || CompletionTest::givens_clash(partial))
+        || ExactCompletionTest::givens_clash(partial))
         return answer;
     HallState state;
     for (std::size_t field = 0; field < partial.size(); ++field)
@@ -268,7 +268,7 @@ CompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &parti
     return answer;
 }
 
-CompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &partial, std::uint64_t node_budget)
+ExactCompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &partial, std::uint64_t node_budget)
 {
     return find_within(partial, Exclusions{}, node_budget);
 }

@@ -20,7 +20,7 @@ namespace BazeZnalosti {
 // question takes seconds; the guarded search therefore asks it within a node
 // budget and leaves the rest to SatCompletionTest. Tests use it as an
 // independent second opinion.
-class CompletionTest
+class ExactCompletionTest
 {
 public:
     // A full valid board that keeps every digit of partial, or nothing when
@@ -47,7 +47,7 @@ public:
 };
 
 // The exact test the questions about a puzzle ask first, for boards whose
-// givens are apart: a search like CompletionTest's that also checks, at every
+// givens are apart: a search like ExactCompletionTest's that also checks, at every
 // node, that every unit's missing digits can still be matched to its empty
 // fields (Hall's condition). That check refuses most boards without a
 // solution within a few nodes. Exclusions keep digits off fields beyond the
@@ -62,9 +62,9 @@ public:
     // A full valid board that keeps every digit of partial and avoids the
     // exclusions, searched for within node_budget nodes. Nothing found also
     // when the given digits clash.
-    static CompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, const Exclusions &excluded,
-                                                     std::uint64_t node_budget);
-    static CompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, std::uint64_t node_budget);
+    static ExactCompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, const Exclusions &excluded,
+                                                          std::uint64_t node_budget);
+    static ExactCompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, std::uint64_t node_budget);
 };
 
 // The same questions answered by the SAT solver CaDiCaL: usually in tens of

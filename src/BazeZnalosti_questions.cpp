@@ -22,11 +22,11 @@ std::optional<Board> PuzzleQuestions::ask(const Board &partial, const HallComple
     const auto answer = HallCompletionTest::find_within(partial, excluded, HALL_NODE_BUDGET);
     counted.hall_nodes += answer.nodes;
     switch (answer.outcome) {
-    case CompletionTest::Outcome::found:
+    case ExactCompletionTest::Outcome::found:
         return answer.board;
-    case CompletionTest::Outcome::none:
+    case ExactCompletionTest::Outcome::none:
         return std::nullopt;
-    case CompletionTest::Outcome::gave_up:
+    case ExactCompletionTest::Outcome::gave_up:
         break;
     }
     ++counted.sat_questions;

@@ -37,11 +37,6 @@ private:
     QuestionFigures &counted;
 };
 
-// Loads puzzle into the solver's nodes as the fill from the working board
-// would, without touching the working board, checks it and searches; the
-// search's result, false also when the givens clash.
-bool solve_apart(Sudoku &sudoku, const BazeDat::Board &puzzle);
-
 } // namespace BazeZnalosti
 
 #endif // BAZEZNALOSTI_QUESTIONS_H

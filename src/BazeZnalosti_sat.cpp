@@ -211,7 +211,7 @@ std::optional<Board> SatCompletionTest::find(const Board &partial)
 {
     if (std::any_of(partial.begin(), partial.end(), [](int value) { return value < 0 || value > NUMBER_OF_COLORS; }))
         return std::nullopt;
-    if (CompletionTest::givens_clash(partial))
+    if (ExactCompletionTest::givens_clash(partial))
         return std::nullopt;
     Solver &s = solver();
     s.assume_apart(partial);
@@ -221,7 +221,7 @@ std::optional<Board> SatCompletionTest::find(const Board &partial)
 std::optional<Board> SatCompletionTest::find_colouring(const Board &partial)
 {
     Solver &s = solver();
-    if (CompletionTest::givens_clash(partial))
+    if (ExactCompletionTest::givens_clash(partial))
         s.assume_clashing(partial);
     else
         s.assume_apart(partial);
@@ -233,7 +233,7 @@ std::optional<Board> SatCompletionTest::find_excluding(const Board &partial,
 {
     if (std::any_of(partial.begin(), partial.end(), [](int value) { return value < 0 || value > NUMBER_OF_COLORS; }))
         return std::nullopt;
-    if (CompletionTest::givens_clash(partial))
+    if (ExactCompletionTest::givens_clash(partial))
         return std::nullopt;
     Solver &s = solver();
     s.assume_apart(partial);
@@ -252,7 +252,7 @@ std::optional<Board> SatCompletionTest::find_other(const Board &partial, const B
 {
     if (std::any_of(partial.begin(), partial.end(), [](int value) { return value < 0 || value > NUMBER_OF_COLORS; }))
         return std::nullopt;
-    if (CompletionTest::givens_clash(partial))
+    if (ExactCompletionTest::givens_clash(partial))
         return std::nullopt;
     bool any_empty = false;
     bool any_undecided = false; // an empty field for which solution has no digit

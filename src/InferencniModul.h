@@ -10,6 +10,7 @@
 #include "BazeZnalosti.h"
 #include "InferencniModul_history.h"
 #include "InferencniModul_long_task.h"
+#include "InferencniModul_pasted_text.h"
 #include "InferencniModul_puzzle_file.h"
 #include "KomunikacniModul.h"
 
@@ -75,7 +76,7 @@ struct CommandLine
 // arguments as QCoreApplication::arguments() gives them, the program first.
 CommandLine read_command_line(const QStringList &arguments);
 
-// Prints the puzzles --generate asks for, or the report of every puzzle of
+// Prints the puzzles --generate asks for, or the examination of every puzzle of
 // the file --check names, to standard output; returns the exit code.
 int run_without_window(const CommandLine &command_line);
 // The number of the first puzzle --generate makes: the one --seed gives, or
@@ -313,7 +314,7 @@ private:
     void show_blamed_fields(const BazeZnalosti::FieldSet &blamed);
     void create_puzzle_controls();
     // After a solve: the rating, and the setter's marks and notes.
-    void report_solution(BazeZnalosti::Sudoku::Solutions solutions);
+    void show_solution_notes(BazeZnalosti::Sudoku::Solutions solutions);
     // The setter's marks of the solution shown: the givens that could go, or
     // the shown solution and another one where they differ. Shown again
     // whenever the solved board is.

@@ -81,9 +81,10 @@ int check(const CommandLine &command_line)
                 return;
             }
             int rounds = 0;
-            const auto report = BazeZnalosti::examine_puzzle(sudoku, *line.board,
-                                                             [&rounds] { return ++rounds <= smallest_blame_rounds; });
-            write_line(report_json(report, line.line));
+            const auto examination = BazeZnalosti::examine_puzzle(sudoku, *line.board, [&rounds] {
+                return ++rounds <= smallest_blame_rounds;
+            });
+            write_line(examination_json(examination, line.line));
         });
     std::fflush(stdout);
     if (!read)

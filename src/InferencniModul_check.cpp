@@ -5,6 +5,7 @@
 
 #include "InferencniModul_check.h"
 
+#include "InferencniModul_pasted_text.h"
 #include "InferencniModul_puzzle_file.h"
 #include "KomunikacniModul_texts.h"
 
@@ -23,7 +24,7 @@ namespace {
 // any form the window reads; a larger one is a collection or a nine-row
 // puzzle file.
 constexpr qint64 whole_file_limit = 64 * 1024;
-// Of a line that is no puzzle, this many bytes are kept for the report.
+// Of a line that is no puzzle, this many bytes are kept for the examination.
 constexpr int kept_line_bytes = 256;
 
 // Cuts bytes into lines at LF, CRLF or a lone CR, whatever the pieces they
@@ -209,7 +210,7 @@ bool read_puzzles_to_check(QIODevice &device, const QString &path, const std::fu
 
     if (!path.isEmpty()) {
         // A puzzle of nine rows is one puzzle; a collection is read below,
-        // line by line, so that a line that is no puzzle gets its report.
+        // line by line, so that a line that is no puzzle gets its examination.
         const PuzzleFile file = PuzzleFile::read(path);
         if (file.status == PuzzleFile::Status::loaded && file.collection.empty()) {
             take({0, file.board, QString()});
@@ -233,41 +234,41 @@ bool read_puzzles_to_check(QIODevice &device, const QString &path, const std::fu
     return true;
 }
 
-QByteArray report_json(const BazeZnalosti::PuzzleReport &report, int line)
+QByteArray examination_json(const BazeZnalosti::PuzzleExamination &examination, int line)
 {
     JsonObject object;
     if (line > 0)
         object.add("line", QByteArray::number(line));
-    object.add("puzzle", json_board(report.puzzle)).add("solutions", QByteArray::number(report.solutions));
-    object.add("solution", report.solution ? json_board(*report.solution) : null);
-    const auto &rating = report.rating;
+    object.add("puzzle", json_board(examination.puzzle)).add("solutions", QByteArray::number(examination.solutions));
+    object.add("solution", examination.solution ? json_board(*examination.solution) : null);
+    const auto &rating = examination.rating;
     object.add("level", rating ? json_string(KomunikacniModul::level_word(static_cast<int>(rating->level))) : null)
         .add("wrong_choices", rating ? QByteArray::number(rating->wrong_choices) : null)
         .add("single_steps", rating ? QByteArray::number(rating->single_steps) : null)
         .add("choice_steps", rating ? QByteArray::number(rating->choice_steps) : null);
 
-    const bool one = report.solutions == 1;
-    object.add("minimal", report.minimal ? QByteArray(*report.minimal ? "true" : "false") : null)
-        .add("removable", one ? json_fields(report.removable) : null);
+    const bool one = examination.solutions == 1;
+    object.add("minimal", examination.minimal ? QByteArray(*examination.minimal ? "true" : "false") : null)
+        .add("removable", one ? json_fields(examination.removable) : null);
 
-    const bool several = report.solutions == 2 && report.solution && report.other_solution;
+    const bool several = examination.solutions == 2 && examination.solution && examination.other_solution;
     BazeZnalosti::FieldSet differ;
     if (several)
         for (std::size_t field = 0; field < differ.size(); ++field)
-            differ[field] = (*report.solution)[field] != (*report.other_solution)[field];
+            differ[field] = (*examination.solution)[field] != (*examination.other_solution)[field];
     QByteArrayList proposal;
-    for (const BazeZnalosti::Given &given : report.proposal)
+    for (const BazeZnalosti::Given &given : examination.proposal)
         proposal << JsonObject()
                         .add("field", json_string(KomunikacniModul::get_field_coordinate(given.field)))
                         .add("digit", QByteArray::number(given.digit))
                         .text();
     object.add("differ", several ? json_fields(differ) : null)
-        .add("other_solution", several ? json_board(*report.other_solution) : null)
+        .add("other_solution", several ? json_board(*examination.other_solution) : null)
         .add("proposal", several ? '[' + proposal.join(',') + ']' : null);
 
-    object.add("blame", report.blame ? json_fields(*report.blame) : null)
-        .add("smallest_blame", report.smallest_blame ? json_fields(*report.smallest_blame) : null)
-        .add("clashes", report.clashes.any() ? json_fields(report.clashes) : null);
+    object.add("blame", examination.blame ? json_fields(*examination.blame) : null)
+        .add("smallest_blame", examination.smallest_blame ? json_fields(*examination.smallest_blame) : null)
+        .add("clashes", examination.clashes.any() ? json_fields(examination.clashes) : null);
     return object.text();
 }
 

@@ -43,7 +43,7 @@ bool read_puzzles_to_check(QIODevice &device, const QString &path,
 
 // One line of JSON, without its line feed, about a puzzle; line is left out
 // when it is 0.
-QByteArray report_json(const BazeZnalosti::PuzzleReport &report, int line);
+QByteArray examination_json(const BazeZnalosti::PuzzleExamination &examination, int line);
 // The same for a line that holds no puzzle.
 QByteArray unreadable_line_json(int line, const QString &text);
 

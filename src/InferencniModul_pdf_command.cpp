@@ -4,7 +4,7 @@
 
 #include "InferencniModul.h"
 #include "InferencniModul_checked_file.h"
-#include "InferencniModul_report.h"
+#include "InferencniModul_printed_puzzle.h"
 #include "KomunikacniModul_print.h"
 
 #include <QCoreApplication>
@@ -77,28 +77,28 @@ bool write_pdf(const CommandLine &command_line)
                                                                  first_number + index)
                                  : collection.puzzle(index);
             };
-            const auto report_of = [&](std::size_t index,
-                                       bool with_fields) -> std::optional<VysvetlovaciModul::PuzzleStory> {
+            const auto story_of = [&](std::size_t index,
+                                      bool with_fields) -> std::optional<VysvetlovaciModul::PuzzleStory> {
                 const std::optional<BazeDat::Board> board = puzzle_at(index);
                 readable = readable && board.has_value();
                 if (!board)
                     return std::nullopt;
-                return report_puzzle(solver, *board, with_fields);
+                return story_of_puzzle(solver, *board, with_fields);
             };
             written = pages.ok()
-                && pages.add_worksheet(puzzles, [&](std::size_t index) { return report_of(index, false); });
+                && pages.add_worksheet(puzzles, [&](std::size_t index) { return story_of(index, false); });
             for (std::size_t index = 0; written && command_line.explanations && index < puzzles; ++index) {
-                const auto report = report_of(index, true);
-                written = report.has_value();
-                if (report)
-                    pages.add_report(*report, K::worksheet_puzzle(static_cast<qint64>(index + 1)));
+                const auto story = story_of(index, true);
+                written = story.has_value();
+                if (story)
+                    pages.add_story(*story, K::worksheet_puzzle(static_cast<qint64>(index + 1)));
             }
             if (!readable)
                 say_error(K::collection_changed);
         } else {
             written = pages.ok();
             if (written)
-                pages.add_report(report_puzzle(solver, file.board, command_line.explanations));
+                pages.add_story(story_of_puzzle(solver, file.board, command_line.explanations));
         }
         written = pages.finish() && written;
     }

@@ -6,7 +6,7 @@
 #include "InferencniModul.h"
 #include "InferencniModul_checked_file.h"
 #include "InferencniModul_long_task.h"
-#include "InferencniModul_report.h"
+#include "InferencniModul_printed_puzzle.h"
 #include "KomunikacniModul_print.h"
 
 #include <QAction>
@@ -55,7 +55,7 @@ Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::B
         return Written::failed;
     BazeZnalosti::Sudoku solver;
     if (!worksheet) {
-        pages.add_report(report_puzzle(solver, puzzle, with_field_explanations));
+        pages.add_story(story_of_puzzle(solver, puzzle, with_field_explanations));
         return pages.finish() ? Written::done : Written::failed;
     }
 
@@ -68,7 +68,7 @@ Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::B
             unreadable = !board;
             if (!board)
                 return std::nullopt;
-            return report_puzzle(solver, *board, false);
+            return story_of_puzzle(solver, *board, false);
         },
         [&task](std::size_t done, std::size_t total) {
             return task.step(static_cast<qint64>(done), static_cast<qint64>(total));

@@ -71,45 +71,9 @@ QByteArray puzzle_rows_text(const BazeDat::Board &board);
 // The puzzle as one line of 81 digits, 0 for an empty field, and a line feed.
 QByteArray puzzle_line_text(const BazeDat::Board &board);
 
-// What a text pasted into the board holds, read apart from any window so
-// that the window only acts on it: fills the board with a whole puzzle,
-// types a single character into the cell, or says why it did neither.
-//
-// A whole puzzle is a text as puzzles are shared: 81 characters of 0-9 and
-// "." (0 and "." empty) once white space is set aside; a grid drawn with
-// "|" between the boxes and lines of "-", "+" and "=" between them, nine
-// rows of nine such characters; or the text of a puzzle file.
-struct PastedText
-{
-    enum class Kind {
-        puzzle, // board: the puzzle
-        character, // character: one character, white space around it set aside
-        blank, // nothing but white space
-        too_long, // longer than maximum_length, and not read at all
-        foreign_character, // character: the first one that no puzzle text holds
-        bad_number, // line (from 1), piece: in a line of nine pieces, one that is no number 0-9
-        wrong_count, // fields: how many fields the text gives instead of 81
-        unreadable, // a text of the right characters and count in no form of a puzzle
-    };
-
-    // Far beyond any puzzle text, and short enough to be judged within a
-    // frame.
-    static constexpr qsizetype maximum_length = 64 * 1024;
-
-    Kind kind = Kind::unreadable;
-    BazeDat::Board board{};
-    QString character;
-    int line = 0;
-    QString piece;
-    int fields = 0;
-    qsizetype length = 0; // of the whole text
-
-    static PastedText read(const QString &text);
-};
-
-// The board of a pasted text that holds a whole puzzle; nothing for any
-// other text.
-std::optional<BazeDat::Board> puzzle_in_text(const QString &text);
+// The puzzle of a text in the nine-row form, as a file of it would load;
+// nothing when the text holds no such puzzle.
+std::optional<BazeDat::Board> nine_rows_in(QStringView text);
 
 } // namespace InferencniModul
 

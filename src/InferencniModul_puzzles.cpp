@@ -72,7 +72,7 @@ void MainWindow::load_generated_puzzle(Level level, quint64 number)
     set_status(KomunikacniModul::generated_puzzle_status(number, static_cast<int>(level)));
 }
 
-void MainWindow::report_solution(BazeZnalosti::Sudoku::Solutions solutions)
+void MainWindow::show_solution_notes(BazeZnalosti::Sudoku::Solutions solutions)
 {
     const Board puzzle = BazeDat::sudoku;
     const Board solution = solution_on(sudoku.graph);

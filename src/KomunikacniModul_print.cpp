@@ -40,11 +40,11 @@ QFont text_font(qreal points, bool bold = false)
 }
 
 // What the solve found, for the line under the grids.
-QString outcome_text(const PuzzleStory &report)
+QString outcome_text(const PuzzleStory &story)
 {
-    switch (report.outcome) {
+    switch (story.outcome) {
     case PuzzleStory::Outcome::solved:
-        return report.unique ? status_unique_solution : status_several_solutions;
+        return story.unique ? status_unique_solution : status_several_solutions;
     case PuzzleStory::Outcome::rules_broken:
         return error_bad_input;
     case PuzzleStory::Outcome::no_solution:
@@ -61,24 +61,24 @@ struct KeptSolution
     std::array<std::uint8_t, BazeDat::NUMBER_OF_TILES> digits{};
     std::bitset<BazeDat::NUMBER_OF_TILES> given;
 
-    explicit KeptSolution(const PuzzleStory &report) : outcome(report.outcome), unique(report.unique)
+    explicit KeptSolution(const PuzzleStory &story) : outcome(story.outcome), unique(story.unique)
     {
         for (std::size_t i = 0; i < digits.size(); ++i) {
-            digits[i] = static_cast<std::uint8_t>(report.solution[i]);
-            given[i] = report.puzzle[i] != 0;
+            digits[i] = static_cast<std::uint8_t>(story.solution[i]);
+            given[i] = story.puzzle[i] != 0;
         }
     }
 
-    PuzzleStory report() const
+    PuzzleStory story() const
     {
-        PuzzleStory report;
-        report.outcome = outcome;
-        report.unique = unique;
+        PuzzleStory story;
+        story.outcome = outcome;
+        story.unique = unique;
         for (std::size_t i = 0; i < digits.size(); ++i) {
-            report.solution[i] = digits[i];
-            report.puzzle[i] = given[i] ? digits[i] : 0;
+            story.solution[i] = digits[i];
+            story.puzzle[i] = given[i] ? digits[i] : 0;
         }
-        return report;
+        return story;
     }
 };
 
@@ -246,7 +246,7 @@ int PrintedPages::page_count() const { return layout->pages; }
 
 bool PrintedPages::finish() { return layout->painter.end(); }
 
-void PrintedPages::add_report(const PuzzleStory &report, const QString &title)
+void PrintedPages::add_story(const PuzzleStory &story, const QString &title)
 {
     Layout &page = *layout;
     page.new_page();
@@ -259,33 +259,33 @@ void PrintedPages::add_report(const PuzzleStory &report, const QString &title)
     const qreal gap = page.millimetres(10);
     const qreal side = std::min((page.width() - gap) / 2, page.millimetres(85));
     std::bitset<BazeDat::NUMBER_OF_TILES> solver_digits;
-    for (std::size_t i = 0; i < report.puzzle.size(); ++i)
-        solver_digits[i] = report.puzzle[i] == 0;
-    const bool solved = report.outcome == PuzzleStory::Outcome::solved;
+    for (std::size_t i = 0; i < story.puzzle.size(); ++i)
+        solver_digits[i] = story.puzzle[i] == 0;
+    const bool solved = story.outcome == PuzzleStory::Outcome::solved;
     page.make_room(page.captioned_grid_height(side));
-    page.captioned_grid(QPointF(0, page.y), side, document_puzzle_heading, &report.puzzle, {});
+    page.captioned_grid(QPointF(0, page.y), side, document_puzzle_heading, &story.puzzle, {});
     if (solved)
-        page.captioned_grid(QPointF(side + gap, page.y), side, document_solution_heading, &report.solution,
+        page.captioned_grid(QPointF(side + gap, page.y), side, document_solution_heading, &story.solution,
                             solver_digits);
     page.y += page.captioned_grid_height(side);
     page.gap(5);
-    page.line(outcome_text(report), text_font(10));
+    page.line(outcome_text(story), text_font(10));
     if (!solved)
         return;
 
     page.gap(5);
-    const QStringList procedure = report.procedure.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList procedure = story.procedure.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (int k = 0; k < procedure.size(); ++k)
         page.line(procedure[k], text_font(10, k == 0 && procedure.size() > 1));
 
-    if (report.field_explanations.empty())
+    if (story.field_explanations.empty())
         return;
     page.new_page();
     page.line(document_fields_heading, text_font(14, true));
     page.gap(4);
     QFont fixed = explanation_font();
     fixed.setPointSizeF(9.5);
-    for (const QString &explanation : report.field_explanations) {
+    for (const QString &explanation : story.field_explanations) {
         QStringList lines = explanation.split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.back().isEmpty())
             lines.removeLast();
@@ -295,7 +295,7 @@ void PrintedPages::add_report(const PuzzleStory &report, const QString &title)
     }
 }
 
-bool PrintedPages::add_worksheet(std::size_t count, const ReportSource &report_of, const Progress &progress)
+bool PrintedPages::add_worksheet(std::size_t count, const StorySource &story_of, const Progress &progress)
 {
     Layout &page = *layout;
     const auto place = [&page](std::size_t index, int per_side, qreal &side) {
@@ -314,26 +314,26 @@ bool PrintedPages::add_worksheet(std::size_t count, const ReportSource &report_o
     for (std::size_t i = 0; i < count; ++i) {
         if (progress && !progress(i, count))
             return false;
-        const std::optional<PuzzleStory> report = report_of(i);
-        if (!report)
+        const std::optional<PuzzleStory> story = story_of(i);
+        if (!story)
             return false;
         qreal side = 0;
         const QPointF at = place(i, puzzles_per_page_side, side);
-        page.captioned_grid(at, side, worksheet_puzzle(static_cast<qint64>(i + 1)), &report->puzzle, {});
-        solutions.emplace_back(*report);
+        page.captioned_grid(at, side, worksheet_puzzle(static_cast<qint64>(i + 1)), &story->puzzle, {});
+        solutions.emplace_back(*story);
     }
     for (std::size_t i = 0; i < solutions.size(); ++i) {
         if (progress && !progress(count, count))
             return false;
-        const PuzzleStory report = solutions[i].report();
+        const PuzzleStory story = solutions[i].story();
         std::bitset<BazeDat::NUMBER_OF_TILES> solver_digits;
-        for (std::size_t field = 0; field < report.puzzle.size(); ++field)
-            solver_digits[field] = report.puzzle[field] == 0;
+        for (std::size_t field = 0; field < story.puzzle.size(); ++field)
+            solver_digits[field] = story.puzzle[field] == 0;
         qreal side = 0;
         const QPointF at = place(i, solutions_per_page_side, side);
-        const bool solved = report.outcome == PuzzleStory::Outcome::solved;
+        const bool solved = story.outcome == PuzzleStory::Outcome::solved;
         page.captioned_grid(at, side, worksheet_solution(static_cast<qint64>(i + 1)),
-                            solved ? &report.solution : nullptr, solver_digits, outcome_text(report));
+                            solved ? &story.solution : nullptr, solver_digits, outcome_text(story));
     }
     return true;
 }

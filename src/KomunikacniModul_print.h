@@ -40,19 +40,19 @@ public:
 
     // One puzzle from a new page on: under the title, when there is one, the
     // puzzle's grid and its solution's (the program's digits bold), what the
-    // solve found, the procedure and the report's field explanations, each
+    // solve found, the procedure and the story's field explanations, each
     // explanation in the explanation font and on one page where it fits.
-    void add_report(const VysvetlovaciModul::PuzzleStory &report, const QString &title = QString());
+    void add_story(const VysvetlovaciModul::PuzzleStory &story, const QString &title = QString());
 
-    // The report of a worksheet's puzzle by its index; nothing when it cannot
+    // The story of a worksheet's puzzle by its index; nothing when it cannot
     // be had.
-    using ReportSource = std::function<std::optional<VysvetlovaciModul::PuzzleStory>(std::size_t index)>;
+    using StorySource = std::function<std::optional<VysvetlovaciModul::PuzzleStory>(std::size_t index)>;
     // Told how many of how many puzzles are done; false cancels.
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
     // A worksheet of count puzzles from a new page on: four to a page, each
     // captioned with its number, then their solutions, nine to a page.
-    // Returns false when progress cancelled or a report could not be had.
-    bool add_worksheet(std::size_t count, const ReportSource &report_of, const Progress &progress = {});
+    // Returns false when progress cancelled or a story could not be had.
+    bool add_worksheet(std::size_t count, const StorySource &story_of, const Progress &progress = {});
 
     // Ends painting; true when every page was written.
     bool finish();

@@ -29,7 +29,7 @@ void note(std::vector<int> &noted, int digit)
 }
 
 // Takes the noted digits out of the possible ones and words the finding.
-QString report(const QString &where, std::vector<int> noted, std::vector<int> &all_possible_colors)
+QString noted_digits_sentence(const QString &where, std::vector<int> noted, std::vector<int> &all_possible_colors)
 {
     add_colors(all_possible_colors, noted);
     if (noted.empty())
@@ -194,7 +194,7 @@ QString colors_in_row_or_column(const std::vector<int> &neighbours, const Displa
             continue;
         note(noted, entry.digit());
     }
-    return report(where, std::move(noted), all_possible_colors);
+    return noted_digits_sentence(where, std::move(noted), all_possible_colors);
 }
 
 QString colors_in_grid(const std::vector<int> &grid, const DisplayBoard &sudoku, std::vector<int> &all_possible_colors)
@@ -210,7 +210,7 @@ QString colors_in_grid(const std::vector<int> &grid, const DisplayBoard &sudoku,
             continue;
         note(noted, entry.digit());
     }
-    return report(QStringLiteral("Ve čtverci 3x3"), std::move(noted), all_possible_colors);
+    return noted_digits_sentence(QStringLiteral("Ve čtverci 3x3"), std::move(noted), all_possible_colors);
 }
 
 void add_colors(std::vector<int> &array, const std::vector<int> &colors)

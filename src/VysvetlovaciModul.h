@@ -1,9 +1,10 @@
 #ifndef VYSVETLOVACIMODUL_H
 #define VYSVETLOVACIMODUL_H
 
-// The explanation module: turns the solver's stack of step records and its
-// graph into Czech explanations. It keeps no state and never changes the
-// solver it reads.
+// Public face of the explanation module: turns the solver's stack of step
+// records and its graph into Czech explanations. It keeps no state, and only
+// reads the solver it explains; the one exception is find_hint, which runs a
+// whole search on a solver handed to it for that purpose.
 //
 // A field explanation shows the board as it stood just before the field was
 // filled. That snapshot is a separate board of display entries (a digit, the
@@ -76,7 +77,7 @@ QString colors_in_grid(const std::vector<int> &grid, const BazeZnalosti::Display
 // Removes every element of colors from array.
 void add_colors(std::vector<int> &array, const std::vector<int> &colors);
 
-// --- A puzzle's whole story, for a printed page (VysvetlovaciModul_report.cpp)
+// --- A puzzle's whole story, for a printed page (VysvetlovaciModul_puzzle_story.cpp)
 
 // What a printed page says about one puzzle.
 struct PuzzleStory
@@ -96,7 +97,7 @@ struct PuzzleStory
     std::vector<QString> field_explanations;
 };
 
-// The report of a puzzle that sudoku has solved (the search succeeded);
+// The story of a puzzle that sudoku has solved (the search succeeded);
 // unique as the caller has counted it.
 PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations);
 // --- Stepping through a solve ----------------------------------------------
@@ -152,8 +153,8 @@ struct Hint
 
 // Solves board on solver, as ŘEŠIT solves it on the window's own solver, and
 // answers from the stack that search leaves. The solver is the hint's own:
-// the call resets it and leaves it holding the board's solution, and it
-// writes the working board. The board holds digits 0-9.
+// the call resets it and leaves it holding the board's solution; the working
+// board stays as it is. The board holds digits 0-9.
 Hint find_hint(BazeZnalosti::Sudoku &solver, const BazeDat::Board &board);
 
 } // namespace VysvetlovaciModul

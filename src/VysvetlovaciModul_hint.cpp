@@ -17,10 +17,7 @@ Hint find_hint(BazeZnalosti::Sudoku &solver, const BazeDat::Board &board)
         return hint;
     }
 
-    solver.reset_sudoku();
-    BazeDat::sudoku = board;
-    solver.fill_graph_with_given_information();
-    if (!solver.find_solution_of_sudoku()) {
+    if (solver.solve(board) != BazeZnalosti::Sudoku::Outcome::solved) {
         hint.answer = Hint::Answer::no_solution;
         hint.fields = solver.givens_to_blame(board);
         return hint;

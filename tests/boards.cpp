@@ -14,7 +14,7 @@
 
 namespace Boards {
 
-using BazeZnalosti::CompletionTest;
+using BazeZnalosti::ExactCompletionTest;
 
 Board parse(const char *text)
 {
@@ -237,11 +237,9 @@ std::vector<TrapBoard> completion_search_traps()
 
 bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board)
 {
+    // Some tests read the working board after a solve, as the window leaves it.
     BazeDat::sudoku = board;
-    sudoku.fill_graph_with_given_information();
-    if (!sudoku.control_input_data())
-        return false;
-    return sudoku.find_solution_of_sudoku();
+    return sudoku.solve(board) == BazeZnalosti::Sudoku::Outcome::solved;
 }
 
 std::unique_ptr<BazeZnalosti::Sudoku> solved(const Board &board)
@@ -351,7 +349,7 @@ Board random_consistent_board(std::mt19937 &random, int digits)
 
 bool has_unique_solution(const Board &board)
 {
-    const auto solution = CompletionTest::find(board);
+    const auto solution = ExactCompletionTest::find(board);
     if (!solution)
         return false;
     for (std::size_t field = 0; field < 81; ++field) {
@@ -362,7 +360,7 @@ bool has_unique_solution(const Board &board)
                 continue;
             Board other = board;
             other[field] = value;
-            if (CompletionTest::exists(other))
+            if (ExactCompletionTest::exists(other))
                 return false;
         }
     }
@@ -384,7 +382,7 @@ Board random_unique_puzzle(std::mt19937 &random)
             if (other == value)
                 continue;
             board[field] = other;
-            unique = !CompletionTest::exists(board);
+            unique = !ExactCompletionTest::exists(board);
         }
         board[field] = unique ? 0 : value;
     }

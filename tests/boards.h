@@ -93,7 +93,7 @@ struct TrapBoard
     std::uint64_t plain_assignments;
 };
 std::vector<TrapBoard> plain_search_traps();
-// Boards on which the exact completion search of CompletionTest takes
+// Boards on which the exact completion search of ExactCompletionTest takes
 // seconds for one question, while the plain search ends within tens of
 // millions of forward assignments, two of them within a few hundred.
 std::vector<TrapBoard> completion_search_traps();

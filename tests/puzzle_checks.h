@@ -4,7 +4,7 @@
 // What the tests of the setter's questions and the generator check a claim
 // against, apart from the SAT solver and from the exact search with Hall's
 // check that the program asks first: the rules read straight off a board,
-// our exact completion search alone (CompletionTest), and every solution of
+// our exact completion search alone (ExactCompletionTest), and every solution of
 // a puzzle enumerated by a plain backtracking search of this file's own.
 
 #include "BazeDat.h"
@@ -139,7 +139,7 @@ inline bool unique_without(const Board &puzzle, const Board &solution, std::size
     for (int digit = 1; digit <= 9; ++digit) {
         Board changed = puzzle;
         changed[field] = digit;
-        if (digit != solution[field] && BazeZnalosti::CompletionTest::exists(changed))
+        if (digit != solution[field] && BazeZnalosti::ExactCompletionTest::exists(changed))
             return false;
     }
     return true;
@@ -150,7 +150,7 @@ inline bool unique_without(const Board &puzzle, const Board &solution, std::size
 inline BazeZnalosti::FieldSet removable_apart(const Board &puzzle)
 {
     BazeZnalosti::FieldSet removable;
-    const auto solution = BazeZnalosti::CompletionTest::find(puzzle);
+    const auto solution = BazeZnalosti::ExactCompletionTest::find(puzzle);
     for (std::size_t field = 0; field < puzzle.size(); ++field)
         removable[field] = puzzle[field] != 0 && unique_without(puzzle, *solution, field);
     return removable;

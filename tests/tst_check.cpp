@@ -18,7 +18,7 @@ using BazeZnalosti::FieldSet;
 using InferencniModul::CheckedLine;
 
 Q_DECLARE_METATYPE(Board)
-Q_DECLARE_METATYPE(BazeZnalosti::PuzzleReport)
+Q_DECLARE_METATYPE(BazeZnalosti::PuzzleExamination)
 
 namespace {
 
@@ -67,7 +67,7 @@ private slots:
     void readsALargeNineRowFileAsOnePuzzle();
     void writesJson_data();
     void writesJson();
-    void reportsAgreeWithAnswersGotApart();
+    void examinationsAgreeWithAnswersGotApart();
 };
 
 void CheckTest::readsEveryForm_data()
@@ -107,7 +107,7 @@ void CheckTest::readsEveryForm()
 }
 
 // Larger than what is read whole: a thousand puzzles and a line far longer
-// than any puzzle, of which only the start is kept for the report.
+// than any puzzle, of which only the start is kept for the examination.
 void CheckTest::readsALargeCollectionLineByLine()
 {
     QByteArray content = "# a thousand puzzles\n";
@@ -143,12 +143,12 @@ void CheckTest::readsALargeNineRowFileAsOnePuzzle()
 
 void CheckTest::writesJson_data()
 {
-    QTest::addColumn<BazeZnalosti::PuzzleReport>("report");
+    QTest::addColumn<BazeZnalosti::PuzzleExamination>("examination");
     QTest::addColumn<int>("line");
     QTest::addColumn<QByteArray>("json");
 
     const QByteArray nothing_else = R"("differ":null,"other_solution":null,"proposal":null,)";
-    BazeZnalosti::PuzzleReport unique;
+    BazeZnalosti::PuzzleExamination unique;
     unique.puzzle = Boards::sample();
     unique.solutions = 1;
     unique.solution = Boards::solved_sample();
@@ -161,7 +161,7 @@ void CheckTest::writesJson_data()
             + R"(","level":"lehké","wrong_choices":0,"single_steps":51,"choice_steps":0,"minimal":false,)"
             + R"("removable":["A0","I8"],)" + nothing_else + R"("blame":null,"smallest_blame":null,"clashes":null})";
 
-    BazeZnalosti::PuzzleReport several;
+    BazeZnalosti::PuzzleExamination several;
     several.solutions = 2;
     several.solution = Boards::solved_sample();
     several.other_solution = Boards::solved_sample();
@@ -179,14 +179,14 @@ void CheckTest::writesJson_data()
 
     const QByteArray no_solution = R"("solution":null,"level":null,"wrong_choices":null,"single_steps":null,)"
                                    R"("choice_steps":null,"minimal":null,"removable":null,)";
-    BazeZnalosti::PuzzleReport blamed;
+    BazeZnalosti::PuzzleExamination blamed;
     blamed.blame = fields({1});
     QTest::newRow("no solution, a given to blame")
         << blamed << 7
         << R"({"line":7,"puzzle":")" + QByteArray(81, '0') + R"(","solutions":0,)" + no_solution + nothing_else
             + R"("blame":["B0"],"smallest_blame":null,"clashes":null})";
 
-    BazeZnalosti::PuzzleReport smallest;
+    BazeZnalosti::PuzzleExamination smallest;
     smallest.blame = FieldSet();
     smallest.smallest_blame = fields({1, 9});
     QTest::newRow("no solution, a smallest set")
@@ -194,7 +194,7 @@ void CheckTest::writesJson_data()
         << R"({"line":1,"puzzle":")" + QByteArray(81, '0') + R"(","solutions":0,)" + no_solution + nothing_else
             + R"("blame":[],"smallest_blame":["B0","A1"],"clashes":null})";
 
-    BazeZnalosti::PuzzleReport clash;
+    BazeZnalosti::PuzzleExamination clash;
     clash.puzzle[0] = clash.puzzle[1] = 5;
     clash.clashes = fields({0, 1});
     QTest::newRow("givens that clash") << clash << 2
@@ -204,13 +204,13 @@ void CheckTest::writesJson_data()
 
 void CheckTest::writesJson()
 {
-    QFETCH(BazeZnalosti::PuzzleReport, report);
+    QFETCH(BazeZnalosti::PuzzleExamination, examination);
     QFETCH(int, line);
     QFETCH(QByteArray, json);
-    QCOMPARE(InferencniModul::report_json(report, line), json);
+    QCOMPARE(InferencniModul::examination_json(examination, line), json);
 }
 
-void CheckTest::reportsAgreeWithAnswersGotApart()
+void CheckTest::examinationsAgreeWithAnswersGotApart()
 {
     std::mt19937 random(19);
     std::vector<Board> boards;
@@ -229,38 +229,38 @@ void CheckTest::reportsAgreeWithAnswersGotApart()
     BazeZnalosti::Sudoku sudoku;
     std::array<int, 3> per_count{};
     for (const Board &board : boards) {
-        const BazeZnalosti::PuzzleReport report = BazeZnalosti::examine_puzzle(sudoku, board);
+        const BazeZnalosti::PuzzleExamination examination = BazeZnalosti::examine_puzzle(sudoku, board);
         const QString name = Boards::format(board);
-        QVERIFY2(report.puzzle == board, qPrintable(name));
-        QVERIFY2(report.clashes == BazeZnalosti::clashing_fields(board), qPrintable(name));
-        const int solutions = !BazeZnalosti::CompletionTest::exists(board) ? 0
-            : Boards::has_unique_solution(board)                           ? 1
-                                                                           : 2;
-        QVERIFY2(report.solutions == solutions, qPrintable(name));
-        ++per_count[static_cast<std::size_t>(report.solutions)];
-        QCOMPARE(report.solution.has_value(), report.solutions > 0);
-        QCOMPARE(report.rating.has_value(), report.solutions > 0);
-        if (report.solution) {
-            QVERIFY2(PuzzleChecks::solution_fault(board, *report.solution).isEmpty(), qPrintable(name));
-            QVERIFY2(report.rating == BazeZnalosti::rate(Boards::solved(board)->stack), qPrintable(name));
+        QVERIFY2(examination.puzzle == board, qPrintable(name));
+        QVERIFY2(examination.clashes == BazeZnalosti::clashing_fields(board), qPrintable(name));
+        const int solutions = !BazeZnalosti::ExactCompletionTest::exists(board) ? 0
+            : Boards::has_unique_solution(board)                                ? 1
+                                                                                : 2;
+        QVERIFY2(examination.solutions == solutions, qPrintable(name));
+        ++per_count[static_cast<std::size_t>(examination.solutions)];
+        QCOMPARE(examination.solution.has_value(), examination.solutions > 0);
+        QCOMPARE(examination.rating.has_value(), examination.solutions > 0);
+        if (examination.solution) {
+            QVERIFY2(PuzzleChecks::solution_fault(board, *examination.solution).isEmpty(), qPrintable(name));
+            QVERIFY2(examination.rating == BazeZnalosti::rate(Boards::solved(board)->stack), qPrintable(name));
         }
-        if (report.solutions == 1) {
-            QVERIFY2(report.removable == PuzzleChecks::removable_apart(board), qPrintable(name));
-            QCOMPARE(*report.minimal, report.removable.none());
+        if (examination.solutions == 1) {
+            QVERIFY2(examination.removable == PuzzleChecks::removable_apart(board), qPrintable(name));
+            QCOMPARE(*examination.minimal, examination.removable.none());
         }
-        if (report.solutions == 2) {
-            QVERIFY2(PuzzleChecks::solution_fault(board, *report.other_solution).isEmpty(), qPrintable(name));
-            QVERIFY2(*report.other_solution != *report.solution, qPrintable(name));
+        if (examination.solutions == 2) {
+            QVERIFY2(PuzzleChecks::solution_fault(board, *examination.other_solution).isEmpty(), qPrintable(name));
+            QVERIFY2(*examination.other_solution != *examination.solution, qPrintable(name));
             Board completed = board;
-            for (const BazeZnalosti::Given &given : report.proposal)
+            for (const BazeZnalosti::Given &given : examination.proposal)
                 completed[static_cast<std::size_t>(given.field)] = given.digit;
             QVERIFY2(Boards::has_unique_solution(completed), qPrintable(name));
         }
-        if (report.solutions == 0 && report.clashes.none()) {
-            QVERIFY2(report.blame.has_value(), qPrintable(name));
-            QCOMPARE(report.smallest_blame.has_value(), report.blame->none());
+        if (examination.solutions == 0 && examination.clashes.none()) {
+            QVERIFY2(examination.blame.has_value(), qPrintable(name));
+            QCOMPARE(examination.smallest_blame.has_value(), examination.blame->none());
         } else {
-            QVERIFY(!report.blame && !report.smallest_blame);
+            QVERIFY(!examination.blame && !examination.smallest_blame);
         }
     }
     QVERIFY2(per_count[0] > 5 && per_count[1] > 5 && per_count[2] > 5,

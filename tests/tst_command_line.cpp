@@ -316,9 +316,9 @@ void CommandLineTest::checkACollection()
         QCOMPARE(object.value("line").toInt(), line + 3);
         if (!checked.insert(digits).second)
             continue;
-        const int solutions = !BazeZnalosti::CompletionTest::exists(puzzle) ? 0
-            : Boards::has_unique_solution(puzzle)                           ? 1
-                                                                            : 2;
+        const int solutions = !BazeZnalosti::ExactCompletionTest::exists(puzzle) ? 0
+            : Boards::has_unique_solution(puzzle)                                ? 1
+                                                                                 : 2;
         QCOMPARE(object.value("solutions").toInt(), solutions);
         if (solutions == 0) {
             QVERIFY(object.value("solution").isNull() && object.value("level").isNull());

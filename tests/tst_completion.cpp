@@ -12,7 +12,7 @@
 #include <numeric>
 
 using BazeDat::Board;
-using BazeZnalosti::CompletionTest;
+using BazeZnalosti::ExactCompletionTest;
 using BazeZnalosti::SatCompletionTest;
 
 Q_DECLARE_METATYPE(Board)
@@ -71,11 +71,11 @@ public:
     explicit Completion(Answerer which) : answerer(which) {}
     std::optional<Board> find(const Board &board)
     {
-        return answerer == Answerer::exact ? CompletionTest::find(board) : sat.find(board);
+        return answerer == Answerer::exact ? ExactCompletionTest::find(board) : sat.find(board);
     }
     std::optional<Board> find_colouring(const Board &board)
     {
-        return answerer == Answerer::exact ? CompletionTest::find_colouring(board) : sat.find_colouring(board);
+        return answerer == Answerer::exact ? ExactCompletionTest::find_colouring(board) : sat.find_colouring(board);
     }
 
 private:
@@ -159,8 +159,8 @@ void CompletionTestTest::boards()
     std::vector<std::optional<Board>> answers = {sat.find(board)};
     QCOMPARE(sat.exists(board), solvable);
     if (ask_exact) {
-        answers.push_back(CompletionTest::find(board));
-        QCOMPARE(CompletionTest::exists(board), solvable);
+        answers.push_back(ExactCompletionTest::find(board));
+        QCOMPARE(ExactCompletionTest::exists(board), solvable);
     }
     for (const auto &solution : answers) {
         QCOMPARE(solution.has_value(), solvable);
@@ -258,21 +258,21 @@ void CompletionTestTest::satAgreesWithTheExactSearch()
     int clashing_coloured = 0;
     for (const Board &board : boards) {
         const QString name = Boards::format(board);
-        const auto exact = CompletionTest::find(board);
+        const auto exact = ExactCompletionTest::find(board);
         const auto answer = sat.find(board);
         QVERIFY2(answer.has_value() == exact.has_value(), qPrintable(name));
         if (answer)
             QVERIFY2(is_valid_solution(*answer) && colouring_fault(board, *answer).isEmpty(), qPrintable(name));
 
-        const auto exact_colouring = CompletionTest::find_colouring(board);
+        const auto exact_colouring = ExactCompletionTest::find_colouring(board);
         const auto colouring = sat.find_colouring(board);
         QVERIFY2(colouring.has_value() == exact_colouring.has_value(), qPrintable(name));
         if (colouring)
             QVERIFY2(colouring_fault(board, *colouring).isEmpty(),
                      qPrintable(colouring_fault(board, *colouring) + name));
         solvable += answer ? 1 : 0;
-        clashing += CompletionTest::givens_clash(board) ? 1 : 0;
-        clashing_coloured += CompletionTest::givens_clash(board) && colouring ? 1 : 0;
+        clashing += ExactCompletionTest::givens_clash(board) ? 1 : 0;
+        clashing_coloured += ExactCompletionTest::givens_clash(board) && colouring ? 1 : 0;
     }
     QVERIFY2(solvable > 1000 && int(boards.size()) - solvable > 500, qPrintable(QString::number(solvable)));
     QVERIFY2(clashing >= 700 && clashing_coloured > 100,
@@ -289,23 +289,23 @@ void CompletionTestTest::boundedSearchGivesUpOrAgrees()
     for (int i = 0; i < 1500; ++i) {
         const Board board = Boards::random_consistent_board(random, 12 + i % 19);
         const auto budget = static_cast<std::uint64_t>(1 + i % 40);
-        const auto bounded = CompletionTest::find_colouring_within(board, budget);
-        const auto full = CompletionTest::find_colouring(board);
+        const auto bounded = ExactCompletionTest::find_colouring_within(board, budget);
+        const auto full = ExactCompletionTest::find_colouring(board);
         QVERIFY(bounded.nodes <= budget);
-        if (bounded.outcome == CompletionTest::Outcome::gave_up) {
+        if (bounded.outcome == ExactCompletionTest::Outcome::gave_up) {
             ++gave_up;
             continue;
         }
         ++answered;
-        QCOMPARE(bounded.outcome == CompletionTest::Outcome::found, full.has_value());
+        QCOMPARE(bounded.outcome == ExactCompletionTest::Outcome::found, full.has_value());
         if (full)
             QCOMPARE(bounded.board, *full);
     }
     for (const auto &trap : Boards::completion_search_traps()) {
         if (trap.solvable)
             continue;
-        const auto bounded = CompletionTest::find_colouring_within(trap.board, 64);
-        QCOMPARE(bounded.outcome, CompletionTest::Outcome::gave_up);
+        const auto bounded = ExactCompletionTest::find_colouring_within(trap.board, 64);
+        QCOMPARE(bounded.outcome, ExactCompletionTest::Outcome::gave_up);
         QCOMPARE(bounded.nodes, std::uint64_t(64));
     }
     QVERIFY2(gave_up > 50 && answered > 500, qPrintable(QStringLiteral("%1 %2").arg(gave_up).arg(answered)));
@@ -318,14 +318,14 @@ void CompletionTestTest::otherCompletion_data()
     QTest::addColumn<bool>("other_exists");
 
     const Board wikipedia = Boards::famous_board(QStringLiteral("wikipedia-example"));
-    QTest::newRow("one solution") << wikipedia << *CompletionTest::find(wikipedia) << false;
+    QTest::newRow("one solution") << wikipedia << *ExactCompletionTest::find(wikipedia) << false;
     const Board many = Boards::famous_board(QStringLiteral("many-solutions-17-givens"));
-    QTest::newRow("many solutions") << many << *CompletionTest::find(many) << true;
+    QTest::newRow("many solutions") << many << *ExactCompletionTest::find(many) << true;
     QTest::newRow("empty board") << Boards::empty() << Boards::solved_empty() << true;
     QTest::newRow("full board: nothing left to differ") << Boards::solved_sample() << Boards::solved_sample() << false;
     QTest::newRow("no solution at all") << Boards::nineteen_digits() << Boards::solved_empty() << false;
     // A solution that leaves an empty field open differs from any completion.
-    Board open = *CompletionTest::find(wikipedia);
+    Board open = *ExactCompletionTest::find(wikipedia);
     open[static_cast<std::size_t>(std::distance(wikipedia.begin(), std::find(wikipedia.begin(), wikipedia.end(), 0)))] =
         0;
     QTest::newRow("solution with an open field") << wikipedia << open << true;
@@ -352,7 +352,7 @@ void CompletionTestTest::otherCompletion()
     }
     // The clause that asked for another completion lived for that question
     // only.
-    QCOMPARE(sat.exists(board), CompletionTest::exists(board));
+    QCOMPARE(sat.exists(board), ExactCompletionTest::exists(board));
 }
 
 // The uniqueness questions another window will ask many times: does the
@@ -366,7 +366,7 @@ void CompletionTestTest::uniquenessWithoutOneGiven()
     int several = 0;
     for (int i = 0; i < 6; ++i) {
         Board puzzle = Boards::random_unique_puzzle(random);
-        const Board solution = *CompletionTest::find(puzzle);
+        const Board solution = *ExactCompletionTest::find(puzzle);
         for (int added = 0; added < 4;) {
             const auto field = static_cast<std::size_t>(random() % 81);
             if (puzzle[field] == 0) {

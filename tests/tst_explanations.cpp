@@ -590,7 +590,7 @@ void ExplanationsTest::everyFilledFieldAgreesWithItsRecord_data()
     QTest::newRow("single 4 in field 0") << Boards::four_in_field_zero() << 1;
     int famous = 0;
     for (const auto &named : Boards::famous()) {
-        if (!BazeZnalosti::CompletionTest::exists(named.board))
+        if (!BazeZnalosti::ExactCompletionTest::exists(named.board))
             continue;
         QTest::newRow(qPrintable(named.name)) << named.board << -1;
         ++famous;

@@ -10,7 +10,7 @@
 
 using BazeDat::Board;
 using BazeZnalosti::CandidateList;
-using BazeZnalosti::CompletionTest;
+using BazeZnalosti::ExactCompletionTest;
 using BazeZnalosti::Sudoku;
 
 Q_DECLARE_METATYPE(Board)
@@ -47,7 +47,7 @@ QString check_first_solution_path(const Board &givens, const BazeZnalosti::Stack
         for (int digit : shortest.to_vector()) {
             Board tried = board;
             tried[static_cast<std::size_t>(step.field)] = digit;
-            const bool extends = CompletionTest::exists(tried);
+            const bool extends = ExactCompletionTest::exists(tried);
             if (digit < step.value && extends)
                 return QStringLiteral("record %1: smaller digit %2 leads to a solution").arg(k + 1).arg(digit);
             if (digit == step.value && !extends)
@@ -129,7 +129,7 @@ void GuardedSearchTest::famousPuzzlesFollowTheFirstSolutionPath()
     for (const auto &puzzle : Boards::famous()) {
         Sudoku sudoku;
         const bool solved = Boards::solve(sudoku, puzzle.board);
-        QCOMPARE(solved, CompletionTest::exists(puzzle.board));
+        QCOMPARE(solved, ExactCompletionTest::exists(puzzle.board));
         if (solved)
             QVERIFY2(check_first_solution_path(puzzle.board, sudoku.stack).isEmpty(), qPrintable(puzzle.name));
     }
@@ -219,7 +219,7 @@ void GuardedSearchTest::agreesNearTheExactSearchsTraps()
         for (int i = 0; i < 100; ++i) {
             Board board = trap.board;
             board[random() % 81] = int(random() % 10);
-            if (!CompletionTest::givens_clash(board))
+            if (!ExactCompletionTest::givens_clash(board))
                 boards.push_back(board);
         }
     }
@@ -240,7 +240,7 @@ void GuardedSearchTest::agreesWhereTheSatSolverAnswers()
         for (int i = 0; i < 40; ++i) {
             Board board = source;
             board[random() % 81] = int(random() % 10);
-            if (!CompletionTest::givens_clash(board))
+            if (!ExactCompletionTest::givens_clash(board))
                 boards.push_back(board);
         }
     }
@@ -300,7 +300,7 @@ void GuardedSearchTest::brokenBoardsAreAnsweredAlike()
     sudoku.fill_graph_with_given_information();
     const bool solved = sudoku.find_solution_of_sudoku();
     QVERIFY(sudoku.statistics().forward_assignments < 1000);
-    QCOMPARE(solved, CompletionTest::find_colouring(board).has_value());
+    QCOMPARE(solved, ExactCompletionTest::find_colouring(board).has_value());
     if (solved) {
         for (std::size_t i = 2; i < 81; ++i)
             for (int neighbour : sudoku.graph.nodes[i].neighbours)

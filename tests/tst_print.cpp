@@ -4,7 +4,7 @@
 
 #include "BazeDat.h"
 #include "InferencniModul.h"
-#include "InferencniModul_report.h"
+#include "InferencniModul_printed_puzzle.h"
 #include "KomunikacniModul_print.h"
 #include "VysvetlovaciModul.h"
 #include "boards.h"
@@ -194,7 +194,7 @@ void PrintTest::fieldExplanations()
     KomunikacniModul::set_up_pdf(writer);
     KomunikacniModul::PrintedPages pages(writer);
     BazeZnalosti::Sudoku solver;
-    pages.add_report(InferencniModul::report_puzzle(solver, Boards::sample(), true));
+    pages.add_story(InferencniModul::story_of_puzzle(solver, Boards::sample(), true));
     QVERIFY(pages.finish());
     QCOMPARE(pdf_pages(dir.filePath(QStringLiteral("counted.pdf"))), pages.page_count());
     QCOMPARE(pdf_pages(pdf), pages.page_count());

@@ -2,6 +2,7 @@
 // which pieces are numbers, and what is rejected or cannot be read at all.
 
 #include "BazeDat.h"
+#include "InferencniModul_pasted_text.h"
 #include "InferencniModul_puzzle_file.h"
 #include "boards.h"
 

@@ -17,7 +17,7 @@
 #include <random>
 
 using BazeDat::Board;
-using BazeZnalosti::CompletionTest;
+using BazeZnalosti::ExactCompletionTest;
 using BazeZnalosti::FieldSet;
 using BazeZnalosti::Sudoku;
 
@@ -30,7 +30,7 @@ namespace {
 // first in some empty field.
 Sudoku::Solutions solutions_counted_apart(const Board &puzzle)
 {
-    const auto first = CompletionTest::find(puzzle);
+    const auto first = ExactCompletionTest::find(puzzle);
     if (!first)
         return Sudoku::Solutions::none;
     for (std::size_t field = 0; field < puzzle.size(); ++field) {
@@ -39,7 +39,7 @@ Sudoku::Solutions solutions_counted_apart(const Board &puzzle)
         for (int digit = 1; digit <= 9; ++digit) {
             Board other = puzzle;
             other[field] = digit;
-            if (digit != (*first)[field] && CompletionTest::exists(other))
+            if (digit != (*first)[field] && ExactCompletionTest::exists(other))
                 return Sudoku::Solutions::several;
         }
     }
@@ -56,7 +56,7 @@ FieldSet blamed_apart(const Board &puzzle)
             continue;
         Board without = puzzle;
         without[field] = 0;
-        blamed[field] = CompletionTest::exists(without);
+        blamed[field] = ExactCompletionTest::exists(without);
     }
     return blamed;
 }
@@ -79,7 +79,8 @@ std::vector<Board> wrong_digit_in(std::size_t field, const Board &puzzle)
     for (int digit = 1; digit <= 9; ++digit) {
         Board changed = puzzle;
         changed[field] = digit;
-        if (digit != puzzle[field] && !CompletionTest::givens_clash(changed) && !CompletionTest::exists(changed))
+        if (digit != puzzle[field] && !ExactCompletionTest::givens_clash(changed)
+            && !ExactCompletionTest::exists(changed))
             boards.push_back(changed);
     }
     return boards;
@@ -114,7 +115,7 @@ Board keeping(const Board &puzzle, const FieldSet &removed)
 bool some_set_works(const Board &puzzle, FieldSet &removed, std::size_t from, int size)
 {
     if (size == 0)
-        return CompletionTest::exists(keeping(puzzle, removed));
+        return ExactCompletionTest::exists(keeping(puzzle, removed));
     for (std::size_t field = from; field < puzzle.size(); ++field) {
         if (puzzle[field] == 0)
             continue;
@@ -146,13 +147,13 @@ std::vector<Board> mistyped(std::mt19937 &random, int wrong, int count)
                 continue;
             Board next = board;
             next[field] = digit;
-            if (CompletionTest::givens_clash(next))
+            if (ExactCompletionTest::givens_clash(next))
                 continue;
             board = next;
             ++changed;
         }
         FieldSet removed;
-        if (!CompletionTest::exists(board) && !some_set_works(board, removed, 0, wrong - 1))
+        if (!ExactCompletionTest::exists(board) && !some_set_works(board, removed, 0, wrong - 1))
             boards.push_back(board);
     }
     return boards;
@@ -234,7 +235,7 @@ void PuzzleQuestionsTest::givensToBlame()
     }
     std::mt19937 random(80);
     for (const Board &board : Boards::generated_boards(random, 100, 60))
-        if (!CompletionTest::givens_clash(board) && !CompletionTest::exists(board))
+        if (!ExactCompletionTest::givens_clash(board) && !ExactCompletionTest::exists(board))
             boards.push_back(board);
     boards.push_back(Boards::nineteen_digits());
     boards.push_back(Boards::no_place_for_one());
@@ -272,7 +273,7 @@ void PuzzleQuestionsTest::givensToBlameAsBefore()
         for (int i = 0; i < 40; ++i) {
             Board board = boards[source];
             board[random() % 81] = static_cast<int>(random() % 10);
-            if (!CompletionTest::givens_clash(board) && !CompletionTest::exists(board))
+            if (!ExactCompletionTest::givens_clash(board) && !ExactCompletionTest::exists(board))
                 boards.push_back(board);
         }
     }
@@ -322,7 +323,7 @@ void PuzzleQuestionsTest::smallestSetToBlame()
     for (std::size_t field = 0; field < puzzle.size(); ++field)
         givens[field] = puzzle[field] != 0;
     QVERIFY((*smallest & ~givens).none());
-    QVERIFY2(CompletionTest::exists(keeping(puzzle, *smallest)), "the set does not work");
+    QVERIFY2(ExactCompletionTest::exists(keeping(puzzle, *smallest)), "the set does not work");
     FieldSet removed;
     QVERIFY2(!some_set_works(puzzle, removed, 0, size - 1), "a smaller set works");
 }

@@ -324,7 +324,7 @@ void PuzzlesWindowTest::manyGivensProposed()
         completed[static_cast<std::size_t>(index)] = cell(window, index)->text().toInt();
     }
     QVERIFY(Boards::has_unique_solution(completed));
-    QCOMPARE(*BazeZnalosti::CompletionTest::find(completed), Boards::solved_empty());
+    QCOMPARE(*BazeZnalosti::ExactCompletionTest::find(completed), Boards::solved_empty());
 }
 
 void PuzzlesWindowTest::smallestSetToBlame()
@@ -344,7 +344,7 @@ void PuzzlesWindowTest::smallestSetToBlame()
         QVERIFY(without[static_cast<std::size_t>(field)] != 0);
         without[static_cast<std::size_t>(field)] = 0;
     }
-    QVERIFY(BazeZnalosti::CompletionTest::exists(without));
+    QVERIFY(BazeZnalosti::ExactCompletionTest::exists(without));
 
     // The next edit takes marks and note away.
     QTest::keyClicks(cell(window, 80), QStringLiteral("9"));

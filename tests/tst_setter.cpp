@@ -182,7 +182,7 @@ void SetterTest::givensForUniquenessOnSparseBoards()
     const Board completed = with_givens(puzzle, givens);
     QVERIFY(Boards::has_unique_solution(completed));
     if (givens.size() > 1)
-        QCOMPARE(*BazeZnalosti::CompletionTest::find(completed), shown);
+        QCOMPARE(*BazeZnalosti::ExactCompletionTest::find(completed), shown);
 }
 
 void SetterTest::removableGivens()
@@ -194,7 +194,7 @@ void SetterTest::removableGivens()
     for (int i = 0; i < 30; ++i) {
         // A puzzle with one solution and some givens of that solution more.
         Board board = Boards::random_unique_puzzle(random);
-        const Board solution = *BazeZnalosti::CompletionTest::find(board);
+        const Board solution = *BazeZnalosti::ExactCompletionTest::find(board);
         for (int k = 0; k < i % 12; ++k) {
             const auto field = static_cast<std::size_t>(random() % 81);
             board[field] = solution[field];
@@ -204,7 +204,7 @@ void SetterTest::removableGivens()
     Sudoku questions;
     int minimal = 0, not_minimal = 0;
     for (const Board &puzzle : boards) {
-        const Board solution = *BazeZnalosti::CompletionTest::find(puzzle);
+        const Board solution = *BazeZnalosti::ExactCompletionTest::find(puzzle);
         const FieldSet removable = questions.removable_givens(puzzle, solution);
         QVERIFY2(removable == PuzzleChecks::removable_apart(puzzle), qPrintable(Boards::format(puzzle)));
         (removable.none() ? minimal : not_minimal)++;

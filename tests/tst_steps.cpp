@@ -16,7 +16,7 @@
 
 using BazeDat::Board;
 using BazeZnalosti::CandidateList;
-using BazeZnalosti::CompletionTest;
+using BazeZnalosti::ExactCompletionTest;
 using BazeZnalosti::FieldSet;
 using BazeZnalosti::Stack;
 using BazeZnalosti::Step;
@@ -81,7 +81,7 @@ FieldSet blamed(const Board &board)
             continue;
         Board without = board;
         without[field] = 0;
-        if (CompletionTest::exists(without))
+        if (ExactCompletionTest::exists(without))
             fields.set(field);
     }
     return fields;
@@ -159,12 +159,12 @@ void StepsTest::candidatesAtEveryStep_data()
     QTest::newRow("empty board") << Boards::empty();
     QTest::newRow("single 4 in field 0") << Boards::four_in_field_zero();
     for (const auto &named : Boards::famous())
-        if (CompletionTest::exists(named.board))
+        if (ExactCompletionTest::exists(named.board))
             QTest::newRow(qPrintable(named.name)) << named.board;
     std::mt19937 random(160);
     for (int i = 0; i < 40; ++i) {
         const Board board = Boards::random_consistent_board(random, 14 + i % 17);
-        if (CompletionTest::exists(board))
+        if (ExactCompletionTest::exists(board))
             QTest::newRow(qPrintable(QStringLiteral("random board %1").arg(i + 1))) << board;
     }
 }
@@ -341,7 +341,7 @@ void StepsTest::hintIsStepOneOfTheProcedure()
         for (int digit : hint.step.possible_colors.to_vector()) {
             Board placed = board;
             placed[static_cast<std::size_t>(field)] = digit;
-            QCOMPARE(CompletionTest::exists(placed), digit >= hint.step.value);
+            QCOMPARE(ExactCompletionTest::exists(placed), digit >= hint.step.value);
             if (digit >= hint.step.value)
                 break;
         }

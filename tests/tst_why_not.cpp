@@ -16,7 +16,7 @@
 #include <random>
 
 using BazeDat::Board;
-using BazeZnalosti::CompletionTest;
+using BazeZnalosti::ExactCompletionTest;
 using BazeZnalosti::Stack;
 using BazeZnalosti::Step;
 using BazeZnalosti::Sudoku;
@@ -135,7 +135,7 @@ QString replay(const Board &before, int field, int digit, const QString &line, i
 
     Board board = before;
     board[static_cast<std::size_t>(field)] = digit;
-    if (CompletionTest::exists(board))
+    if (ExactCompletionTest::exists(board))
         return QStringLiteral("the rejected digit leads to a solution");
     *chain_length = -1;
 
@@ -334,7 +334,7 @@ void WhyNotTest::everyRejectedDigitReplays_data()
 
     QTest::newRow("single 4 in field 0") << Boards::four_in_field_zero();
     for (const auto &named : Boards::famous())
-        if (CompletionTest::exists(named.board))
+        if (ExactCompletionTest::exists(named.board))
             QTest::newRow(qPrintable(named.name)) << named.board;
     for (const auto &trap : Boards::completion_search_traps())
         if (trap.solvable)
@@ -348,7 +348,7 @@ void WhyNotTest::everyRejectedDigitReplays_data()
     int index = 0;
     for (const Board &board : Boards::generated_boards(random, 150, 0)) {
         ++index;
-        if (CompletionTest::exists(board))
+        if (ExactCompletionTest::exists(board))
             QTest::newRow(qPrintable(QStringLiteral("random board %1").arg(index))) << board;
     }
 }

@@ -118,7 +118,7 @@ void MainWindow::solution_button_action()
             const auto solutions = sudoku.count_solutions(BazeDat::sudoku);
             set_status(solutions == BazeZnalosti::Sudoku::Solutions::one ? KomunikacniModul::status_unique_solution
                                                                          : KomunikacniModul::status_several_solutions);
-            report_solution(solutions);
+            show_solution_notes(solutions);
             focus_board();
         }
     } else {

@@ -1,24 +1,22 @@
-#include "InferencniModul_report.h"
+#include "InferencniModul_printed_puzzle.h"
 
 namespace InferencniModul {
 
-VysvetlovaciModul::PuzzleStory report_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
-                                             bool with_field_explanations)
+VysvetlovaciModul::PuzzleStory story_of_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
+                                               bool with_field_explanations)
 {
     using Outcome = VysvetlovaciModul::PuzzleStory::Outcome;
-    solver.reset_sudoku();
-    BazeDat::sudoku = puzzle;
-    solver.fill_graph_with_given_information();
-
     VysvetlovaciModul::PuzzleStory failed;
     failed.puzzle = puzzle;
-    if (!solver.control_input_data()) {
+    switch (solver.solve(puzzle)) {
+    case BazeZnalosti::Sudoku::Outcome::rules_broken:
         failed.outcome = Outcome::rules_broken;
         return failed;
-    }
-    if (!solver.find_solution_of_sudoku()) {
+    case BazeZnalosti::Sudoku::Outcome::no_solution:
         failed.outcome = Outcome::no_solution;
         return failed;
+    case BazeZnalosti::Sudoku::Outcome::solved:
+        break;
     }
     const bool unique = solver.count_solutions(puzzle) == BazeZnalosti::Sudoku::Solutions::one;
     return VysvetlovaciModul::explain_solved_puzzle(solver, unique, with_field_explanations);

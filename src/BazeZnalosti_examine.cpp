@@ -1,0 +1,46 @@
+// Everything the knowledge base can say about one puzzle, asked in the order
+// the window asks it: the rules, the search, then the questions that apply.
+
+#include "BazeZnalosti_questions.h"
+
+namespace BazeZnalosti {
+
+using BazeDat::Board;
+
+PuzzleExamination examine_puzzle(Sudoku &sudoku, const Board &puzzle, const KeepGoing &keep_going)
+{
+    PuzzleExamination examination;
+    examination.puzzle = puzzle;
+    examination.clashes = clashing_fields(puzzle);
+    if (examination.clashes.any())
+        return examination;
+
+    if (sudoku.solve(puzzle) == Sudoku::Outcome::solved) {
+        Board solution{};
+        for (std::size_t field = 0; field < solution.size(); ++field)
+            solution[field] = sudoku.graph.nodes[field].value;
+        examination.solution = solution;
+        examination.rating = rate(sudoku.stack);
+    }
+    sudoku.reset_sudoku();
+    if (!examination.solution) {
+        examination.blame = sudoku.givens_to_blame(puzzle);
+        if (examination.blame->none())
+            examination.smallest_blame = sudoku.smallest_set_to_blame(puzzle, keep_going);
+        return examination;
+    }
+
+    const Board &solution = *examination.solution;
+    examination.other_solution = sudoku.other_solution(puzzle, solution);
+    if (!examination.other_solution) {
+        examination.solutions = 1;
+        examination.removable = sudoku.removable_givens(puzzle, solution);
+        examination.minimal = examination.removable.none();
+    } else {
+        examination.solutions = 2;
+        examination.proposal = sudoku.givens_for_uniqueness(puzzle, solution);
+    }
+    return examination;
+}
+
+} // namespace BazeZnalosti
