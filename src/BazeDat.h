@@ -39,9 +39,9 @@ extern const std::array<int, NUMBER_OF_COLORS> all_colors;
 // The working board: whoever uses it writes all 81 places first.
 extern Board sudoku;
 
-#ifdef SUDOKU_FULL_EDITION
+// The sample puzzle of the full edition's menu, defined in the full edition
+// only (BazeDat_sample.cpp).
 extern const Board default_sudoku;
-#endif
 
 } // namespace BazeDat
 

@@ -32,6 +32,15 @@
 
 namespace InferencniModul {
 
+// A file's identity on its disk, which every path to it shares.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    bool operator==(const FileIdentity &other) const { return device == other.device && inode == other.inode; }
+};
+
 // Where a collection reads its puzzles again: the opened file, or the
 // content it was read from.
 class PuzzleSource
@@ -40,6 +49,8 @@ public:
     virtual ~PuzzleSource() = default;
     // Up to size bytes from offset into buffer; how many, -1 on failure.
     virtual qint64 read_at(qint64 offset, char *buffer, qint64 size) const = 0;
+    // The file read, when it is one.
+    virtual std::optional<FileIdentity> identity() const { return std::nullopt; }
 };
 
 class PuzzleCollection
@@ -52,6 +63,8 @@ public:
     // nothing when its place no longer holds a puzzle line, as when the file
     // has been changed in place since it was read.
     std::optional<BazeDat::Board> puzzle(std::size_t index) const;
+    // The file the collection reads its puzzles from, when it is one.
+    std::optional<FileIdentity> file() const { return source ? source->identity() : std::nullopt; }
 
     // Lines that are neither blank, comments nor puzzles: how many were
     // skipped, and the number of the first of them (lines counted from 1),

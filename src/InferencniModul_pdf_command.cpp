@@ -2,9 +2,10 @@
 // window, so that worksheets can be made by a script on a machine without
 // a display. Full edition only.
 
-#include "InferencniModul.h"
-#include "InferencniModul_checked_file.h"
+#include "InferencniModul_output_file.h"
 #include "InferencniModul_printed_puzzle.h"
+#include "InferencniModul_puzzle_files.h"
+#include "KomunikacniModul_loading_texts.h"
 #include "KomunikacniModul_print.h"
 
 #include <QCoreApplication>

@@ -278,6 +278,14 @@ public:
         return done;
     }
 
+    std::optional<FileIdentity> identity() const override
+    {
+        struct stat status;
+        if (::fstat(file.fd, &status) != 0)
+            return std::nullopt;
+        return FileIdentity{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino)};
+    }
+
 private:
     const Descriptor file;
 };

@@ -5,6 +5,8 @@
 #include "BazeDat.h"
 #include "InferencniModul.h"
 #include "InferencniModul_printed_puzzle.h"
+#include "InferencniModul_puzzle_files.h"
+#include "KomunikacniModul_loading_texts.h"
 #include "KomunikacniModul_print.h"
 #include "VysvetlovaciModul.h"
 #include "boards.h"
@@ -142,7 +144,8 @@ void PrintTest::sampleFromTheWindow()
     MainWindow window;
     window.load_default->trigger();
     bool exported = false;
-    QCOMPARE(ModalBoxes::messages_during([&] { exported = window.export_pdf(pdf, false); }).size(), std::size_t(0));
+    QCOMPARE(ModalBoxes::messages_during([&] { exported = window.puzzle_files->export_pdf(pdf, false); }).size(),
+             std::size_t(0));
     QVERIFY(exported);
 
     // The procedure's 52 lines, in their order, after the two grids'
@@ -164,7 +167,7 @@ void PrintTest::sampleFromTheWindow()
     // again.
     window.scene->solve_button->click();
     const QString again = dir.filePath(QStringLiteral("solved.pdf"));
-    QVERIFY(window.export_pdf(again, false));
+    QVERIFY(window.puzzle_files->export_pdf(again, false));
     QCOMPARE(words_of(pdf_text(again)), words);
 }
 
@@ -173,8 +176,8 @@ void PrintTest::fieldExplanations()
     const QString pdf = dir.filePath(QStringLiteral("fields.pdf"));
     MainWindow window;
     window.load_default->trigger();
-    window.field_explanations_action->setChecked(true);
-    QVERIFY(window.export_pdf(pdf, false));
+    window.puzzle_files->field_explanations_action->setChecked(true);
+    QVERIFY(window.puzzle_files->export_pdf(pdf, false));
 
     // Every field's explanation, the givens first in reading order, then the
     // filled ones in the order of their steps, each with its snapshot.
@@ -217,7 +220,7 @@ void PrintTest::unsolvablePuzzle()
                             Case{Boards::nineteen_digits(), QStringLiteral("Toto sudoku nemá řešení.")}}) {
         MainWindow window;
         window.scene->load_result(one.board);
-        QVERIFY(window.export_pdf(pdf, false));
+        QVERIFY(window.puzzle_files->export_pdf(pdf, false));
         const QString words = words_of(pdf_text(pdf));
         QVERIFY2(words.startsWith(QStringLiteral("Zadání ")) && words.contains(one.says), qPrintable(words));
         QVERIFY(!words.contains(QStringLiteral("Řešení")) && !words.contains(QStringLiteral("Krok")));
@@ -251,8 +254,8 @@ void PrintTest::worksheet()
     const QString pdf = dir.filePath(QStringLiteral("worksheet.pdf"));
     MainWindow window;
     window.parse_file(file);
-    QVERIFY(window.pdf_collection_action->isEnabled());
-    QVERIFY(window.export_pdf(pdf, true));
+    QVERIFY(window.puzzle_files->pdf_collection_action->isEnabled());
+    QVERIFY(window.puzzle_files->export_pdf(pdf, true));
 
     // Four puzzles to a page, then nine solutions to a page.
     QCOMPARE(pdf_pages(pdf), (count + 3) / 4 + (count + 8) / 9);
@@ -293,7 +296,7 @@ void PrintTest::printDialog()
     window.load_default->trigger();
     int dialogs = 0;
     QString page_size;
-    ModalBoxes::closing([&] { window.print_action->trigger(); },
+    ModalBoxes::closing([&] { window.puzzle_files->print_action->trigger(); },
                         [&](QWidget *modal) {
                             if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
                                 ++dialogs;
@@ -324,7 +327,7 @@ void PrintTest::failedExportKeepsTheOldFile()
     small.rlim_cur = 4096;
     const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const auto messages = ModalBoxes::messages_during([&] { exported = window.export_pdf(pdf, false); });
+    const auto messages = ModalBoxes::messages_during([&] { exported = window.puzzle_files->export_pdf(pdf, false); });
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
     std::signal(SIGXFSZ, previous_handler);
 
@@ -355,15 +358,15 @@ void PrintTest::commandLine()
     MainWindow window;
     window.load_default->trigger();
     const QString from_window = dir.filePath(QStringLiteral("window.pdf"));
-    QVERIFY(window.export_pdf(from_window, false));
+    QVERIFY(window.puzzle_files->export_pdf(from_window, false));
     const QString pdf = dir.filePath(QStringLiteral("cli.pdf"));
     Run result = run(program, {QStringLiteral("--pdf"), pdf, sample}, environment);
     QCOMPARE(result.errors, QString());
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(words_of(pdf_text(pdf)), words_of(pdf_text(from_window)));
 
-    window.field_explanations_action->setChecked(true);
-    QVERIFY(window.export_pdf(from_window, false));
+    window.puzzle_files->field_explanations_action->setChecked(true);
+    QVERIFY(window.puzzle_files->export_pdf(from_window, false));
     result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), sample}, environment);
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(words_of(pdf_text(pdf)), words_of(pdf_text(from_window)));
@@ -467,7 +470,7 @@ void PrintTest::generatedWorksheet()
     // The window's worksheet of new puzzles: the same pages.
     MainWindow window;
     const QString from_window = dir.filePath(QStringLiteral("window-generated.pdf"));
-    QVERIFY(window.export_new_worksheet(from_window, BazeZnalosti::Level::hard, 6, 10));
+    QVERIFY(window.puzzle_files->export_new_worksheet(from_window, BazeZnalosti::Level::hard, 6, 10));
     QCOMPARE(pdf_text(from_window), pdf_text(pdf));
 
     const Run unknown = run(program,
@@ -486,7 +489,7 @@ void PrintTest::newWorksheetFromTheMenu()
     MainWindow window;
     const QString pdf = dir.filePath(QStringLiteral("menu-worksheet.pdf"));
     QStringList asked;
-    ModalBoxes::closing([&] { window.new_worksheet_action->trigger(); },
+    ModalBoxes::closing([&] { window.puzzle_files->new_worksheet_action->trigger(); },
                         [&](QWidget *modal) {
                             if (auto *input = qobject_cast<QInputDialog *>(modal)) {
                                 asked << input->labelText();

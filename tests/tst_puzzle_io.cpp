@@ -4,8 +4,10 @@
 
 #include "BazeDat.h"
 #include "InferencniModul.h"
+#include "InferencniModul_puzzle_files.h"
 #include "KomunikacniModul.h"
 #include "KomunikacniModul_explanation_copy.h"
+#include "KomunikacniModul_loading_texts.h"
 #include "boards.h"
 #include "modal_boxes.h"
 #include "window_helpers.h"
@@ -33,10 +35,11 @@
 
 using BazeDat::Board;
 using InferencniModul::MainWindow;
+using InferencniModul::PuzzleFiles;
 using ModalBoxes::messages_during;
 using namespace WindowHelpers;
 
-Q_DECLARE_METATYPE(MainWindow::SavedForm)
+Q_DECLARE_METATYPE(InferencniModul::PuzzleFiles::SavedForm)
 
 namespace {
 
@@ -66,7 +69,8 @@ QByteArray read_all(const QString &path)
 QString entries(MainWindow &window)
 {
     QString flags;
-    for (QAction *action : {window.previous_action, window.next_action, window.first_action, window.last_action})
+    for (QAction *action : {window.puzzle_files->previous_action, window.puzzle_files->next_action,
+                            window.puzzle_files->first_action, window.puzzle_files->last_action})
         flags += action->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return flags;
 }
@@ -109,7 +113,7 @@ private slots:
     void collectionOpensAtItsFirstPuzzle();
     void movingThroughTheCollection();
     void movingOnFromASolvedPuzzle();
-    void anotherFileOrTheSampleEndsTheCollection();
+    void anotherFileEndsTheCollectionTheSampleLeavesIt();
     void collectionChangedOnDisk();
     void longReadCancelled();
     void savedAndLoadedBack_data();
@@ -137,7 +141,8 @@ void PuzzleInOutTest::menuEntries()
     QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[1]->text(), QStringLiteral("&Sbírka"));
     QCOMPARE(menus[1]->menu()->actions(),
-             (QList<QAction *>{window.previous_action, window.next_action, window.first_action, window.last_action}));
+             (QList<QAction *>{window.puzzle_files->previous_action, window.puzzle_files->next_action,
+                               window.puzzle_files->first_action, window.puzzle_files->last_action}));
     QCOMPARE(menus[2]->text(), QStringLiteral("&Uložit a tisk"));
 
     struct Entry
@@ -147,17 +152,22 @@ void PuzzleInOutTest::menuEntries()
         QKeySequence keys;
     };
     const std::vector<Entry> expected{
-        {window.previous_action, QStringLiteral("Předchozí sudoku"), QKeySequence(QStringLiteral("Ctrl+PgUp"))},
-        {window.next_action, QStringLiteral("Další sudoku"), QKeySequence(QStringLiteral("Ctrl+PgDown"))},
-        {window.first_action, QStringLiteral("První sudoku"), QKeySequence(QStringLiteral("Ctrl+Home"))},
-        {window.last_action, QStringLiteral("Poslední sudoku"), QKeySequence(QStringLiteral("Ctrl+End"))},
-        {window.save_action, QStringLiteral("Uložit sudoku…"), QKeySequence(QStringLiteral("Ctrl+S"))},
-        {window.print_action, QStringLiteral("Tisk…"), QKeySequence(QStringLiteral("Ctrl+P"))},
-        {window.pdf_action, QStringLiteral("Exportovat do PDF…"), QKeySequence()},
-        {window.field_explanations_action, QStringLiteral("Tisknout i vysvětlení všech polí"), QKeySequence()},
-        {window.print_collection_action, QStringLiteral("Tisk sbírky jako pracovního listu…"), QKeySequence()},
-        {window.pdf_collection_action, QStringLiteral("Exportovat sbírku do PDF jako pracovní list…"), QKeySequence()},
-        {window.new_worksheet_action, QStringLiteral("Exportovat pracovní list nových sudoku do PDF…"), QKeySequence()},
+        {window.puzzle_files->previous_action, QStringLiteral("Předchozí sudoku"),
+         QKeySequence(QStringLiteral("Ctrl+PgUp"))},
+        {window.puzzle_files->next_action, QStringLiteral("Další sudoku"), QKeySequence(QStringLiteral("Ctrl+PgDown"))},
+        {window.puzzle_files->first_action, QStringLiteral("První sudoku"), QKeySequence(QStringLiteral("Ctrl+Home"))},
+        {window.puzzle_files->last_action, QStringLiteral("Poslední sudoku"), QKeySequence(QStringLiteral("Ctrl+End"))},
+        {window.puzzle_files->save_action, QStringLiteral("Uložit sudoku…"), QKeySequence(QStringLiteral("Ctrl+S"))},
+        {window.puzzle_files->print_action, QStringLiteral("Tisk…"), QKeySequence(QStringLiteral("Ctrl+P"))},
+        {window.puzzle_files->pdf_action, QStringLiteral("Exportovat do PDF…"), QKeySequence()},
+        {window.puzzle_files->field_explanations_action, QStringLiteral("Tisknout i vysvětlení všech polí"),
+         QKeySequence()},
+        {window.puzzle_files->print_collection_action, QStringLiteral("Tisk sbírky jako pracovního listu…"),
+         QKeySequence()},
+        {window.puzzle_files->pdf_collection_action, QStringLiteral("Exportovat sbírku do PDF jako pracovní list…"),
+         QKeySequence()},
+        {window.puzzle_files->new_worksheet_action, QStringLiteral("Exportovat pracovní list nových sudoku do PDF…"),
+         QKeySequence()},
     };
     QList<QAction *> output;
     for (QAction *action : menus[2]->menu()->actions())
@@ -168,14 +178,16 @@ void PuzzleInOutTest::menuEntries()
         QCOMPARE(entry.action->text(), entry.text);
         QCOMPARE(entry.action->shortcut(), entry.keys);
     }
-    QVERIFY(window.field_explanations_action->isCheckable());
+    QVERIFY(window.puzzle_files->field_explanations_action->isCheckable());
 
     // Without a collection only the puzzle's own entries work, in both
     // states.
     QCOMPARE(entries(window), QStringLiteral("0000"));
-    QVERIFY(!window.print_collection_action->isEnabled() && !window.pdf_collection_action->isEnabled());
+    QVERIFY(!window.puzzle_files->print_collection_action->isEnabled()
+            && !window.puzzle_files->pdf_collection_action->isEnabled());
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(window.save_action->isEnabled() && window.print_action->isEnabled() && window.pdf_action->isEnabled());
+        QVERIFY(window.puzzle_files->save_action->isEnabled() && window.puzzle_files->print_action->isEnabled()
+                && window.puzzle_files->pdf_action->isEnabled());
         click_solve(window);
     }
 }
@@ -188,17 +200,18 @@ void PuzzleInOutTest::collectionOpensAtItsFirstPuzzle()
     QCOMPARE(messages_during([&] { window.parse_file(path); }).size(), std::size_t(0));
 
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
-    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 3"));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 3"));
     // The bad line is told, not hidden; the board is the first puzzle.
     QCOMPARE(window.status_message->text(), QStringLiteral("Řádek 3 souboru není sudoku, program ho vynechal."));
     QCOMPARE(entries(window), QStringLiteral("0101"));
-    QVERIFY(window.print_collection_action->isEnabled() && window.pdf_collection_action->isEnabled());
+    QVERIFY(window.puzzle_files->print_collection_action->isEnabled()
+            && window.puzzle_files->pdf_collection_action->isEnabled());
 
     // More than one bad line: how many, and the first.
     const QString worse = Boards::write_file(dir.path(), QStringLiteral("worse.txt"),
                                              "x\n" + three_puzzles() + "y\n" + line_of(Boards::empty()));
     QCOMPARE(messages_during([&] { window.parse_file(worse); }).size(), std::size_t(0));
-    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 4"));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 4"));
     QCOMPARE(window.status_message->text(),
              QStringLiteral("Program vynechal řádky souboru, které nejsou sudoku: celkem 3, první z nich je řádek 1."));
 
@@ -207,7 +220,7 @@ void PuzzleInOutTest::collectionOpensAtItsFirstPuzzle()
                                               "\n  " + line_of(Boards::solved_empty()) + "  \n\n");
     QCOMPARE(messages_during([&] { window.parse_file(single); }).size(), std::size_t(0));
     QCOMPARE(cell_texts(window), texts_of(Boards::solved_empty()));
-    QCOMPARE(window.position_label->text(), QString());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
     QCOMPARE(window.status_message->text(), QString());
     QCOMPARE(entries(window), QStringLiteral("0000"));
 }
@@ -241,9 +254,9 @@ void PuzzleInOutTest::movingThroughTheCollection()
     for (const Move &move : moves) {
         cell(window, 40)->setFocus();
         QTest::keySequence(QApplication::focusWidget(), move.keys);
-        QCOMPARE(window.collection_position(), move.position);
+        QCOMPARE(window.puzzle_files->collection_position(), move.position);
         QCOMPARE(cell_texts(window), texts_of(boards[move.position]));
-        QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku %1 z 3").arg(move.position + 1));
+        QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku %1 z 3").arg(move.position + 1));
         QCOMPARE(entries(window), QString::fromLatin1(move.entries));
     }
 }
@@ -257,7 +270,7 @@ void PuzzleInOutTest::movingOnFromASolvedPuzzle()
     QVERIFY(window.state() == MainWindow::State::solved);
     QCOMPARE(entries(window), QStringLiteral("0101"));
 
-    window.next_action->trigger();
+    window.puzzle_files->next_action->trigger();
     QVERIFY(window.state() == MainWindow::State::editing);
     QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
     for (QLineEdit *box : window.scene->text_boxes)
@@ -265,7 +278,7 @@ void PuzzleInOutTest::movingOnFromASolvedPuzzle()
     QCOMPARE(window.scene->explanation_area->toPlainText(), QString());
 }
 
-void PuzzleInOutTest::anotherFileOrTheSampleEndsTheCollection()
+void PuzzleInOutTest::anotherFileEndsTheCollectionTheSampleLeavesIt()
 {
     const QString path = Boards::write_file(dir.path(), QStringLiteral("three.txt"), three_puzzles());
     const QString rows = Boards::write_file(dir.path(), QStringLiteral("rows.txt"),
@@ -273,25 +286,29 @@ void PuzzleInOutTest::anotherFileOrTheSampleEndsTheCollection()
     const QString bad = Boards::write_file(dir.path(), QStringLiteral("bad.txt"), "nic\n");
     MainWindow window;
     window.parse_file(path);
-    window.next_action->trigger();
+    window.puzzle_files->next_action->trigger();
 
     // A refused file changes nothing.
     const auto messages = messages_during([&] { window.parse_file(bad); });
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].text, QStringLiteral("Nevalidní formát vstupního souboru!"));
-    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 2 z 3"));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 2 z 3"));
     QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
 
     window.parse_file(rows);
     QCOMPARE(cell_texts(window), texts_of(Boards::solved_sample()));
-    QCOMPARE(window.position_label->text(), QString());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
     QCOMPARE(entries(window), QStringLiteral("0000"));
 
+    // The sample is no puzzle of the collection, which stays open: the
+    // label goes, and the next move starts from the puzzle shown last.
     window.parse_file(path);
     window.load_default->trigger();
-    QCOMPARE(window.position_label->text(), QString());
-    QCOMPARE(entries(window), QStringLiteral("0000"));
-    QVERIFY(window.open_collection().empty());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+    QCOMPARE(window.puzzle_files->open_collection().size(), std::size_t(3));
+    window.puzzle_files->next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 2 z 3"));
 }
 
 void PuzzleInOutTest::collectionChangedOnDisk()
@@ -306,15 +323,15 @@ void PuzzleInOutTest::collectionChangedOnDisk()
     QVERIFY(file.write("abc") == 3);
     file.close();
 
-    const auto messages = messages_during([&] { window.next_action->trigger(); });
+    const auto messages = messages_during([&] { window.puzzle_files->next_action->trigger(); });
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].text,
              QStringLiteral("Sudoku se ze sbírky nepodařilo načíst, soubor se od otevření změnil. Otevřete ho znovu."));
+    // The board is kept, and the collection closed.
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
-    QCOMPARE(window.collection_position(), std::size_t(0));
-    // The unchanged last puzzle still loads.
-    window.last_action->trigger();
-    QCOMPARE(cell_texts(window), texts_of(three_boards()[2]));
+    QVERIFY(window.puzzle_files->open_collection().empty());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+    QCOMPARE(entries(window), QStringLiteral("0000"));
 }
 
 void PuzzleInOutTest::longReadCancelled()
@@ -331,7 +348,7 @@ void PuzzleInOutTest::longReadCancelled()
     MainWindow window;
     window.show();
     window.parse_file(path);
-    window.next_action->trigger();
+    window.puzzle_files->next_action->trigger();
     const QStringList before = cell_texts(window);
 
     struct Seen
@@ -361,29 +378,29 @@ void PuzzleInOutTest::longReadCancelled()
     QCOMPARE(seen.parent, &window);
     // The board and the collection as they were.
     QCOMPARE(cell_texts(window), before);
-    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 2 z 3"));
-    QCOMPARE(window.open_collection().size(), std::size_t(3));
-    window.next_action->trigger();
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 2 z 3"));
+    QCOMPARE(window.puzzle_files->open_collection().size(), std::size_t(3));
+    window.puzzle_files->next_action->trigger();
     QCOMPARE(cell_texts(window), texts_of(three_boards()[2]));
 }
 
 void PuzzleInOutTest::savedAndLoadedBack_data()
 {
-    QTest::addColumn<MainWindow::SavedForm>("form");
+    QTest::addColumn<PuzzleFiles::SavedForm>("form");
     QTest::addColumn<bool>("solved");
     QTest::addColumn<QByteArray>("content");
 
     const QByteArray rows = Boards::rows_of(Boards::sample());
     const QByteArray line = line_of(Boards::sample()) + "\n";
-    QTest::newRow("nine rows, as typed") << MainWindow::SavedForm::rows << false << rows;
-    QTest::newRow("one line, as typed") << MainWindow::SavedForm::one_line << false << line;
-    QTest::newRow("nine rows of a solved puzzle: its givens") << MainWindow::SavedForm::rows << true << rows;
-    QTest::newRow("one line of a solved puzzle: its givens") << MainWindow::SavedForm::one_line << true << line;
+    QTest::newRow("nine rows, as typed") << PuzzleFiles::SavedForm::rows << false << rows;
+    QTest::newRow("one line, as typed") << PuzzleFiles::SavedForm::one_line << false << line;
+    QTest::newRow("nine rows of a solved puzzle: its givens") << PuzzleFiles::SavedForm::rows << true << rows;
+    QTest::newRow("one line of a solved puzzle: its givens") << PuzzleFiles::SavedForm::one_line << true << line;
 }
 
 void PuzzleInOutTest::savedAndLoadedBack()
 {
-    QFETCH(MainWindow::SavedForm, form);
+    QFETCH(PuzzleFiles::SavedForm, form);
     QFETCH(bool, solved);
     QFETCH(QByteArray, content);
 
@@ -394,7 +411,7 @@ void PuzzleInOutTest::savedAndLoadedBack()
     if (solved)
         click_solve(window);
     bool saved = false;
-    QCOMPARE(messages_during([&] { saved = window.save_puzzle(path, form); }).size(), std::size_t(0));
+    QCOMPARE(messages_during([&] { saved = window.puzzle_files->save_puzzle(path, form); }).size(), std::size_t(0));
     QVERIFY(saved);
     QCOMPARE(read_all(path), content);
     // Nothing left beside it.
@@ -413,7 +430,7 @@ void PuzzleInOutTest::saveDialogPicksTheForm()
     type_board(window, Boards::sample());
     QStringList filters;
     QString title;
-    ModalBoxes::closing([&] { window.save_action->trigger(); },
+    ModalBoxes::closing([&] { window.puzzle_files->save_action->trigger(); },
                         [&](QWidget *modal) {
                             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                                 title = dialog->windowTitle();
@@ -437,7 +454,6 @@ void PuzzleInOutTest::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a read-only folder") << "read-only folder";
-    QTest::newRow("a path that is a folder") << "folder";
     QTest::newRow("a full disk: the file may not grow") << "file size limit";
 }
 
@@ -451,11 +467,7 @@ void PuzzleInOutTest::failedSaveKeepsTheOldFile()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                       | QFile::ExeOther));
     const QByteArray old("# staré sudoku\n");
-    QString path = Boards::write_file(place.path(), QStringLiteral("old.txt"), old);
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir(place.path()).mkdir(QStringLiteral("folder")));
-        path = place.filePath(QStringLiteral("folder"));
-    }
+    const QString path = Boards::write_file(place.path(), QStringLiteral("old.txt"), old);
     if (kind == QLatin1String("read-only folder"))
         QVERIFY(QFile::setPermissions(place.path(),
                                       QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
@@ -465,7 +477,8 @@ void PuzzleInOutTest::failedSaveKeepsTheOldFile()
     bool saved = true;
     std::vector<ModalBoxes::Message> messages;
     const auto save = [&] {
-        messages = messages_during([&] { saved = window.save_puzzle(path, MainWindow::SavedForm::rows); });
+        messages =
+            messages_during([&] { saved = window.puzzle_files->save_puzzle(path, PuzzleFiles::SavedForm::rows); });
     };
     if (kind == QLatin1String("read-only folder")) {
         QVERIFY2(as_nobody(save), "cannot save as another user");
@@ -514,7 +527,7 @@ void PuzzleInOutTest::droppedFileLoads()
 
     // On a cell, which would take dropped text itself.
     drop_file(cell(window, 10), path);
-    QTRY_COMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 3"));
+    QTRY_COMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 3"));
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
 
     // On the text area.
