@@ -5,6 +5,7 @@
 
 #include "InferencniModul_batch.h"
 #include "InferencniModul_edition.h"
+#include "InferencniModul_standard_output.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -124,6 +125,7 @@ std::optional<int> answered_without_display(int argc, char *argv[])
 
 int app(int argc, char *argv[])
 {
+    StandardOutput::hold_closed_descriptors();
     // Both take effect only when set before any application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

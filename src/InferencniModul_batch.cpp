@@ -5,11 +5,18 @@
 #include "InferencniModul_batch.h"
 
 #include "InferencniModul_check.h"
+#include "InferencniModul_standard_output.h"
 #include "KomunikacniModul_texts.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QRandomGenerator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -27,10 +34,25 @@ CommandLine refused_without_window(const QString &reason)
     return command_line;
 }
 
-void write_line(const QByteArray &line)
+// a + b in decimal, also beyond the largest 64-bit number.
+QString sum_in_decimal(quint64 a, quint64 b)
 {
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
+    const quint64 low = a + b;
+    if (low >= a)
+        return QString::number(low);
+    // 2^64 + low, added digit by digit.
+    const QString power = QStringLiteral("18446744073709551616");
+    const QString rest = QString::number(low).rightJustified(power.size(), QLatin1Char('0'));
+    QString sum;
+    int carry = 0;
+    for (int i = power.size() - 1; i >= 0; --i) {
+        const int digit = (power[i].unicode() - u'0') + (rest[i].unicode() - u'0') + carry;
+        sum.prepend(QChar(u'0' + digit % 10));
+        carry = digit / 10;
+    }
+    if (carry > 0)
+        sum.prepend(QChar(u'0' + carry));
+    return sum;
 }
 
 // The numbers of the puzzles --generate draws itself when the command line
@@ -45,51 +67,117 @@ int generate(const CommandLine &command_line)
 {
     const quint64 first = first_generated_number(command_line);
     const auto level = static_cast<BazeZnalosti::Level>(command_line.level);
+    StandardOutput output;
     for (quint64 i = 0; i < command_line.count; ++i) {
         const auto puzzle = BazeZnalosti::generate_puzzle(level, first + i);
         QByteArray digits;
         for (int digit : *puzzle)
             digits += static_cast<char>('0' + digit);
-        write_line(digits);
+        if (!output.write_line(digits))
+            break;
     }
-    std::fflush(stdout);
-    return EXIT_SUCCESS;
+    return output.finish(EXIT_SUCCESS);
 }
+
+// The file --check reads: standard input for "-", else a regular file only,
+// opened without waiting; a device, a FIFO, a folder or a socket is refused
+// before anything is read from it.
+class CheckInput : public QIODevice
+{
+public:
+    enum class Opened { yes, not_readable, not_regular_file };
+
+    Opened open_path(const QString &path)
+    {
+        if (path == QLatin1String("-")) {
+            descriptor = STDIN_FILENO;
+        } else {
+            descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (descriptor < 0)
+                return Opened::not_readable;
+            owned = true;
+            struct stat status;
+            if (::fstat(descriptor, &status) != 0)
+                return Opened::not_readable;
+            if (!S_ISREG(status.st_mode))
+                return Opened::not_regular_file;
+        }
+        return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? Opened::yes : Opened::not_readable;
+    }
+
+    ~CheckInput() override
+    {
+        if (owned)
+            ::close(descriptor);
+    }
+
+    bool isSequential() const override { return true; }
+
+protected:
+    // What one read gives, as soon as there is any: a reader of a pipe gets
+    // each line as it comes. 0 only at the end.
+    qint64 readData(char *data, qint64 size) override
+    {
+        for (;;) {
+            const ssize_t got = ::read(descriptor, data, static_cast<std::size_t>(size));
+            if (got >= 0)
+                return got;
+            if (errno != EINTR)
+                return -1;
+        }
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    int descriptor = -1;
+    bool owned = false;
+};
 
 int check(const CommandLine &command_line)
 {
-    const bool standard_input = command_line.check_file == QLatin1String("-");
-    QFile file;
-    const bool opened = standard_input ? file.open(stdin, QIODevice::ReadOnly)
-                                       : (file.setFileName(command_line.check_file), file.open(QIODevice::ReadOnly));
-    const auto not_readable = [&] {
-        const QString path = standard_input ? QStringLiteral("-") : command_line.check_file;
-        std::fputs((KomunikacniModul::check_file_not_readable(path) + QLatin1Char('\n')).toLocal8Bit().constData(),
-                   stderr);
+    const QString &path = command_line.check_file;
+    const bool standard_input = path == QLatin1String("-");
+    const auto refuse = [](const QString &message) {
+        std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
         return EXIT_FAILURE;
     };
-    if (!opened)
-        return not_readable();
+    CheckInput input;
+    switch (input.open_path(path)) {
+    case CheckInput::Opened::yes:
+        break;
+    case CheckInput::Opened::not_readable:
+        return refuse(KomunikacniModul::check_file_not_readable(path));
+    case CheckInput::Opened::not_regular_file:
+        return refuse(KomunikacniModul::check_file_not_regular(path));
+    }
 
+    StandardOutput output;
     BazeZnalosti::Sudoku sudoku;
     bool every_line_read = true;
-    const bool read =
-        read_puzzles_to_check(file, standard_input ? QString() : command_line.check_file, [&](const CheckedLine &line) {
-            if (!line.board) {
-                every_line_read = false;
-                write_line(unreadable_line_json(line.line, line.text));
-                return;
-            }
+    bool writing = true;
+    const auto take = [&](const CheckedLine &line) {
+        if (!writing)
+            return;
+        QByteArray json;
+        if (line.board) {
             int rounds = 0;
             const auto examination = BazeZnalosti::examine_puzzle(sudoku, *line.board, [&rounds] {
                 return ++rounds <= smallest_blame_rounds;
             });
-            write_line(examination_json(examination, line.line));
-        });
-    std::fflush(stdout);
-    if (!read)
-        return not_readable();
-    return every_line_read ? EXIT_SUCCESS : EXIT_FAILURE;
+            json = examination_json(examination, line.line);
+        } else {
+            every_line_read = false;
+            json = unreadable_line_json(line.line, line.text, line.cut);
+        }
+        writing = output.write_line(json);
+    };
+    // Once the output takes nothing more, nothing more is read.
+    const bool read = read_puzzles_to_check(input, standard_input ? QString() : path, take,
+                                            [&writing] { return writing; });
+    const int status = output.finish(read && every_line_read ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (!read && status == EXIT_FAILURE)
+        return refuse(KomunikacniModul::check_file_not_readable(path));
+    return status;
 }
 
 } // namespace
@@ -150,9 +238,10 @@ CommandLine read_batch_options(const QCommandLineParser &parser, const BatchOpti
         bool number = false;
         const QString seed = parser.value(options.seed);
         const quint64 first = seed.toULongLong(&number);
-        if (!number || seed.startsWith(QLatin1Char('+')) || seed.startsWith(QLatin1Char('-'))
-            || first > std::numeric_limits<quint64>::max() - (command_line.count - 1))
+        if (!number || seed.startsWith(QLatin1Char('+')) || seed.startsWith(QLatin1Char('-')))
             return refused_without_window(bad_seed(seed));
+        if (first > std::numeric_limits<quint64>::max() - (command_line.count - 1))
+            return refused_without_window(last_number_too_large(sum_in_decimal(first, command_line.count - 1)));
         command_line.first_number = first;
     }
     return command_line;

@@ -21,8 +21,8 @@ const QString explanations_option = QStringLiteral("explanations");
 
 void add_edition_options(QCommandLineParser &parser)
 {
-    parser.addOption(QCommandLineOption(pdf_option, KomunikacniModul::pdf_option_description,
-                                        KomunikacniModul::pdf_option_value));
+    parser.addOption(
+        QCommandLineOption(pdf_option, KomunikacniModul::pdf_option_description, KomunikacniModul::pdf_option_value));
     parser.addOption(QCommandLineOption(explanations_option, KomunikacniModul::explanations_option_description));
     parser.addPositionalArgument(KomunikacniModul::puzzle_file_argument,
                                  KomunikacniModul::puzzle_file_argument_description,

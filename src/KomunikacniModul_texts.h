@@ -198,7 +198,14 @@ QString several_givens_proposal(const QStringList &coordinates);
 QString smallest_blame_note(int count);
 QString unknown_level(const QString &text);
 QString bad_seed(const QString &text);
+// --seed in range whose count reaches past the largest number: the last
+// puzzle's number, in decimal.
+QString last_number_too_large(const QString &last_number);
 QString check_file_not_readable(const QString &path);
+// --check of a device, a FIFO, a folder or a socket.
+QString check_file_not_regular(const QString &path);
+// Standard output that takes nothing more: a full disk, a closed output.
+QString output_not_written(const QString &reason);
 
 } // namespace KomunikacniModul
 

@@ -191,7 +191,8 @@ void CommandLineTest::answers_data()
                                        << false;
     QTest::newRow("--seed whose count runs past the last number")
         << full << QStringList{"--generate", "2", "--seed", "18446744073709551615", "--count", "2"} << 1 << ""
-        << "Číslo sudoku „18446744073709551615“ není celé číslo od 0 do 18446744073709551615.\n"
+        << "Poslední sudoku by mělo číslo 18446744073709551616, větší než 18446744073709551615; zadejte menší "
+           "--seed nebo --count.\n"
         << false;
     QTest::newRow("--count without --generate") << full << QStringList{"--count", "3"} << 1 << ""
                                                 << "Volby --count a --seed patří k volbě --generate.\n"
@@ -211,7 +212,8 @@ void CommandLineTest::answers_data()
         << "Soubor „/nonexistent/puzzles.txt“ se nepodařilo přečíst.\n"
         << false;
     QTest::newRow("--check a folder") << full << QStringList{"--check", "/"} << 1 << ""
-                                      << "Soubor „/“ se nepodařilo přečíst.\n"
+                                      << "„/“ není obyčejný soubor, ale zařízení, roura, složka nebo socket; program "
+                                         "z něj nečte. Standardní vstup je „-“.\n"
                                       << false;
 }
 
