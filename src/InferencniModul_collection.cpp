@@ -25,6 +25,20 @@ bool is_puzzle_character(char byte) { return (byte >= '0' && byte <= '9') || byt
 constexpr std::uint32_t hash_start = 2166136261U;
 std::uint32_t hashed(std::uint32_t hash, char byte) { return (hash ^ static_cast<unsigned char>(byte)) * 16777619U; }
 
+// The puzzle's 81 characters hashed eight at a time, so that indexing a
+// large collection costs a multiplication a word, not a byte.
+std::uint32_t hashed(std::uint32_t hash, const std::array<char, puzzle_length> &characters)
+{
+    std::uint64_t mixed = hash;
+    for (std::size_t i = 0; i < characters.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, characters.data() + i, std::min<std::size_t>(8, characters.size() - i));
+        mixed = (mixed ^ word) * 0x9E3779B97F4A7C15ULL;
+        mixed ^= mixed >> 29;
+    }
+    return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
+}
+
 // The index of the first LF or CR in bytes[from, size), or size.
 qint64 next_line_end(const char *bytes, qint64 from, qint64 size)
 {
@@ -67,6 +81,155 @@ CollectionLineReader::CollectionLineReader(Take line_taker, bool from_start, boo
     line.hash = hash_start;
 }
 
+void CollectionLineReader::add(const char *bytes, qint64 size)
+{
+    qint64 i = 0;
+    while (i < size) {
+        if (ends.waits_for_feed()) {
+            // The LF of a CRLF belongs to the line end just seen, perhaps in
+            // the stretch before; any other character starts the next line.
+            const bool second_half = ends.take(bytes[i]) == LineEnds::Is::second_half;
+            if (second_half) {
+                ++i;
+                line.start = position + i;
+                continue;
+            }
+            if (bytes[i] == '\r' || bytes[i] == '\n') {
+                end_line();
+                ++i;
+                line.start = position + i;
+                continue;
+            }
+        }
+        // The rest of the line in this stretch, then its end, if it has one
+        // here.
+        const qint64 end = next_line_end(bytes, i, size);
+        take_characters(bytes + i, end - i);
+        i = end;
+        if (i < size) {
+            ends.take(bytes[i]);
+            end_line();
+            ++i;
+            line.start = position + i;
+        }
+    }
+    position += size;
+}
+
+void CollectionLineReader::take_characters(const char *bytes, qint64 size)
+{
+    if (size == 0)
+        return;
+    line_begun = true;
+    qint64 i = 0;
+    while (i < size) {
+        switch (stage) {
+        case Stage::ignored:
+        case Stage::not_puzzle: {
+            // Nothing more of the line counts but its start, for a report.
+            if (keeping_text) {
+                const qint64 room = JudgedLine::kept_bytes - line.text.size();
+                const qint64 kept = std::min(room, size - i);
+                line.text.append(bytes + i, static_cast<int>(kept));
+                line.cut = line.cut || kept < size - i;
+            }
+            return;
+        }
+        case Stage::rest_of_puzzle_line:
+            // The rest of a puzzle line, such as a name: it only counts for
+            // the line's hash.
+            for (; i < size; ++i)
+                line.hash = hashed(line.hash, bytes[i]);
+            return;
+        case Stage::puzzle: {
+            const qint64 wanted = std::min<qint64>(size - i, puzzle_length - puzzle_characters);
+            for (qint64 k = 0; k < wanted; ++k, ++i) {
+                const char byte = bytes[i];
+                if (!is_puzzle_character(byte)) {
+                    // No puzzle after all: what was taken for one is the
+                    // start of the line's text.
+                    keep_puzzle_characters();
+                    stage = Stage::not_puzzle;
+                    break;
+                }
+                characters[static_cast<std::size_t>(puzzle_characters++)] = byte;
+            }
+            if (stage == Stage::puzzle && puzzle_characters == puzzle_length) {
+                line.hash = hashed(line.hash, characters);
+                stage = Stage::after_puzzle;
+            }
+            break;
+        }
+        case Stage::start_of_file:
+        case Stage::leading_space:
+        case Stage::after_puzzle:
+            take_character(bytes[i]);
+            ++i;
+            break;
+        }
+    }
+}
+
+void CollectionLineReader::take_character(char byte)
+{
+    // The puzzle's own characters are hashed once they are all there.
+    if (stage != Stage::not_puzzle && stage != Stage::ignored
+        && !(stage == Stage::leading_space && is_puzzle_character(byte)))
+        line.hash = hashed(line.hash, byte);
+    switch (stage) {
+    case Stage::start_of_file:
+        if (byte == order_mark[static_cast<std::size_t>(order_mark_bytes)]) {
+            if (++order_mark_bytes == int(order_mark.size()))
+                stage = Stage::leading_space;
+            return;
+        }
+        if (order_mark_bytes > 0) {
+            // The start of a byte order mark, but not the whole of one.
+            stage = Stage::not_puzzle;
+            for (int k = 0; k < order_mark_bytes; ++k)
+                keep(order_mark[static_cast<std::size_t>(k)]);
+            keep(byte);
+            return;
+        }
+        stage = Stage::leading_space;
+        [[fallthrough]];
+    case Stage::leading_space:
+        if (is_puzzle_character(byte)) {
+            stage = Stage::puzzle;
+            characters[0] = byte;
+            puzzle_characters = 1;
+            return;
+        }
+        keep(byte);
+        if (byte == '#')
+            stage = Stage::ignored;
+        else if (!is_white_space(byte))
+            stage = Stage::not_puzzle;
+        return;
+    case Stage::after_puzzle:
+        // An 82nd character of a puzzle makes the line no puzzle.
+        if (is_white_space(byte)) {
+            stage = Stage::rest_of_puzzle_line;
+        } else {
+            keep_puzzle_characters();
+            keep(byte);
+            stage = Stage::not_puzzle;
+        }
+        return;
+    case Stage::puzzle:
+    case Stage::rest_of_puzzle_line:
+    case Stage::ignored:
+    case Stage::not_puzzle:
+        return;
+    }
+}
+
+void CollectionLineReader::keep_puzzle_characters()
+{
+    for (int k = 0; k < puzzle_characters; ++k)
+        keep(characters[static_cast<std::size_t>(k)]);
+}
+
 void CollectionLineReader::keep(char byte)
 {
     if (!keeping_text)
@@ -77,90 +240,13 @@ void CollectionLineReader::keep(char byte)
         line.cut = true;
 }
 
-void CollectionLineReader::add(const char *bytes, qint64 size)
-{
-    for (qint64 i = 0; i < size; ++i, ++position) {
-        if (!ends.waits_for_feed() && (stage == Stage::ignored || stage == Stage::not_puzzle)
-            && (!keeping_text || line.text.size() >= JudgedLine::kept_bytes)) {
-            // Nothing more of the line counts: on to its end at once.
-            const qint64 end = next_line_end(bytes, i, size);
-            line.cut = line.cut || end > i;
-            position += end - i;
-            i = end;
-            if (i == size)
-                break;
-        }
-        const char byte = bytes[i];
-        switch (ends.take(byte)) {
-        case LineEnds::Is::second_half:
-            // Belongs to the line end just seen: the next line starts after it.
-            line.start = position + 1;
-            continue;
-        case LineEnds::Is::line_end:
-            end_line();
-            line.start = position + 1;
-            continue;
-        case LineEnds::Is::character:
-            break;
-        }
-        line_begun = true;
-        keep(byte);
-        if (stage != Stage::ignored && stage != Stage::not_puzzle)
-            line.hash = hashed(line.hash, byte);
-        switch (stage) {
-        case Stage::start_of_file:
-            if (byte == order_mark[static_cast<std::size_t>(order_mark_bytes)]) {
-                if (++order_mark_bytes == int(order_mark.size())) {
-                    stage = Stage::leading_space;
-                    line.text.clear();
-                }
-                break;
-            }
-            if (order_mark_bytes > 0) {
-                // The start of a byte order mark, but not the whole of one.
-                stage = Stage::not_puzzle;
-                break;
-            }
-            stage = Stage::leading_space;
-            [[fallthrough]];
-        case Stage::leading_space:
-            if (is_white_space(byte))
-                break;
-            if (byte == '#') {
-                stage = Stage::ignored;
-            } else if (is_puzzle_character(byte)) {
-                stage = Stage::puzzle;
-                characters[0] = byte;
-                puzzle_characters = 1;
-            } else {
-                stage = Stage::not_puzzle;
-            }
-            break;
-        case Stage::puzzle:
-            if (!is_puzzle_character(byte)) {
-                stage = Stage::not_puzzle;
-            } else {
-                characters[static_cast<std::size_t>(puzzle_characters)] = byte;
-                if (++puzzle_characters == puzzle_length)
-                    stage = Stage::after_puzzle;
-            }
-            break;
-        case Stage::after_puzzle:
-            // An 82nd character of a puzzle makes the line no puzzle.
-            stage = is_white_space(byte) ? Stage::rest_of_puzzle_line : Stage::not_puzzle;
-            break;
-        case Stage::rest_of_puzzle_line:
-        case Stage::ignored:
-        case Stage::not_puzzle:
-            break;
-        }
-    }
-}
-
 void CollectionLineReader::end_line()
 {
     switch (stage) {
     case Stage::start_of_file:
+        // A line that holds only the start of a byte order mark.
+        for (int k = 0; k < order_mark_bytes; ++k)
+            keep(order_mark[static_cast<std::size_t>(k)]);
         line.kind = order_mark_bytes > 0 ? JudgedLine::Kind::not_puzzle : JudgedLine::Kind::blank_or_comment;
         break;
     case Stage::leading_space:
@@ -174,14 +260,20 @@ void CollectionLineReader::end_line()
             line.board[i] = characters[i] == '.' ? 0 : characters[i] - '0';
         break;
     case Stage::puzzle:
+        // Fewer than 81 characters.
+        keep_puzzle_characters();
+        line.kind = JudgedLine::Kind::not_puzzle;
+        break;
     case Stage::not_puzzle:
         line.kind = JudgedLine::Kind::not_puzzle;
         break;
     }
     take(line);
-    const qint64 next = line.number + 1;
-    line = JudgedLine();
-    line.number = next;
+    // Only what every line sets anew: the board of a puzzle line is written
+    // whole when the next one ends.
+    ++line.number;
+    line.text.clear();
+    line.cut = false;
     line.hash = hash_start;
     stage = Stage::leading_space;
     line_begun = false;

@@ -104,7 +104,10 @@ public:
 private:
     enum class Stage { start_of_file, leading_space, puzzle, after_puzzle, rest_of_puzzle_line, ignored, not_puzzle };
     void end_line();
+    void take_characters(const char *bytes, qint64 size);
+    void take_character(char byte);
     void keep(char byte);
+    void keep_puzzle_characters();
 
     Take take;
     LineEnds ends;

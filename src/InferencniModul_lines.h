@@ -8,6 +8,8 @@
 // CRLF split between two stretches of the text is still one line end. It
 // works on bytes and on decoded characters alike.
 
+#include <type_traits>
+
 namespace InferencniModul {
 
 class LineEnds
@@ -19,9 +21,14 @@ public:
         second_half, // the LF of a CRLF: nothing, the line has ended already
     };
 
-    template <typename Char>
-    Is take(Char character)
+    template <typename Char> Is take(Char character)
     {
+        // Both line end characters lie at or below CR; most characters are
+        // told apart by one comparison.
+        if (static_cast<std::make_unsigned_t<Char>>(character) > static_cast<unsigned char>('\r')) {
+            after_carriage_return = false;
+            return Is::character;
+        }
         const bool feed = character == Char('\n');
         if (feed && after_carriage_return) {
             after_carriage_return = false;

@@ -57,8 +57,8 @@ int StandardOutput::finish(int status)
     if (error == EPIPE)
         return broken_pipe_status;
     if (error != 0) {
-        const QString message =
-            KomunikacniModul::output_not_written(QString::fromLocal8Bit(std::strerror(error))) + QLatin1Char('\n');
+        const QString message = KomunikacniModul::output_not_written(QString::fromLocal8Bit(std::strerror(error)))
+            + QLatin1Char('\n');
         std::fputs(message.toLocal8Bit().constData(), stderr);
         return output_failed_status;
     }
