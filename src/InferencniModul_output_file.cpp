@@ -11,6 +11,14 @@
 
 namespace InferencniModul {
 
+std::optional<FileIdentity> identity_of(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino)};
+}
+
 OutputRefusal refusal_of_output(const QString &path, const std::vector<FileIdentity> &inputs)
 {
     // stat follows symbolic links, as the write does; a name that does not

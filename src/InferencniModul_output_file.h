@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace InferencniModul {
@@ -24,6 +25,8 @@ enum class OutputRefusal {
     not_regular_file, // a folder, a device, a FIFO, a socket
 };
 OutputRefusal refusal_of_output(const QString &path, const std::vector<FileIdentity> &inputs);
+// The file a path names, links followed; nothing when there is none.
+std::optional<FileIdentity> identity_of(const QString &path);
 // The message for the user; empty for none.
 QString output_refusal_message(OutputRefusal refusal, const QString &path);
 

@@ -77,6 +77,16 @@ QString output_not_regular_file(const QString &path)
         .arg(path);
 }
 
+QString pdf_progress(qint64 done, qint64 total)
+{
+    return QStringLiteral("Dokument PDF: hotovo %1 z %2 sudoku.").arg(done).arg(total);
+}
+
+QString pdf_progress_percent(int percent, qint64 done, qint64 total)
+{
+    return QStringLiteral("Dokument PDF: %1 % (%2 z %3 sudoku)").arg(percent).arg(done).arg(total);
+}
+
 const QString output_became_special = QStringLiteral("místo souboru je teď složka, zařízení, roura nebo socket");
 
 const QString print_puzzle = QStringLiteral("Tisk…");

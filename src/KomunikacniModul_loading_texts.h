@@ -57,6 +57,10 @@ extern const QString write_cut_short;
 QString output_is_input(const QString &path);
 QString output_not_regular_file(const QString &path);
 extern const QString output_became_special;
+// --pdf of many puzzles: how far it has come, as a line, and as a
+// percentage on a terminal.
+QString pdf_progress(qint64 done, qint64 total);
+QString pdf_progress_percent(int percent, qint64 done, qint64 total);
 // Printing and PDF.
 extern const QString print_puzzle;
 extern const QString export_pdf;

@@ -6,7 +6,9 @@
 // they claim is checked against answers got apart from the program.
 
 #include "BazeZnalosti.h"
+#include "InferencniModul.h"
 #include "boards.h"
+#include "program_runs.h"
 #include "puzzle_checks.h"
 
 #include <QJsonArray>
@@ -18,54 +20,21 @@
 
 #include <set>
 
+using InferencniModul::CommandLine;
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
 namespace {
 
-struct Run
-{
-    bool finished = false;
-    int exit_code = -1;
-    QString output;
-    QString errors;
-};
+using ProgramRuns::Run;
+using ProgramRuns::Setup;
 
-// Runs program headless (on the offscreen platform, or with no display at
-// all), in a UTF-8 locale so that the Czech texts come out as they are, with
-// a runtime folder of its own so that Qt has nothing to say about a missing
-// one (as root, without a login session).
 Run run(const QString &program, const QStringList &arguments, bool display, const QByteArray &input = {})
 {
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (display) {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    } else {
-        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(QString::fromLatin1(variable));
-    }
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    // Sanitizer builds: the leaks excused in the offscreen plugin go
-    // unmentioned, so that standard error holds only what the program says.
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Run result;
-    // A program that opened its window would never end by itself; the
-    // limit only keeps such a fault from hanging the test run.
-    result.finished = process.waitForFinished(120 * 1000);
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    Setup setup;
+    setup.display = display;
+    setup.input = input;
+    return ProgramRuns::run(program, arguments, setup);
 }
 
 const QString full = QStringLiteral(SUDOKU_SOLVER);
@@ -85,6 +54,8 @@ private slots:
     void checkACollection();
     void checkStandardInput_data();
     void checkStandardInput();
+    void commandLine_data();
+    void commandLine();
 };
 
 void CommandLineTest::answers_data()
@@ -97,52 +68,16 @@ void CommandLineTest::answers_data()
     QTest::addColumn<bool>("display");
 
     const QString version = QStringLiteral(SUDOKU_VERSION);
-    const QString basic_help = QStringLiteral("Použití: ") + basic
-        + QStringLiteral(" [volby]\n"
-                         "Vyřeší sudoku a vysvětlí postup.\n"
-                         "\n"
-                         "Volby:\n"
-                         "  -h, --help              Vypíše tuto nápovědu.\n"
-                         "  -v, --version           Vypíše verzi programu.\n"
-                         "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
-                         "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
-                         "                          číslic.\n"
-                         "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
-                         "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
-                         "                          dají vždy stejné sudoku.\n"
-                         "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
-                         "                          vstup) a o každém vypíše řádek JSON.\n");
+    const QString basic_help = ProgramRuns::expected_help(basic, false, ProgramRuns::Language::czech);
     QTest::newRow("full edition --version")
         << full << QStringList{"--version"} << 0 << "sudoku_solver " + version + "\n"
         << "" << true;
     QTest::newRow("basic edition --version")
         << basic << QStringList{"--version"} << 0 << "sudoku_solver_basic " + version + "\n"
         << "" << true;
-    QTest::newRow("full edition --help, with the file argument") << full << QStringList{"--help"} << 0
-                                                                 << "Použití: " + full
-            + " [volby] [soubor]\n"
-              "Vyřeší sudoku a vysvětlí postup.\n"
-              "\n"
-              "Volby:\n"
-              "  -h, --help              Vypíše tuto nápovědu.\n"
-              "  -v, --version           Vypíše verzi programu.\n"
-              "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
-              "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
-              "                          číslic.\n"
-              "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
-              "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
-              "                          dají vždy stejné sudoku.\n"
-              "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
-              "                          vstup) a o každém vypíše řádek JSON.\n"
-              "  --pdf <dokument.pdf>    Zapíše sudoku ze souboru s řešením a postupem do\n"
-              "                          dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
-              "                          jako pracovní list.\n"
-              "  --explanations          Přidá do dokumentu PDF i vysvětlení všech polí.\n"
-              "\n"
-              "Argumenty:\n"
-              "  soubor                  Textový soubor se sudoku, který se při spuštění načte\n"
-              "                          stejně jako v nabídce Nahrát → Ze zařízení.\n"
-                                                                 << "" << true;
+    QTest::newRow("full edition --help, with the file argument")
+        << full << QStringList{"--help"} << 0 << ProgramRuns::expected_help(full, true, ProgramRuns::Language::czech)
+        << "" << true;
     QTest::newRow("basic edition --help, no file argument")
         << basic << QStringList{"-h"} << 0 << basic_help << "" << true;
     QTest::newRow("basic edition refuses a file")
@@ -375,6 +310,50 @@ void CommandLineTest::checkStandardInput()
     QVERIFY(result.output.contains(QStringLiteral("\"solutions\":1,\"solution\":\"")
                                    + Boards::format(Boards::solved_sample())));
     QCOMPARE(result.output.count('\n'), 1);
+}
+
+void CommandLineTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("puzzle_file");
+
+    const QString program = QStringLiteral("sudoku_solver");
+    // The help names the program as the process was started.
+    QTest::newRow("nothing: the window") << QStringList{program} << CommandLine::Action::start << ""
+                                         << "";
+    QTest::newRow("a puzzle file") << QStringList{program, "puzzle.txt"} << CommandLine::Action::start << ""
+                                   << "puzzle.txt";
+    QTest::newRow("a file named like an option after --")
+        << QStringList{program, "--", "--version"} << CommandLine::Action::start << ""
+        << "--version";
+    QTest::newRow("two files") << QStringList{program, "a.txt", "b.txt"} << CommandLine::Action::refuse
+                               << "Zadejte nejvýše jeden soubor se sudoku.\n"
+                               << "";
+    QTest::newRow("--version") << QStringList{program, "--version"} << CommandLine::Action::print
+                               << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n"
+                               << "";
+    QTest::newRow("-v") << QStringList{program, "-v"} << CommandLine::Action::print
+                        << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n"
+                        << "";
+    QTest::newRow("--help") << QStringList{program, "--help"} << CommandLine::Action::print
+                            << ProgramRuns::expected_help(QCoreApplication::arguments().constFirst(), true,
+                                                          ProgramRuns::Language::english)
+                            << "";
+}
+
+void CommandLineTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, text);
+    QFETCH(QString, puzzle_file);
+
+    const CommandLine command_line = InferencniModul::read_command_line(arguments);
+    QCOMPARE(command_line.action, action);
+    QCOMPARE(command_line.text, text);
+    QCOMPARE(command_line.puzzle_file, puzzle_file);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

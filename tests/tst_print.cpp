@@ -11,6 +11,7 @@
 #include "VysvetlovaciModul.h"
 #include "boards.h"
 #include "modal_boxes.h"
+#include "program_runs.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -24,6 +25,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -33,30 +38,9 @@ using InferencniModul::MainWindow;
 
 namespace {
 
-struct Run
-{
-    int exit_code = -1;
-    QString output;
-    QString errors;
-};
+using ProgramRuns::Run;
 
-Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
-{
-    QProcess process;
-    if (!environment.isEmpty())
-        process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(120 * 1000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
+Run run(const QString &program, const QStringList &arguments) { return ProgramRuns::run(program, arguments); }
 
 // The text of the PDF's pages with all white space, the en space of the
 // board snapshots too, as single spaces: how lines break on a page is the
@@ -123,6 +107,8 @@ private slots:
     void printDialog();
     void failedExportKeepsTheOldFile();
     void commandLine();
+    void outputThatWouldDestroy_data();
+    void outputThatWouldDestroy();
     void generatedWorksheet();
     void newWorksheetFromTheMenu();
 
@@ -345,12 +331,6 @@ void PrintTest::failedExportKeepsTheOldFile()
 
 void PrintTest::commandLine()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(variable));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
     const QString program = QStringLiteral(SUDOKU_SOLVER);
     const QString sample = Boards::write_file(dir.path(), QStringLiteral("cli.txt"), Boards::rows_of(Boards::sample()));
 
@@ -360,26 +340,25 @@ void PrintTest::commandLine()
     const QString from_window = dir.filePath(QStringLiteral("window.pdf"));
     QVERIFY(window.puzzle_files->export_pdf(from_window, false));
     const QString pdf = dir.filePath(QStringLiteral("cli.pdf"));
-    Run result = run(program, {QStringLiteral("--pdf"), pdf, sample}, environment);
+    Run result = run(program, {QStringLiteral("--pdf"), pdf, sample});
     QCOMPARE(result.errors, QString());
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(words_of(pdf_text(pdf)), words_of(pdf_text(from_window)));
 
     window.puzzle_files->field_explanations_action->setChecked(true);
     QVERIFY(window.puzzle_files->export_pdf(from_window, false));
-    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), sample}, environment);
+    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), sample});
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(words_of(pdf_text(pdf)), words_of(pdf_text(from_window)));
     QCOMPARE(pdf_pages(pdf), pdf_pages(from_window));
 
     // A collection: a worksheet; with the explanations each puzzle's pages
     // after it.
-    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral(SUDOKU_PUZZLES_FILE)}, environment);
+    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral(SUDOKU_PUZZLES_FILE)});
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(pdf_pages(pdf), 4 + 2);
     result = run(program,
-                 {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), QStringLiteral(SUDOKU_PUZZLES_FILE)},
-                 environment);
+                 {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), QStringLiteral(SUDOKU_PUZZLES_FILE)});
     QCOMPARE(result.exit_code, 0);
     QVERIFY(pdf_pages(pdf) > 6 + 16);
     QVERIFY(words_of(pdf_text(pdf)).contains(QStringLiteral("Sudoku 16 Zadání Řešení")));
@@ -403,15 +382,76 @@ void PrintTest::commandLine()
          QStringLiteral("Volba --explanations se používá jen s volbou --pdf.\n")},
     };
     for (const Refusal &refusal : refusals) {
-        result = run(program, refusal.arguments, environment);
+        result = run(program, refusal.arguments);
         QCOMPARE(result.errors, refusal.errors);
         QCOMPARE(result.exit_code, 1);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
     }
-    result = run(program, {QStringLiteral("--pdf"), nowhere, sample}, environment);
-    QCOMPARE(result.exit_code, 1);
+    result = run(program, {QStringLiteral("--pdf"), nowhere, sample});
+    QCOMPARE(result.exit_code, 2);
     QVERIFY2(result.errors.startsWith(QStringLiteral("Dokument PDF se nepodařilo uložit do souboru ") + nowhere + " ("),
              qPrintable(result.errors));
+}
+
+void PrintTest::outputThatWouldDestroy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString input = QStringLiteral("je to soubor, ze kterého právě čte sudoku");
+    const QString special = QStringLiteral("není to obyčejný soubor ani nové jméno souboru");
+    QTest::newRow("the input file itself") << "input" << input;
+    QTest::newRow("a symbolic link to the input") << "link to input" << input;
+    QTest::newRow("a hard link to the input") << "hard link to input" << input;
+    QTest::newRow("a folder") << "folder" << special;
+    QTest::newRow("a FIFO") << "fifo" << special;
+    QTest::newRow("a symbolic link to a FIFO") << "link to fifo" << special;
+    QTest::newRow("a character device made here") << "device" << special;
+    QTest::newRow("/dev/full") << "/dev/full" << special;
+}
+
+// --pdf onto what it would destroy, the puzzle file it reads or anything but
+// a regular file, is refused before anything is written: the message, the
+// status of a failed output, and the node as it was.
+void PrintTest::outputThatWouldDestroy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir place;
+    const QByteArray rows = Boards::rows_of(Boards::sample());
+    const QString input = Boards::write_file(place.path(), QStringLiteral("sample.txt"), rows);
+    QString output = place.filePath(QStringLiteral("out.pdf"));
+    const QByteArray node = QFile::encodeName(output);
+    if (kind == QLatin1String("input"))
+        output = input;
+    else if (kind == QLatin1String("link to input"))
+        QVERIFY(::symlink("sample.txt", node.constData()) == 0);
+    else if (kind == QLatin1String("hard link to input"))
+        QVERIFY(::link(QFile::encodeName(input).constData(), node.constData()) == 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(place.path()).mkdir(QStringLiteral("out.pdf")));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(node.constData(), 0600) == 0);
+    else if (kind == QLatin1String("link to fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(place.filePath(QStringLiteral("fifo"))).constData(), 0600) == 0
+                && ::symlink("fifo", node.constData()) == 0);
+    else if (kind == QLatin1String("device") && ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("Only root makes a device node.");
+    else if (kind == QLatin1String("/dev/full"))
+        output = kind;
+    struct stat before;
+    QVERIFY(::stat(QFile::encodeName(output).constData(), &before) == 0);
+
+    const Run result = run(QStringLiteral(SUDOKU_SOLVER), {QStringLiteral("--pdf"), output, input});
+    QCOMPARE(result.exit_code, 2);
+    QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
+    QCOMPARE(result.errors.count(QLatin1Char('\n')), 1);
+    struct stat after;
+    QVERIFY(::stat(QFile::encodeName(output).constData(), &after) == 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QFile kept(input);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), rows);
 }
 
 // --pdf with --generate: a worksheet of the very puzzles --generate prints
@@ -419,17 +459,11 @@ void PrintTest::commandLine()
 // them; the same command line, the same pages.
 void PrintTest::generatedWorksheet()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(variable));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
     const QString program = QStringLiteral(SUDOKU_SOLVER);
     const QStringList generation{QStringLiteral("--generate"), QStringLiteral("těžké"),  QStringLiteral("--count"),
                                  QStringLiteral("6"),          QStringLiteral("--seed"), QStringLiteral("10")};
 
-    const Run printed = run(program, generation, environment);
+    const Run printed = run(program, generation);
     QCOMPARE(printed.exit_code, 0);
     std::vector<Board> puzzles;
     for (const QString &line : lines_of(printed.output))
@@ -437,7 +471,7 @@ void PrintTest::generatedWorksheet()
     QCOMPARE(puzzles.size(), std::size_t(6));
 
     const QString pdf = dir.filePath(QStringLiteral("generated.pdf"));
-    const Run written = run(program, QStringList{QStringLiteral("--pdf"), pdf} + generation, environment);
+    const Run written = run(program, QStringList{QStringLiteral("--pdf"), pdf} + generation);
     QCOMPARE(written.errors, QString());
     QCOMPARE(written.exit_code, 0);
     QCOMPARE(pdf_pages(pdf), 2 + 1);
@@ -465,7 +499,7 @@ void PrintTest::generatedWorksheet()
     QCOMPARE(solution_digits.size(), solutions.size());
 
     const QString again = dir.filePath(QStringLiteral("again.pdf"));
-    QCOMPARE(run(program, QStringList{QStringLiteral("--pdf"), again} + generation, environment).exit_code, 0);
+    QCOMPARE(run(program, QStringList{QStringLiteral("--pdf"), again} + generation).exit_code, 0);
     QCOMPARE(pdf_text(again), pdf_text(pdf));
     // The window's worksheet of new puzzles: the same pages.
     MainWindow window;
@@ -475,8 +509,7 @@ void PrintTest::generatedWorksheet()
 
     const Run unknown = run(program,
                             {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf")),
-                             QStringLiteral("--generate"), QStringLiteral("snadné")},
-                            environment);
+                             QStringLiteral("--generate"), QStringLiteral("snadné")});
     QCOMPARE(unknown.exit_code, 1);
     QVERIFY2(unknown.errors.startsWith(QStringLiteral("Neznámá obtížnost „snadné“")), qPrintable(unknown.errors));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
