@@ -1,11 +1,10 @@
 #ifndef KOMUNIKACNIMODUL_TEXTS_H
 #define KOMUNIKACNIMODUL_TEXTS_H
 
-// The texts of the communication module: every text the user sees and the
-// sentence templates of the explanations. They need no widget and no
-// application object, so the explanations and the puzzle reader use them
-// without a window; KomunikacniModul.h, the module's public face, includes
-// this header.
+// Public face of the communication module (KomunikacniModul.h includes it):
+// every text the user sees and the sentence templates of the explanations.
+// They need no widget and no application object, so the explanations and the
+// puzzle reader use them without a window.
 
 #include <QString>
 #include <QStringList>
