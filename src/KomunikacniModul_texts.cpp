@@ -72,6 +72,30 @@ const QString hint_clash =
 const QString hint_no_solution = QStringLiteral("Nápovědu nelze dát: toto sudoku nemá řešení.");
 const QString hint_solved = QStringLiteral("Sudoku je vyřešené, všechna pole jsou vyplněna.");
 const QString cell_no_candidate_description = QStringLiteral("žádná možná číslice");
+// Learning by playing.
+const QString play_button_text = QStringLiteral("Hrát");
+const QString end_game_text = QStringLiteral("Ukončit hru");
+const QString game_menu_text = QStringLiteral("Hra");
+const QString notes_mode_text = QStringLiteral("Poznámky");
+const QString fill_notes_text = QStringLiteral("Vyplnit poznámky");
+const QString check_game_text = QStringLiteral("Zkontrolovat");
+const QString remove_notes_automatically_text = QStringLiteral("Mazat poznámky automaticky");
+const QString show_errors_at_once_text = QStringLiteral("Ukazovat chyby hned");
+const QString show_clock_text = QStringLiteral("Zobrazit čas");
+const QString cell_entry_description = QStringLiteral("vaše číslice");
+const QString cell_wrong_entry_description = QStringLiteral("chybná");
+const QString cell_notes_without_solution_description = QStringLiteral("poznámky bez správné číslice");
+const QString play_refused_clash =
+    QStringLiteral("Hrát nelze: označená čísla porušují pravidla sudoku. Nejprve je opravte.");
+const QString play_refused_no_solution = QStringLiteral("Hrát nelze: toto sudoku nemá řešení.");
+const QString play_refused_several_solutions =
+    QStringLiteral("Hrát nelze: sudoku má více než jedno řešení. Doplňte zadání, aby mělo jediné.");
+const QString game_started_status = QStringLiteral(
+    "Hra začala. Číslice pište do prázdných polí, poznámky s Ctrl nebo po stisku N; Ctrl+K zkontroluje.");
+const QString game_ended_status =
+    QStringLiteral("Hra skončila, vaše číslice jsou teď součástí zadání. Ctrl+Z hru vrátí.");
+const QString game_resumed_status = QStringLiteral("Hra pokračuje.");
+const QString game_solved = QStringLiteral("Sudoku je vyřešené.");
 // Puzzles for learners and setters.
 const QString new_puzzle_text = QStringLiteral("Nové sudoku");
 const QString minimal_puzzle_note =
@@ -508,6 +532,58 @@ QString check_file_not_regular(const QString &path)
 QString output_not_written(const QString &reason)
 {
     return QStringLiteral("Výstup se nepodařilo zapsat (%1).").arg(reason);
+}
+
+QString cell_notes_description(const QString &digits) { return QStringLiteral("poznámky %1").arg(digits); }
+
+QString cell_corrected_entry_description(int digit)
+{
+    return QStringLiteral("vaše číslice %1 zde byla chybná").arg(digit);
+}
+
+QString check_result_status(int wrong_entries, int notes_without_solution)
+{
+    QString wrong;
+    switch (plural_form(wrong_entries)) {
+    case PluralForm::one:
+        wrong = QStringLiteral("%1 chybná číslice");
+        break;
+    case PluralForm::few:
+        wrong = QStringLiteral("%1 chybné číslice");
+        break;
+    case PluralForm::many:
+        wrong = QStringLiteral("%1 chybných číslic");
+        break;
+    }
+    wrong = wrong.arg(wrong_entries);
+    const QString notes = QStringLiteral("%1 %2 s poznámkami bez správné číslice")
+                              .arg(QString::number(notes_without_solution),
+                                   plural_form(notes_without_solution) == PluralForm::many ? QStringLiteral("polí")
+                                                                                           : QStringLiteral("pole"));
+    if (wrong_entries == 0 && notes_without_solution == 0)
+        return QStringLiteral("Kontrola: žádná chyba.");
+    if (notes_without_solution == 0)
+        return QStringLiteral("Kontrola: %1, poznámky bez chyby.").arg(wrong);
+    if (wrong_entries == 0)
+        return QStringLiteral("Kontrola: žádná chybná číslice, %1.").arg(notes);
+    return QStringLiteral("Kontrola: %1 a %2.").arg(wrong, notes);
+}
+
+QString play_time(qint64 milliseconds)
+{
+    const qint64 seconds = milliseconds / 1000;
+    const QLatin1Char zero('0');
+    if (seconds < 3600)
+        return QStringLiteral("Čas: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("Čas: %1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
+}
+
+QString game_solved_in(qint64 milliseconds)
+{
+    return game_solved + QLatin1Char(' ') + play_time(milliseconds) + QLatin1Char('.');
 }
 
 } // namespace KomunikacniModul
