@@ -260,8 +260,9 @@ public:
     QLabel *clock_label = nullptr;
 
 protected:
-    // Activation and minimising, for the clock.
-    void changeEvent(QEvent *event) override;
+    // Activation, minimising and a dialog that blocks the window, for the
+    // clock.
+    bool event(QEvent *event) override;
 
 signals:
     // The puzzle as typed, or its place in a collection, may have changed:

@@ -214,6 +214,8 @@ void MainWindow::reset_play_board()
 {
     sudoku.reset_sudoku();
     scene->reset_play_board();
+    // A game's solution leaves no player's digit behind.
+    scene->stop_playing();
 }
 
 void MainWindow::set_status(const QString &message)

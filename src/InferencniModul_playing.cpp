@@ -66,9 +66,6 @@ void MainWindow::create_game_controls()
     clock_timer->setInterval(clock_tick_ms);
     connect(clock_timer, &QTimer::timeout, this, &MainWindow::update_clock);
     connect(gui->show_clock_action, &QAction::toggled, this, &MainWindow::update_clock);
-    // A dialog takes the focus window from the main window, and gives it
-    // back when it closes.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::update_clock);
 }
 
 const Game *MainWindow::game() const
@@ -272,11 +269,20 @@ void MainWindow::update_clock()
         clock_timer->stop();
 }
 
-void MainWindow::changeEvent(QEvent *event)
+bool MainWindow::event(QEvent *event)
 {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+    case QEvent::WindowStateChange:
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
         update_clock();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 } // namespace InferencniModul
