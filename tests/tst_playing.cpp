@@ -113,6 +113,7 @@ private slots:
     void checking_data();
     void checking();
     void errorsShownAtOnce();
+    void clashesMarkedAsTyped();
     void solvedBoard_data();
     void solvedBoard();
     void copiesGivensAndEntries();
@@ -478,6 +479,27 @@ void PlayingTest::errorsShownAtOnce()
     QCOMPARE(fields_with(window, Mark::wrong_entry), QList<int>{D0});
     QCOMPARE(description(window, C0), QStringLiteral("vaše číslice"));
     window.scene->show_errors_action->setChecked(false);
+    QCOMPARE(fields_with(window, Mark::wrong_entry), QList<int>{});
+}
+
+// An entry that repeats a digit of its row, column or box is marked as a
+// clash as it is typed, with the digit it repeats; a check then calls it
+// wrong, the more telling of the two.
+void PlayingTest::clashesMarkedAsTyped()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    start_sample_game(window);
+    press(cell(window, C0), Qt::Key_5);
+    QCOMPARE(fields_with(window, Mark::clash), (QList<int>{A0, C0}));
+    QCOMPARE(description(window, C0), QStringLiteral("vaše číslice, porušuje pravidla"));
+    QCOMPARE(description(window, A0), QStringLiteral("zadaná číslice, porušuje pravidla"));
+    press(cell(window, C0), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(fields_with(window, Mark::clash), QList<int>{A0});
+    QCOMPARE(fields_with(window, Mark::wrong_entry), QList<int>{C0});
+    press(cell(window, C0), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fields_with(window, Mark::clash), QList<int>{});
     QCOMPARE(fields_with(window, Mark::wrong_entry), QList<int>{});
 }
 
