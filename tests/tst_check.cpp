@@ -100,15 +100,14 @@ void CheckTest::readsEveryForm_data()
     QTest::newRow("only comments and blank lines") << QByteArray("# nothing\n\n   \n#\n") << QStringList{};
     QTest::newRow("an empty file") << QByteArray() << QStringList{};
     QTest::newRow("a line of Czech text") << QByteArray("Sudoku č. 5\n") << QStringList{"1 ? Sudoku č. 5"};
-    QTest::newRow("300 spaces before a puzzle")
-        << one + "\n" + QByteArray(300, ' ') + two + "\n" << QStringList{"1 " + sample, "2 " + solved};
+    QTest::newRow("300 spaces before a puzzle") << one + "\n" + QByteArray(300, ' ') + two + "\n"
+                                                << QStringList{"1 " + sample, "2 " + solved};
     QTest::newRow("200 spaces and a tab before a puzzle")
         << QByteArray(200, ' ') + "\t" + one + "\n" + two << QStringList{"1 " + sample, "2 " + solved};
-    QTest::newRow("a byte order mark at the start of the file") << "\xEF\xBB\xBF" + one + "\n" + two
-                                                                << QStringList{"1 " + sample, "2 " + solved};
-    QTest::newRow("a byte order mark at the start of line 2: no puzzle line")
-        << one + "\n\xEF\xBB\xBF" + two + "\n"
-        << QStringList{"1 " + sample, "2 ? " + QString(QChar(0xFEFF)) + solved};
+    QTest::newRow("a byte order mark at the start of the file")
+        << "\xEF\xBB\xBF" + one + "\n" + two << QStringList{"1 " + sample, "2 " + solved};
+    QTest::newRow("a byte order mark at the start of line 2: no puzzle line") << one + "\n\xEF\xBB\xBF" + two
+            + "\n" << QStringList{"1 " + sample, "2 ? " + QString(QChar(0xFEFF)) + solved};
 }
 
 void CheckTest::readsEveryForm()

@@ -382,8 +382,7 @@ void CommandLineTest::failedOutput_data()
     QTest::newRow("--generate into a pipe that closes")
         << generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
     QTest::newRow("--generate into a pipe that closes, SIGPIPE ignored")
-        << "trap '' PIPE; " + generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141
-        << "";
+        << "trap '' PIPE; " + generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
     QTest::newRow("--check into a pipe that closes, SIGPIPE ignored")
         << "trap '' PIPE; " + check + " | head -c 10 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
 }
@@ -426,9 +425,10 @@ void CommandLineTest::checkRefusesWhatIsNoFile()
     QVERIFY(result.finished);
     QCOMPARE(result.exit_code, 1);
     QCOMPARE(result.output, QString());
-    QCOMPARE(result.errors, QStringLiteral("„") + path
-                                + QStringLiteral("“ není obyčejný soubor, ale zařízení, roura, složka nebo socket; "
-                                                 "program z něj nečte. Standardní vstup je „-“.\n"));
+    QCOMPARE(result.errors,
+             QStringLiteral("„") + path
+                 + QStringLiteral("“ není obyčejný soubor, ale zařízení, roura, složka nebo socket; "
+                                  "program z něj nečte. Standardní vstup je „-“.\n"));
 }
 
 // Standard input that stays open: each line's object comes as soon as its
