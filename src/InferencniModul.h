@@ -178,6 +178,9 @@ public:
     // changes. frame is what the window manager adds around the window.
     void fit_to_screen();
     void fit_to(const QRect &available, const QMargins &frame);
+    // Shows the window as the program starts it: fitted to its screen, and
+    // fitted again whenever it moves to another screen.
+    void show_fitted();
     // Watching the search on the board (InferencniModul_steps.cpp): the
     // step bar's four moves, which from the solved board open the step view
     // (next and first at step 1, previous and last at the last step), and the

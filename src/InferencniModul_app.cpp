@@ -153,11 +153,7 @@ int app(int argc, char *argv[])
     }
 
     MainWindow window;
-    // On a screen too small for the window, the board shrinks to fit, and
-    // again when the window moves to another screen.
-    window.fit_to_screen();
-    window.show();
-    QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window, &MainWindow::fit_to_screen);
+    window.show_fitted();
     start_edition(window, command_line);
     return application.exec();
 }

@@ -13,8 +13,10 @@
 
 #include <QIODevice>
 #include <QTextCodec>
+#include <QTextDecoder>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace InferencniModul {
@@ -34,7 +36,11 @@ CheckedLine checked(const JudgedLine &line)
     if (line.kind == JudgedLine::Kind::puzzle) {
         result.board = line.board;
     } else {
-        result.text = QTextCodec::codecForLocale()->toUnicode(line.text);
+        // Decoded as it stands: a byte order mark in it is no mark of the
+        // file's start, and stays in the text.
+        const std::unique_ptr<QTextDecoder> decoder(
+            QTextCodec::codecForLocale()->makeDecoder(QTextCodec::IgnoreHeader));
+        result.text = decoder->toUnicode(line.text);
         result.cut = line.cut;
     }
     return result;

@@ -20,6 +20,8 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 using InferencniModul::CommandLine;
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -56,6 +58,11 @@ private slots:
     void checkStandardInput();
     void commandLine_data();
     void commandLine();
+    void failedOutput_data();
+    void failedOutput();
+    void checkRefusesWhatIsNoFile_data();
+    void checkRefusesWhatIsNoFile();
+    void checkAnswersEachLineAsItComes();
 };
 
 void CommandLineTest::answers_data()
@@ -354,6 +361,101 @@ void CommandLineTest::commandLine()
     QCOMPARE(command_line.action, action);
     QCOMPARE(command_line.text, text);
     QCOMPARE(command_line.puzzle_file, puzzle_file);
+}
+
+void CommandLineTest::failedOutput_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("errors");
+
+    const QString generate = '"' + full + "\" --generate 1 --count 100 --seed 5";
+    const QString check = '"' + basic + "\" --check \"" + QStringLiteral(SUDOKU_PUZZLES_FILE) + '"';
+    const QString full_disk = QStringLiteral("Výstup se nepodařilo zapsat (No space left on device).\n");
+    const QString closed = QStringLiteral("Výstup se nepodařilo zapsat (Bad file descriptor).\n");
+    QTest::newRow("--generate onto a full disk") << generate + " > /dev/full" << 2 << full_disk;
+    QTest::newRow("--check onto a full disk") << check + " > /dev/full" << 2 << full_disk;
+    QTest::newRow("--generate with standard output closed") << generate + " >&-" << 2 << closed;
+    QTest::newRow("--check with standard output closed") << check + " >&-" << 2 << closed;
+    // A reader that goes away: the status a broken pipe gives, quietly, with
+    // SIGPIPE as the shell leaves it and with it ignored.
+    QTest::newRow("--generate into a pipe that closes")
+        << generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+    QTest::newRow("--generate into a pipe that closes, SIGPIPE ignored")
+        << "trap '' PIPE; " + generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+    QTest::newRow("--check into a pipe that closes, SIGPIPE ignored")
+        << "trap '' PIPE; " + check + " | head -c 10 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+}
+
+// Output that is lost is a failure: a message on standard error and a
+// status that says so, never 0.
+void CommandLineTest::failedOutput()
+{
+    QFETCH(QString, command);
+    QFETCH(int, exit_code);
+    QFETCH(QString, errors);
+    const Run result = ProgramRuns::run_in_shell(command);
+    QVERIFY(result.finished);
+    QCOMPARE(result.errors, errors);
+    QCOMPARE(result.exit_code, exit_code);
+}
+
+void CommandLineTest::checkRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO without a writer") << "fifo";
+    QTest::newRow("/dev/zero") << "/dev/zero";
+    QTest::newRow("a folder") << "folder";
+}
+
+// --check reads regular files and standard input only: a device or a FIFO
+// is refused at once, before anything is read, and never waits.
+void CommandLineTest::checkRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QString path = kind;
+    if (kind == QLatin1String("fifo")) {
+        path = folder.filePath(QStringLiteral("fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("folder")) {
+        path = folder.path();
+    }
+    const Run result = run(full, {"--check", path}, false);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exit_code, 1);
+    QCOMPARE(result.output, QString());
+    QCOMPARE(result.errors,
+             QStringLiteral("„") + path
+                 + QStringLiteral("“ není obyčejný soubor, ale zařízení, roura, složka nebo socket; "
+                                  "program z něj nečte. Standardní vstup je „-“.\n"));
+}
+
+// Standard input that stays open: each line's object comes as soon as its
+// line has, long before the input ends.
+void CommandLineTest::checkAnswersEachLineAsItComes()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(basic, {QStringLiteral("--check"), QStringLiteral("-")});
+    QVERIFY(process.waitForStarted());
+    process.write("# two puzzles, one at a time\n");
+    for (const BazeDat::Board &board : {Boards::sample(), Boards::solved_sample()}) {
+        const QByteArray puzzle = Boards::format(board).toLatin1();
+        process.write(puzzle + " a name\n");
+        QByteArray answer;
+        while (!answer.contains('\n') && process.waitForReadyRead(30 * 1000))
+            answer += process.readAllStandardOutput();
+        QVERIFY2(answer.startsWith("{\"line\":"), answer.constData());
+        QVERIFY2(answer.contains("\"puzzle\":\"" + puzzle + '"'), answer.constData());
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30 * 1000));
+    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -36,6 +36,8 @@
 using BazeDat::Board;
 using InferencniModul::MainWindow;
 
+Q_DECLARE_METATYPE(Board)
+
 namespace {
 
 using ProgramRuns::Run;
@@ -64,6 +66,55 @@ QString pdf_text(const QString &pdf, int page = 0)
     if (result.exit_code != 0)
         qFatal("pdftotext failed on %s: %s", qPrintable(pdf), qPrintable(result.errors));
     return result.output;
+}
+
+// Each digit of the PDF's solution grid and whether its glyph is set in a
+// bold font, read from the fonts of the glyphs themselves (pdftohtml -xml
+// marks the runs of bold text): the grid's rows, top to bottom, are the
+// runs of text right of its heading that hold nine digits or more, and a
+// row's digits are its last nine.
+struct PrintedDigit
+{
+    int digit = 0;
+    bool bold = false;
+};
+std::vector<PrintedDigit> solution_grid_digits(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftohtml"),
+                  {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
+    process.waitForFinished();
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression text(QStringLiteral("<text top=\"(\\d+)\" left=\"(\\d+)\"[^>]*>(.*)</text>"));
+    int heading_left = -1;
+    std::vector<PrintedDigit> digits;
+    for (QRegularExpressionMatchIterator it = text.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString content = match.captured(3);
+        if (content.contains(QStringLiteral("Řešení"))) {
+            heading_left = match.captured(2).toInt();
+            continue;
+        }
+        if (heading_left < 0 || match.captured(2).toInt() < heading_left - 20)
+            continue;
+        std::vector<PrintedDigit> row;
+        bool bold = false;
+        for (int i = 0; i < content.size(); ++i) {
+            if (content.midRef(i).startsWith(QLatin1String("<b>"))) {
+                bold = true;
+                i += 2;
+            } else if (content.midRef(i).startsWith(QLatin1String("</b>"))) {
+                bold = false;
+                i += 3;
+            } else if (content[i].isDigit()) {
+                row.push_back({content[i].digitValue(), bold});
+            }
+        }
+        if (row.size() >= 9)
+            digits.insert(digits.end(), row.end() - 9, row.end());
+    }
+    return digits;
 }
 
 int pdf_pages(const QString &pdf)
@@ -100,6 +151,8 @@ class PrintTest : public QObject
 private slots:
     void initTestCase();
     void sampleFromTheWindow();
+    void solutionBoldAtTheProgramsDigits_data();
+    void solutionBoldAtTheProgramsDigits();
     void fieldExplanations();
     void unsolvablePuzzle();
     void worksheet_data();
@@ -155,6 +208,33 @@ void PrintTest::sampleFromTheWindow()
     const QString again = dir.filePath(QStringLiteral("solved.pdf"));
     QVERIFY(window.puzzle_files->export_pdf(again, false));
     QCOMPARE(words_of(pdf_text(again)), words);
+}
+
+void PrintTest::solutionBoldAtTheProgramsDigits_data()
+{
+    QTest::addColumn<Board>("puzzle");
+    QTest::newRow("the sample") << Boards::sample();
+    QTest::newRow("norvig's 17 givens") << Boards::famous_board(QStringLiteral("norvig-grid2-17-givens"));
+    QTest::newRow("the empty board") << Board{};
+}
+
+// The printed solution grid is the solution, and exactly the program's
+// digits are bold, the givens not.
+void PrintTest::solutionBoldAtTheProgramsDigits()
+{
+    QFETCH(Board, puzzle);
+    const QString pdf = dir.filePath(QStringLiteral("bold.pdf"));
+    MainWindow window;
+    window.replace_board(puzzle);
+    QVERIFY(window.puzzle_files->export_pdf(pdf, false));
+    const std::vector<PrintedDigit> digits = solution_grid_digits(pdf);
+    QCOMPARE(digits.size(), std::size_t(81));
+    const auto solver = Boards::solved(puzzle);
+    QVERIFY(solver);
+    for (std::size_t field = 0; field < digits.size(); ++field) {
+        QCOMPARE(digits[field].digit, solver->graph.nodes[field].value);
+        QVERIFY2(digits[field].bold == (puzzle[field] == 0), qPrintable(QString::number(field)));
+    }
 }
 
 void PrintTest::fieldExplanations()
