@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -111,8 +112,7 @@ void MainWindow::enter_state(State next)
     current_state = next;
     const bool solved = next == State::solved || next == State::stepping;
     scene->solve_button->setText(solved ? KomunikacniModul::reset_button_text : KomunikacniModul::solve_button_text);
-    scene->play_button->setText(next == State::playing ? KomunikacniModul::end_game_text
-                                                       : KomunikacniModul::play_button_text);
+    scene->show_play_button(next == State::playing);
     // In a game the cells take the player's digits through the game.
     for (KomunikacniModul::SudokuCell *cell : scene->text_boxes)
         cell->setReadOnly(next != State::editing);

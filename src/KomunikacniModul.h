@@ -298,11 +298,12 @@ public:
     StepBar *step_bar;
 
     // Learning by playing (KomunikacniModul_entries.cpp): "Hrát" beside the
-    // solve button, which reads "Ukončit hru" in a game; under them the
-    // game's row: the notes' toggle, notes filled in, the check and the
-    // menu of the game with its options. Each control has its action and
-    // key; the cells' menus have them too.
-    QPushButton *play_button = nullptr;
+    // solve button, a toggle that is on during a game and ends it when
+    // pressed again; under them the game's row: the notes' toggle, the check
+    // and the menu of the game, which also fills in the notes and holds the
+    // options. Each control has its action and key; the cells' menus have
+    // them too.
+    QToolButton *play_button = nullptr;
     QAction *play_action = nullptr;
     QAction *end_game_action = nullptr;
     QAction *notes_mode_action = nullptr;
@@ -313,7 +314,6 @@ public:
     QAction *show_clock_action = nullptr;
     QMenu *game_menu = nullptr;
     QToolButton *notes_button = nullptr;
-    QToolButton *fill_notes_button = nullptr;
     QToolButton *check_button = nullptr;
     QToolButton *game_menu_button = nullptr;
 
@@ -367,6 +367,8 @@ public:
     // cells that take typing, each keeping its text.
     void start_playing(const BazeDat::Board &givens);
     void stop_playing();
+    // "Hrát" on during a game, off otherwise.
+    void show_play_button(bool playing);
     // What a field of the game shows: the player's digit (0 for none) or
     // else the notes.
     void show_played_field(int i, int entry, BazeZnalosti::CandidateList notes);

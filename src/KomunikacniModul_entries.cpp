@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,20 +94,29 @@ bool SudokuCell::hand_on_entry_key(const QKeyEvent *event)
 
 void SudokuGUI::create_game_controls(QHBoxLayout *solve_row)
 {
-    play_button = new QPushButton(play_button_text, this);
-    play_button->setAutoDefault(true);
     play_action = new QAction(play_button_text, this);
     give_key(play_action, QKeySequence(Qt::CTRL | int(Qt::Key_G)));
-    play_button->setToolTip(play_action->toolTip());
     end_game_action = new QAction(end_game_text, this);
     // Escape ends a game from the board only: elsewhere it closes the
     // search or goes back from the explanation.
     end_game_action->setShortcut(QKeySequence(Qt::Key_Escape));
     end_game_action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     board->addAction(end_game_action);
-    // The button is the one of the two actions that is enabled.
-    connect(play_button, &QPushButton::clicked, this,
-            [this] { (end_game_action->isEnabled() ? end_game_action : play_action)->trigger(); });
+    end_game_action->setToolTip(
+        QStringLiteral("%1 (%2)").arg(end_game_text, end_game_action->shortcut().toString(QKeySequence::NativeText)));
+    // A toggle of one width whatever the state, as the other toggles are:
+    // the row keeps the width of the board on a small screen.
+    play_button = new QToolButton(this);
+    play_button->setText(play_button_text);
+    play_button->setCheckable(true);
+    play_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    play_button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A click starts the game or ends it; a game refused leaves it off.
+    connect(play_button, &QToolButton::clicked, this, [this] {
+        (end_game_action->isEnabled() ? end_game_action : play_action)->trigger();
+        show_play_button(end_game_action->isEnabled());
+    });
+    show_play_button(false);
     solve_row->insertWidget(1, play_button);
 
     notes_mode_action = new QAction(notes_mode_text, this);
@@ -138,7 +146,6 @@ void SudokuGUI::create_game_controls(QHBoxLayout *solve_row)
     game_menu->addActions({remove_notes_action, show_errors_action, show_clock_action});
 
     notes_button = tool_button(notes_mode_action, this);
-    fill_notes_button = tool_button(fill_notes_action, this);
     check_button = tool_button(check_action, this);
     game_menu_button = new QToolButton(this);
     game_menu_button->setText(game_menu_text);
@@ -146,7 +153,7 @@ void SudokuGUI::create_game_controls(QHBoxLayout *solve_row)
     game_menu_button->setPopupMode(QToolButton::InstantPopup);
     game_menu_button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *game_row = new QHBoxLayout;
-    for (QToolButton *button : {notes_button, fill_notes_button, check_button})
+    for (QToolButton *button : {notes_button, check_button})
         game_row->addWidget(button, 1);
     game_row->addWidget(game_menu_button);
     sudoku_layout->addLayout(game_row);
@@ -159,6 +166,12 @@ void SudokuGUI::create_game_controls(QHBoxLayout *solve_row)
         connect(cell, &SudokuCell::note_typed, this, [this, index](int digit) { emit note_typed(index, digit); });
         connect(cell, &SudokuCell::entry_erased, this, [this, index] { emit entry_erased(index); });
     }
+}
+
+void SudokuGUI::show_play_button(bool playing)
+{
+    play_button->setChecked(playing);
+    play_button->setToolTip(playing ? end_game_action->toolTip() : play_action->toolTip());
 }
 
 void SudokuGUI::start_playing(const BazeDat::Board &givens)

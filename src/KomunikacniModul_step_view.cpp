@@ -87,9 +87,8 @@ QString SudokuGUI::candidates_description(int i) const
 void SudokuGUI::order_focus_chain()
 {
     QWidget *previous = explanation_area;
-    const QList<QWidget *> controls = QList<QWidget *>{hint_button,     candidates_button, play_button,
-                                                       notes_button,    fill_notes_button, check_button,
-                                                       game_menu_button}
+    const QList<QWidget *> controls = QList<QWidget *>{hint_button,  candidates_button, play_button,
+                                                       notes_button, check_button,      game_menu_button}
         + step_bar->buttons;
     for (QWidget *control : controls) {
         setTabOrder(previous, control);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -165,7 +166,8 @@ void PlayingTest::startingAGame()
              QStringLiteral("Hra začala. Číslice pište do prázdných polí, poznámky s Ctrl nebo po "
                             "stisku N; Ctrl+K zkontroluje."));
     QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
-    QCOMPARE(window.scene->play_button->text(), QStringLiteral("Ukončit hru"));
+    QVERIFY(window.scene->play_button->isChecked());
+    QCOMPARE(window.scene->play_button->toolTip(), QStringLiteral("Ukončit hru (Esc)"));
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
     for (int field = 0; field < 81; ++field) {
         const bool given = Boards::sample()[static_cast<std::size_t>(field)] != 0;
@@ -232,6 +234,10 @@ void PlayingTest::refusedGames()
     QCOMPARE(fields_with(window, Mark::clash), clashes);
     QVERIFY(!cell(window, E4)->isReadOnly());
     QVERIFY(!window.game());
+    // The button's toggle stays off too.
+    QTest::mouseClick(window.scene->play_button, Qt::LeftButton);
+    QCOMPARE(window.state(), State::editing);
+    QVERIFY(!window.scene->play_button->isChecked());
 }
 
 // Digits, notes and erasing on a given change nothing.
@@ -592,6 +598,7 @@ void PlayingTest::endingAGame()
     Board typed = Boards::sample();
     typed[C0] = 4;
     QCOMPARE(cell_texts(window), texts_of(typed));
+    QVERIFY(!window.scene->play_button->isChecked());
     QCOMPARE(window.scene->play_button->text(), QStringLiteral("Hrát"));
     for (int field : {C0, D0, A0}) {
         QVERIFY(!cell(window, field)->isReadOnly());
