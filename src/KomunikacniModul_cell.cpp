@@ -156,12 +156,8 @@ bool SudokuCell::event(QEvent *event)
         }
         // On X11 a line edit takes Ctrl+E to the end of its line and Ctrl+K
         // to delete up to it, which in a cell of one character mean nothing;
-        // the window's keys go first. So do plain letters in a read-only
-        // cell, which types nothing: N toggles a game's notes.
-        const bool control = key->modifiers() == Qt::ControlModifier;
-        const bool plain = (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-        if ((control && (key->key() == Qt::Key_E || key->key() == Qt::Key_K))
-            || (isReadOnly() && plain && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)) {
+        // the window's keys go first.
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_E || key->key() == Qt::Key_K)) {
             event->ignore();
             return true;
         }

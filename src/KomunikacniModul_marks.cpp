@@ -154,26 +154,29 @@ void draw_cue(QPainter &painter, const QRect &cell, const QFont &font, Cue cue, 
         painter.drawLine(digit_box.bottomLeft() + QPointF(-4 * scale, 4 * scale),
                          digit_box.topRight() + QPointF(4 * scale, -4 * scale));
         break;
+    // The corner cues stand clear of the focus frame, whose dashes run 6 to
+    // 8 pixels in from the edge.
     case Cue::corner_dot: {
         const qreal radius = 3 * scale;
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawEllipse(QPointF(cell.right() + 1 - 10 * scale, cell.bottom() + 1 - 10 * scale), radius, radius);
+        painter.drawEllipse(QPointF(cell.right() + 1 - 13 * scale, cell.bottom() + 1 - 13 * scale), radius, radius);
         break;
     }
     case Cue::corner_cross: {
         const qreal side = 8 * scale;
-        const QRectF box(cell.right() + 1 - 7 * scale - side, cell.top() + 7 * scale, side, side);
+        const QRectF box(cell.right() + 1 - 10 * scale - side, cell.top() + 10 * scale, side, side);
         painter.setPen(QPen(colour, std::max(1.5, 2.5 * scale), Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(box.topLeft(), box.bottomRight());
         painter.drawLine(box.bottomLeft(), box.topRight());
         break;
     }
     case Cue::corner_square: {
+        // Notes fill the cell; the square takes its very corner.
         const qreal side = 7 * scale;
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawRect(QRectF(cell.left() + 3 * scale, cell.bottom() + 1 - 3 * scale - side, side, side));
+        painter.drawRect(QRectF(cell.left() + 2 * scale, cell.bottom() + 1 - 2 * scale - side, side, side));
         break;
     }
     case Cue::solid_frame: {

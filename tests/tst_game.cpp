@@ -332,6 +332,12 @@ void GameTest::clockAddsUpItsStretches()
     now += 250;
     QCOMPARE(clock.elapsed_ms(), qint64(3250));
     QVERIFY(clock.is_running());
+    clock.set_running(false);
+    now += 5000;
+    clock.set_running(true);
+    now += 100;
+    clock.set_running(false);
+    QCOMPARE(clock.elapsed_ms(), qint64(3350));
     clock.reset();
     QVERIFY(!clock.is_running());
     now += 100;

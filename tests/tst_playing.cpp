@@ -792,6 +792,10 @@ void PlayingTest::clockPauses()
     QVERIFY(!window.clock_label->isVisible());
     now += 10000;
     QCOMPARE(window.play_clock.elapsed_ms(), qint64(68000));
+    // A new game starts from no time at all.
+    press(cell(window, G4), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(window.state(), State::playing);
+    QCOMPARE(window.clock_label->text(), QStringLiteral("Čas: 0:00"));
 }
 
 // A screen reader hears a game's empty field as editable and a given as
