@@ -9,6 +9,7 @@
 
 #include "InferencniModul.h"
 #include "boards.h"
+#include "timing.h"
 #include "window_benchmarks.h"
 
 #include <QAction>

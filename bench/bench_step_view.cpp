@@ -6,6 +6,7 @@
 
 #include "InferencniModul.h"
 #include "boards.h"
+#include "timing.h"
 #include "window_benchmarks.h"
 
 #include <QApplication>

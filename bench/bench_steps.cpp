@@ -9,6 +9,7 @@
 #include "VysvetlovaciModul.h"
 #include "boards.h"
 #include "hill_climb.h"
+#include "timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,21 +62,6 @@ std::vector<Board> hard_and_climbed_boards()
     const auto &climbed = HillClimb::benchmark_boards();
     boards.insert(boards.end(), climbed.begin(), climbed.end());
     return boards;
-}
-
-double microseconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-void report(benchmark::State &state, std::vector<double> times, const char *what)
-{
-    std::sort(times.begin(), times.end());
-    state.counters[what] = double(times.size());
-    if (times.empty())
-        return;
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
 }
 
 // Every step of the board in turn, as the step view shows it.

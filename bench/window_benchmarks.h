@@ -6,28 +6,8 @@
 
 #include "BazeDat.h"
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
-
-inline double microseconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-// How many were timed, with the median and the worst, in microseconds.
-inline void report(benchmark::State &state, std::vector<double> times, const char *what)
-{
-    std::sort(times.begin(), times.end());
-    state.counters[what] = double(times.size());
-    if (times.empty())
-        return;
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
-}
 
 // The boards the window is timed on: a board of many wrong choices, the
 // famous puzzles and the boards hill-climbed to be slow for the search, each

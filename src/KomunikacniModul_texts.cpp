@@ -391,32 +391,31 @@ PluralForm plural_form(int count)
     return PluralForm::many;
 }
 
-// "1 krok", "2 kroky", "5 kroků".
-QString steps(int count)
+// The count with the form of its noun that the count takes, each form a
+// template of "%1" and the noun.
+QString counted(int count, const char *one, const char *few, const char *many)
 {
+    const char *form = many;
     switch (plural_form(count)) {
     case PluralForm::one:
-        return QStringLiteral("%1 krok").arg(count);
+        form = one;
+        break;
     case PluralForm::few:
-        return QStringLiteral("%1 kroky").arg(count);
+        form = few;
+        break;
     case PluralForm::many:
         break;
     }
-    return QStringLiteral("%1 kroků").arg(count);
+    return QString::fromUtf8(form).arg(count);
 }
+
+// "1 krok", "2 kroky", "5 kroků".
+QString steps(int count) { return counted(count, "%1 krok", "%1 kroky", "%1 kroků"); }
 
 // "1 chybná volba", "2 chybné volby", "5 chybných voleb".
 QString wrong_choice_count(int count)
 {
-    switch (plural_form(count)) {
-    case PluralForm::one:
-        return QStringLiteral("%1 chybná volba").arg(count);
-    case PluralForm::few:
-        return QStringLiteral("%1 chybné volby").arg(count);
-    case PluralForm::many:
-        break;
-    }
-    return QStringLiteral("%1 chybných voleb").arg(count);
+    return counted(count, "%1 chybná volba", "%1 chybné volby", "%1 chybných voleb");
 }
 
 } // namespace
@@ -543,23 +542,10 @@ QString cell_corrected_entry_description(int digit)
 
 QString check_result_status(int wrong_entries, int notes_without_solution)
 {
-    QString wrong;
-    switch (plural_form(wrong_entries)) {
-    case PluralForm::one:
-        wrong = QStringLiteral("%1 chybná číslice");
-        break;
-    case PluralForm::few:
-        wrong = QStringLiteral("%1 chybné číslice");
-        break;
-    case PluralForm::many:
-        wrong = QStringLiteral("%1 chybných číslic");
-        break;
-    }
-    wrong = wrong.arg(wrong_entries);
-    const QString notes = QStringLiteral("%1 %2 s poznámkami bez správné číslice")
-                              .arg(QString::number(notes_without_solution),
-                                   plural_form(notes_without_solution) == PluralForm::many ? QStringLiteral("polí")
-                                                                                           : QStringLiteral("pole"));
+    const QString wrong = counted(wrong_entries, "%1 chybná číslice", "%1 chybné číslice", "%1 chybných číslic");
+    const QString notes = counted(notes_without_solution, "%1 pole s poznámkami bez správné číslice",
+                                  "%1 pole s poznámkami bez správné číslice",
+                                  "%1 polí s poznámkami bez správné číslice");
     if (wrong_entries == 0 && notes_without_solution == 0)
         return QStringLiteral("Kontrola: žádná chyba.");
     if (notes_without_solution == 0)
