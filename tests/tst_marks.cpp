@@ -16,6 +16,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 using InferencniModul::MainWindow;
 using Mark = KomunikacniModul::SudokuCell::Mark;
@@ -127,6 +129,19 @@ QImage cell_with(Look look, bool light_blue)
         break;
     }
     return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The same cell in grey, drawn once per look and background: each is
+// compared with every other look, and a window per drawing would take
+// minutes under the sanitizers.
+QImage grey_cell_with(Look look, bool light_blue)
+{
+    static std::map<std::pair<Look, bool>, QImage> drawn;
+    const auto key = std::make_pair(look, light_blue);
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found = drawn.emplace(key, without_colour(cell_with(look, light_blue))).first;
+    return found->second;
 }
 
 } // namespace
@@ -243,8 +258,8 @@ void MarksTest::distinctWithoutColour()
     QFETCH(Look, second);
     QFETCH(bool, light_blue);
 
-    const QImage a = without_colour(cell_with(first, light_blue));
-    const QImage b = without_colour(cell_with(second, light_blue));
+    const QImage a = grey_cell_with(first, light_blue);
+    const QImage b = grey_cell_with(second, light_blue);
     const int differing = differing_pixels(a, b);
     QVERIFY2(differing >= 40, qPrintable(QString::number(differing)));
 }
