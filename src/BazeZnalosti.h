@@ -211,6 +211,11 @@ struct ForcedContradiction
 constexpr std::size_t FORCED_CHAIN_BOARD_BUDGET = 400;
 ForcedContradiction find_forced_contradiction(const BazeDat::Board &board, int field, int digit,
                                               std::size_t board_budget = FORCED_CHAIN_BOARD_BUDGET);
+// Every digit of every empty field, each a candidate of the field, that
+// placed there leads by forced steps to a dead end: the pairs for which
+// find_forced_contradiction finds a chain, by field, then digit, asked all
+// at once. None for a board whose givens clash.
+std::vector<Placement> digits_leading_to_dead_end(const BazeDat::Board &board);
 
 // The difficulty of a puzzle, read off the procedure the search leaves
 // behind (the final stack, the same with and without the guard): easy when
