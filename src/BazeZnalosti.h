@@ -217,8 +217,9 @@ ForcedContradiction find_forced_contradiction(const BazeDat::Board &board, int f
 // at once. None for a board whose givens clash.
 std::vector<Placement> digits_leading_to_dead_end(const BazeDat::Board &board);
 
-// The difficulty of a puzzle, read off the procedure the search leaves
-// behind (the final stack, the same with and without the guard): easy when
+// The search's rating of a puzzle (its "search level" beside the person's
+// level of BazeZnalosti_techniques.h), read off the procedure the search
+// leaves behind (the final stack, the same with and without the guard): easy when
 // every step had one possible digit, medium when some had several but the
 // search never chose wrong, hard with 1-3 wrong choices and very hard with
 // 4 or more. A wrong choice is a step whose digit is not the first of its
@@ -251,9 +252,10 @@ using Given = Placement;
 // puzzle); false stops it. The window shows progress there.
 using KeepGoing = std::function<bool()>;
 
-// A puzzle of the level, the same for the same level and number on every
-// machine: exactly one solution, minimal (removing any given leaves more than
-// one), and of that level by rate(). Nothing when keep_going stops it first.
+// A puzzle of the person's level (the highest tier of technique its path
+// needs, BazeZnalosti_techniques.h), the same for the same level and number
+// on every machine: exactly one solution, minimal (removing any given leaves
+// more than one). Nothing when keep_going stops it first.
 std::optional<BazeDat::Board> generate_puzzle(Level level, std::uint64_t number, const KeepGoing &keep_going = {});
 
 struct SearchStatistics;
