@@ -245,6 +245,62 @@ struct Rating
 Rating rate(const Stack &stack);
 Level level_of(int wrong_choices, int choice_steps);
 
+// The person's rating, beside the search's: the techniques of a person's
+// path (BazeZnalosti_techniques.h has the path and its steps).
+// The techniques in the order the path and the rating try them: by tier,
+// then from the easier to the harder within a tier.
+enum class Technique : std::uint8_t {
+    // Tier 1.
+    naked_single,
+    hidden_single,
+    // Tier 2.
+    pointing,
+    claiming,
+    naked_pair,
+    naked_triple,
+    hidden_pair,
+    hidden_triple,
+    // Tier 3.
+    x_wing,
+    skyscraper,
+    two_string_kite,
+    xy_wing,
+    w_wing,
+    xyz_wing,
+    swordfish,
+    naked_quad,
+    jellyfish,
+    hidden_quad,
+    // Tier 4: chains, a contradiction by forced fields, and the search.
+    x_chain,
+    xy_chain,
+    contradiction,
+    search,
+};
+constexpr int NUMBER_OF_TECHNIQUES = static_cast<int>(Technique::search) + 1;
+
+// The person's rating of a puzzle, invariant under the board's symmetries
+// (rotations, reflections, transposition, rows within a band, columns within
+// a stack, bands and stacks) and under renamed digits.
+//
+// - level: the highest tier the rounds need (the search counts as tier 4);
+// - hardest: the last technique, in the order of Technique, they need;
+// - score: 100 times the hardest technique's place in that order (1 for a
+//   naked single, 22 for the search), plus the rounds that needed a
+//   technique of the hardest one's tier, at most 99.
+struct HumanRating
+{
+    Level level = Level::easy;
+    Technique hardest = Technique::naked_single;
+    int score = 0;
+
+    bool operator==(const HumanRating &other) const
+    {
+        return level == other.level && hardest == other.hardest && score == other.score;
+    }
+    bool operator!=(const HumanRating &other) const { return !(*this == other); }
+};
+
 // A digit for a field, as a given to add.
 using Given = Placement;
 
@@ -274,7 +330,9 @@ struct PuzzleExamination
     // 0, 1, or 2 for two or more.
     int solutions = 0;
     std::optional<BazeDat::Board> solution;
+    // The search's rating and the person's.
     std::optional<Rating> rating;
+    std::optional<HumanRating> human_rating;
     std::optional<bool> minimal;
     FieldSet removable;
     std::optional<BazeDat::Board> other_solution;

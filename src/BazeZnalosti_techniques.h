@@ -30,38 +30,6 @@
 
 namespace BazeZnalosti {
 
-// The techniques in the order the path and the rating try them: by tier,
-// then from the easier to the harder within a tier.
-enum class Technique : std::uint8_t {
-    // Tier 1.
-    naked_single,
-    hidden_single,
-    // Tier 2.
-    pointing,
-    claiming,
-    naked_pair,
-    naked_triple,
-    hidden_pair,
-    hidden_triple,
-    // Tier 3.
-    x_wing,
-    skyscraper,
-    two_string_kite,
-    xy_wing,
-    w_wing,
-    xyz_wing,
-    swordfish,
-    naked_quad,
-    jellyfish,
-    hidden_quad,
-    // Tier 4: chains, a contradiction by forced fields, and the search.
-    x_chain,
-    xy_chain,
-    contradiction,
-    search,
-};
-constexpr int NUMBER_OF_TECHNIQUES = static_cast<int>(Technique::search) + 1;
-
 // 1 to 4; the person's level of a puzzle is the highest tier its path needs.
 int tier_of(Technique technique);
 // The stable English id the command line and its JSON use ("naked_pair");
@@ -95,28 +63,6 @@ struct HumanStep
     std::vector<Placement> placements;
     std::vector<Placement> eliminations;
     ForcedContradiction contradiction;
-};
-
-// The person's rating of a puzzle, invariant under the board's symmetries
-// (rotations, reflections, transposition, rows within a band, columns within
-// a stack, bands and stacks) and under renamed digits.
-//
-// - level: the highest tier the rounds need (the search counts as tier 4);
-// - hardest: the last technique, in the order of Technique, they need;
-// - score: 100 times the hardest technique's place in that order (1 for a
-//   naked single, 22 for the search), plus the rounds that needed a
-//   technique of the hardest one's tier, at most 99.
-struct HumanRating
-{
-    Level level = Level::easy;
-    Technique hardest = Technique::naked_single;
-    int score = 0;
-
-    bool operator==(const HumanRating &other) const
-    {
-        return level == other.level && hardest == other.hardest && score == other.score;
-    }
-    bool operator!=(const HumanRating &other) const { return !(*this == other); }
 };
 
 // A puzzle's whole path, one step after another from its givens.

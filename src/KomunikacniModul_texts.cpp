@@ -675,6 +675,8 @@ const QString steps_option_value = QStringLiteral("soubor");
 const QString technique_option_description =
     QStringLiteral("S volbou --generate: sudoku, jehož postup potřebuje danou techniku (například x_wing).");
 const QString technique_option_value = QStringLiteral("technika");
+const QString one_batch_option = QStringLiteral("Zadejte jen jednu z voleb --generate, --check a --steps.");
+const QString technique_needs_generate = QStringLiteral("Volba --technique patří k volbě --generate.");
 
 QString unknown_technique(const QString &text)
 {

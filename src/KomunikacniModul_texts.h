@@ -331,6 +331,8 @@ extern const QString steps_option_description;
 extern const QString steps_option_value;
 extern const QString technique_option_description;
 extern const QString technique_option_value;
+extern const QString one_batch_option;
+extern const QString technique_needs_generate;
 QString unknown_technique(const QString &text);
 QString technique_above_level(const QString &technique, int level);
 QString technique_not_found(const QString &technique, int level);
