@@ -668,9 +668,8 @@ const QString path_without_solution =
     QStringLiteral("Sudoku nemá řešení, proto postup končí tam, kam techniky došly, a spor nehledá.");
 const QString path_of_several_solutions =
     QStringLiteral("Sudoku má více řešení; techniky došly, kam mohly, a zbytek doplnilo prohledávání jedním z nich.");
-const QString steps_option_description = QStringLiteral(
-    "Vypíše postup člověka pro každé sudoku v souboru (- je standardní vstup), o každém řádek JSON s kroky a jejich "
-    "větami.");
+const QString steps_option_description =
+    QStringLiteral("Vyřeší každé sudoku v souboru technikami jako člověk a o každém vypíše řádek JSON s kroky.");
 const QString steps_option_value = QStringLiteral("soubor");
 const QString technique_option_description =
     QStringLiteral("S volbou --generate: sudoku, jehož postup potřebuje danou techniku (například x_wing).");

@@ -3,6 +3,7 @@
 // against answers got apart from it, and the JSON written for it.
 
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul_check.h"
 #include "boards.h"
 #include "puzzle_checks.h"
@@ -153,13 +154,16 @@ void CheckTest::writesJson_data()
     unique.solutions = 1;
     unique.solution = Boards::solved_sample();
     unique.rating = BazeZnalosti::Rating{51, 0, 0, BazeZnalosti::Level::easy};
+    unique.human_rating = BazeZnalosti::HumanRating{BazeZnalosti::Level::easy, BazeZnalosti::Technique::naked_single,
+                                                    110};
     unique.minimal = false;
     unique.removable = fields({0, 80});
     QTest::newRow("one solution") << unique << 3
                                   << R"({"line":3,"puzzle":")" + sample.toLatin1() + R"(","solutions":1,"solution":")"
             + solved.toLatin1()
-            + R"(","level":"lehké","wrong_choices":0,"single_steps":51,"choice_steps":0,"minimal":false,)"
-            + R"("removable":["A0","I8"],)" + nothing_else + R"("blame":null,"smallest_blame":null,"clashes":null})";
+            + R"(","level":"lehké","hardest":"naked_single","score":110,"search_level":"lehké","wrong_choices":0,)"
+            + R"("single_steps":51,"choice_steps":0,"minimal":false,)" + R"("removable":["A0","I8"],)" + nothing_else
+            + R"("blame":null,"smallest_blame":null,"clashes":null})";
 
     BazeZnalosti::PuzzleExamination several;
     several.solutions = 2;
@@ -167,17 +171,21 @@ void CheckTest::writesJson_data()
     several.other_solution = Boards::solved_sample();
     std::swap((*several.other_solution)[0], (*several.other_solution)[10]);
     several.rating = BazeZnalosti::Rating{3, 78, 5, BazeZnalosti::Level::very_hard};
+    several.human_rating = BazeZnalosti::HumanRating{BazeZnalosti::Level::very_hard, BazeZnalosti::Technique::search,
+                                                     2201};
     several.proposal = {{9, 6}, {1, 3}};
     QTest::newRow("several solutions, no line")
         << several << 0
         << R"({"puzzle":")" + QByteArray(81, '0') + R"(","solutions":2,"solution":")" + solved.toLatin1()
-            + R"(","level":"velmi těžké","wrong_choices":5,"single_steps":3,"choice_steps":78,)"
+            + R"(","level":"velmi těžké","hardest":"search","score":2201,"search_level":"velmi těžké",)"
+            + R"("wrong_choices":5,"single_steps":3,"choice_steps":78,)"
             + R"("minimal":null,"removable":null,"differ":["A0","B1"],"other_solution":")"
             + Boards::format(*several.other_solution).toLatin1()
             + R"(","proposal":[{"field":"A1","digit":6},{"field":"B0","digit":3}],)"
             + R"("blame":null,"smallest_blame":null,"clashes":null})";
 
-    const QByteArray no_solution = R"("solution":null,"level":null,"wrong_choices":null,"single_steps":null,)"
+    const QByteArray no_solution = R"("solution":null,"level":null,"hardest":null,"score":null,"search_level":null,)"
+                                   R"("wrong_choices":null,"single_steps":null,)"
                                    R"("choice_steps":null,"minimal":null,"removable":null,)";
     BazeZnalosti::PuzzleExamination blamed;
     blamed.blame = fields({1});
@@ -240,9 +248,11 @@ void CheckTest::examinationsAgreeWithAnswersGotApart()
         ++per_count[static_cast<std::size_t>(examination.solutions)];
         QCOMPARE(examination.solution.has_value(), examination.solutions > 0);
         QCOMPARE(examination.rating.has_value(), examination.solutions > 0);
+        QCOMPARE(examination.human_rating.has_value(), examination.solutions > 0);
         if (examination.solution) {
             QVERIFY2(PuzzleChecks::solution_fault(board, *examination.solution).isEmpty(), qPrintable(name));
             QVERIFY2(examination.rating == BazeZnalosti::rate(Boards::solved(board)->stack), qPrintable(name));
+            QVERIFY2(examination.human_rating == BazeZnalosti::rate_like_a_person(board), qPrintable(name));
         }
         if (examination.solutions == 1) {
             QVERIFY2(examination.removable == PuzzleChecks::removable_apart(board), qPrintable(name));
