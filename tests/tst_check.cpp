@@ -69,6 +69,7 @@ private slots:
     void writesJson_data();
     void writesJson();
     void examinationsAgreeWithAnswersGotApart();
+    void writesAPathAsJson();
 };
 
 void CheckTest::readsEveryForm_data()
@@ -275,6 +276,27 @@ void CheckTest::examinationsAgreeWithAnswersGotApart()
     }
     QVERIFY2(per_count[0] > 5 && per_count[1] > 5 && per_count[2] > 5,
              qPrintable(QStringLiteral("%1 %2 %3").arg(per_count[0]).arg(per_count[1]).arg(per_count[2])));
+}
+
+// --steps' JSON of Norvig's 17-digit puzzle: its rating, and two of its
+// steps whole, a hidden single in a box and a box pointing into a column,
+// each unit named as the JSON names it.
+void CheckTest::writesAPathAsJson()
+{
+    const Board puzzle = Boards::famous_board(QStringLiteral("norvig-grid2-17-givens"));
+    const QByteArray json = InferencniModul::path_json(puzzle, BazeZnalosti::human_path(puzzle), 3);
+    QVERIFY2(json.startsWith(R"({"line":3,"puzzle":")" + Boards::format(puzzle).toLatin1()
+                             + R"(","level":"střední","hardest":"pointing","score":302,"solved":true,"note":null,)"
+                             + R"("steps":[{"technique":"hidden_single","units":["box A3"],"pattern":["B5"],)"
+                             + R"("digits":[4],"place":[["B5",4]],"eliminate":[],"text":"Skrytá jednička: ve )"
+                             + R"(čtverci 3x3 A3–C5 může číslo 4 stát jen v poli B5."},)"),
+             json.constData());
+    QVERIFY2(json.contains(R"({"technique":"pointing","units":["box A6","column B"],"pattern":["B7","B8"],)"
+                           R"("digits":[6],"place":[],"eliminate":[["B0",6],["B2",6],["B4",6]],"text":"Zamčené )"
+                           R"(číslo ve čtverci: ve čtverci 3x3 A6–C8 může číslo 6 stát jen ve sloupci B, proto nebude )"
+                           R"(jinde ve sloupci B: odebereme 6 z polí B0, B2 a B4."})"),
+             json.constData());
+    QVERIFY(json.endsWith("}]}"));
 }
 
 QTEST_GUILESS_MAIN(CheckTest)

@@ -675,6 +675,12 @@ void TechniquesTest::puzzlesWithoutOneSolution_data()
     QTest::newRow("19 digits, no solution") << Boards::nineteen_digits() << int(HumanPath::End::no_solution) << 0
                                             << QStringLiteral("Sudoku nemá řešení, proto postup končí tam, kam "
                                                               "techniky došly, a spor nehledá.");
+    // A given of a very hard puzzle changed: the techniques stop where
+    // contradictions abound, and none is taught.
+    QTest::newRow("a changed given: stuck, contradictions all around")
+        << Boards::parse("100003008500000900020670000007000000856090003090200000000081040005000060000005009")
+        << int(HumanPath::End::no_solution) << 0
+        << QStringLiteral("Sudoku nemá řešení, proto postup končí tam, kam techniky došly, a spor nehledá.");
     QTest::newRow("several solutions: the search fills one")
         << Boards::famous_board(QStringLiteral("many-solutions-17-givens")) << int(HumanPath::End::searched) << 2
         << QStringLiteral("Sudoku má více řešení; techniky došly, kam mohly, a zbytek doplnilo prohledávání jedním z "
