@@ -194,7 +194,7 @@ bool step_is_true(const HumanStep &step, const Board &solution)
 namespace techniques {
 
 // The rating by rounds of a grid whose board has a solution.
-HumanRating rate_by_rounds(Grid grid)
+HumanRating rate_by_rounds(Grid grid, bool *filled)
 {
     std::array<int, NUMBER_OF_LEVELS + 1> rounds_of_tier{};
     Technique hardest = Technique::naked_single;
@@ -218,6 +218,9 @@ HumanRating rate_by_rounds(Grid grid)
         }
         apply(grid, placements, eliminations);
     }
+    // All at once, two singles could put one digit twice into a unit.
+    if (filled)
+        *filled = full(grid) && !dead_end(grid);
     HumanRating rating;
     rating.hardest = hardest;
     rating.level = static_cast<Level>(tier_of(hardest));
@@ -293,9 +296,15 @@ HumanPath human_path(const Board &puzzle)
 
 std::optional<HumanRating> rate_like_a_person(const Board &puzzle)
 {
-    if (clashing_fields(puzzle).any() || solutions_of(puzzle).count == 0)
+    if (clashing_fields(puzzle).any())
         return std::nullopt;
-    return techniques::rate_by_rounds(techniques::grid_of(puzzle));
+    // Rounds that fill the board prove its one solution; the solver is
+    // asked only where they stop short.
+    bool filled = false;
+    const HumanRating rating = techniques::rate_by_rounds(techniques::grid_of(puzzle), &filled);
+    if (!filled && solutions_of(puzzle).count == 0)
+        return std::nullopt;
+    return rating;
 }
 
 std::optional<HumanStep> next_human_step(const Board &board, const CandidateBoard &candidates)

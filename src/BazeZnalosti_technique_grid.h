@@ -95,8 +95,9 @@ void find_contradictions(const Grid &grid, std::vector<HumanStep> &found);
 void add_contradictions(const Grid &grid, const std::vector<Placement> &dead_ends, std::vector<HumanStep> &found);
 
 // The person's rating by rounds of a grid whose board has a solution
-// (BazeZnalosti_human_path.cpp).
-HumanRating rate_by_rounds(Grid grid);
+// (BazeZnalosti_human_path.cpp); filled, when given, tells whether the rounds
+// filled every field, which proves that solution the only one.
+HumanRating rate_by_rounds(Grid grid, bool *filled = nullptr);
 
 // --- Helpers the finders share ---------------------------------------------
 
