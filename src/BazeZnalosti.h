@@ -1,6 +1,9 @@
 #ifndef BAZEZNALOSTI_H
 #define BAZEZNALOSTI_H
 
+// Public face of the knowledge base; every other module includes this
+// header only.
+//
 // The knowledge base models the board as a graph: one node per field and an
 // edge between every two fields that may not hold the same digit (same row,
 // column or box). Solving the sudoku means colouring that graph with the
@@ -59,10 +62,7 @@ public:
     constexpr bool empty() const { return bits == 0; }
     int size() const;
     int front() const; // the smallest digit; 0 when empty
-    bool contains(int digit) const
-    {
-        return digit >= 1 && digit <= BazeDat::NUMBER_OF_COLORS && (bits >> (digit - 1)) & 1U;
-    }
+    bool contains(int digit) const { return BazeDat::is_digit(digit) && (bits >> (digit - 1)) & 1U; }
     // The smallest member greater than digit, 0 when there is none.
     int next_after(int digit) const;
     std::vector<int> to_vector() const;

@@ -289,7 +289,7 @@ CandidateBoard candidates_of(const Board &board)
     Values values{};
     for (std::size_t field = 0; field < values.size(); ++field) {
         const int value = board[field];
-        values[field] = static_cast<std::uint8_t>(value >= 1 && value <= NUMBER_OF_COLORS ? value : 0);
+        values[field] = static_cast<std::uint8_t>(BazeDat::is_digit(value) ? value : 0);
     }
     const Masks masks = candidate_masks(values);
     CandidateBoard lists;
@@ -315,7 +315,7 @@ std::array<int, BazeDat::WIDTH_OF_PLAY_BOARD> fields_of(const Unit &unit)
 
 ForcedContradiction find_forced_contradiction(const Board &board, int field, int digit, std::size_t board_budget)
 {
-    if (field < 0 || field >= NUMBER_OF_TILES || digit < 1 || digit > NUMBER_OF_COLORS)
+    if (field < 0 || field >= NUMBER_OF_TILES || !BazeDat::is_digit(digit))
         return {};
     for (int value : board)
         if (value < 0 || value > NUMBER_OF_COLORS)

@@ -50,7 +50,7 @@ constexpr int number_of_variables = out_literal(NUMBER_OF_TILES - 1);
 
 constexpr int SATISFIABLE = 10;
 
-bool is_digit(int value) { return value >= 1 && value <= NUMBER_OF_COLORS; }
+using BazeDat::is_digit;
 
 // Counts the clauses the solver learns, one per conflict: a measure of its
 // work that, unlike time, is the same on every run.

@@ -1,10 +1,10 @@
 #ifndef BAZEZNALOSTI_UNITS_H
 #define BAZEZNALOSTI_UNITS_H
 
-// The board's units (rows, then columns, then boxes) and every field's peers
-// as small tables, shared by the completion tests of the knowledge base, and
-// the sets of digits as 9-bit masks that the searches share. Private to the
-// module: nothing outside src/BazeZnalosti_* includes it.
+// Private to the knowledge base (tests included): the board's units (rows,
+// then columns, then boxes) and every field's peers as small tables, shared
+// by the completion tests, and the sets of digits as 9-bit masks that the
+// searches share. Nothing outside src/BazeZnalosti_* includes it.
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"

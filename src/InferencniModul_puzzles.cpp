@@ -65,10 +65,7 @@ void MainWindow::load_generated_puzzle(Level level, quint64 number)
     const auto puzzle = BazeZnalosti::generate_puzzle(level, number, [&task] { return task.keep_going(); });
     if (!puzzle)
         return;
-        // As parse_file loads a file: the board it replaces can be brought back.
-#ifdef SUDOKU_FULL_EDITION
-    close_collection();
-#endif
+    // As parse_file loads a file: the board it replaces can be brought back.
     BazeDat::sudoku = *puzzle;
     replace_board(*puzzle);
     set_status(KomunikacniModul::generated_puzzle_status(number, static_cast<int>(level)));

@@ -442,9 +442,28 @@ QString bad_seed(const QString &text)
     return QStringLiteral("Číslo sudoku „%1“ není celé číslo od 0 do 18446744073709551615.").arg(text);
 }
 
+QString last_number_too_large(const QString &last_number)
+{
+    return QStringLiteral("Poslední sudoku by mělo číslo %1, větší než 18446744073709551615; zadejte menší --seed "
+                          "nebo --count.")
+        .arg(last_number);
+}
+
 QString check_file_not_readable(const QString &path)
 {
     return QStringLiteral("Soubor „%1“ se nepodařilo přečíst.").arg(path);
+}
+
+QString check_file_not_regular(const QString &path)
+{
+    return QStringLiteral("„%1“ není obyčejný soubor, ale zařízení, roura, složka nebo socket; program z něj nečte. "
+                          "Standardní vstup je „-“.")
+        .arg(path);
+}
+
+QString output_not_written(const QString &reason)
+{
+    return QStringLiteral("Výstup se nepodařilo zapsat (%1).").arg(reason);
 }
 
 } // namespace KomunikacniModul

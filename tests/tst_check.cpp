@@ -5,6 +5,7 @@
 #include "BazeZnalosti.h"
 #include "BazeZnalosti_techniques.h"
 #include "InferencniModul_check.h"
+#include "InferencniModul_puzzle_file.h"
 #include "boards.h"
 #include "puzzle_checks.h"
 
@@ -70,6 +71,8 @@ private slots:
     void writesJson();
     void examinationsAgreeWithAnswersGotApart();
     void writesAPathAsJson();
+    void sameLinesAsTheWindow();
+    void longLineNamedAsCut();
 };
 
 void CheckTest::readsEveryForm_data()
@@ -99,6 +102,14 @@ void CheckTest::readsEveryForm_data()
     QTest::newRow("only comments and blank lines") << QByteArray("# nothing\n\n   \n#\n") << QStringList{};
     QTest::newRow("an empty file") << QByteArray() << QStringList{};
     QTest::newRow("a line of Czech text") << QByteArray("Sudoku č. 5\n") << QStringList{"1 ? Sudoku č. 5"};
+    QTest::newRow("300 spaces before a puzzle") << one + "\n" + QByteArray(300, ' ') + two + "\n"
+                                                << QStringList{"1 " + sample, "2 " + solved};
+    QTest::newRow("200 spaces and a tab before a puzzle")
+        << QByteArray(200, ' ') + "\t" + one + "\n" + two << QStringList{"1 " + sample, "2 " + solved};
+    QTest::newRow("a byte order mark at the start of the file")
+        << "\xEF\xBB\xBF" + one + "\n" + two << QStringList{"1 " + sample, "2 " + solved};
+    QTest::newRow("a byte order mark at the start of line 2: no puzzle line") << one + "\n\xEF\xBB\xBF" + two
+            + "\n" << QStringList{"1 " + sample, "2 ? " + QString(QChar(0xFEFF)) + solved};
 }
 
 void CheckTest::readsEveryForm()
@@ -297,6 +308,69 @@ void CheckTest::writesAPathAsJson()
                            R"(jinde ve sloupci B: odebereme 6 z polí B0, B2 a B4."})"),
              json.constData());
     QVERIFY(json.endsWith("}]}"));
+}
+
+// The check and the window read the same text into the same lines: the
+// puzzles the window's collection indexes are those the check reports, and
+// the lines it skips are those the check reports as no puzzle.
+void CheckTest::sameLinesAsTheWindow()
+{
+    const QByteArray one = sample.toLatin1();
+    const std::vector<QByteArray> pieces{one,
+                                         one + " name",
+                                         one + "\tname",
+                                         one + "x",
+                                         one.left(80),
+                                         QByteArray(300, ' ') + one,
+                                         "\xEF\xBB\xBF" + one,
+                                         "# comment",
+                                         "   ",
+                                         "",
+                                         "\xEF\xBB",
+                                         "5 3 0 0 7 0 0 0 0",
+                                         QByteArray(1000, '.'),
+                                         "\v\f" + one + " \r"};
+    const std::vector<QByteArray> ends{"\n", "\r\n", "\r"};
+    std::mt19937 random(22);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray content = one + "\n"; // a collection from its first line on
+        const int lines = std::uniform_int_distribution<int>(1, 12)(random);
+        for (int i = 0; i < lines; ++i)
+            content += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)]
+                + ends[std::uniform_int_distribution<std::size_t>(0, ends.size() - 1)(random)];
+        const InferencniModul::PuzzleFile file = InferencniModul::PuzzleFile::parse(content);
+        QStringList window;
+        for (std::size_t i = 0; i < file.collection.size(); ++i)
+            window << Boards::format(*file.collection.puzzle(i));
+        QStringList checked;
+        qint64 no_puzzle = 0;
+        for (const QString &line : read_content(content)) {
+            if (line.contains(QStringLiteral(" ? ")))
+                ++no_puzzle;
+            else
+                checked << line.mid(line.indexOf(QLatin1Char(' ')) + 1);
+        }
+        QCOMPARE(checked, window);
+        QCOMPARE(no_puzzle, file.collection.skipped_lines());
+    }
+}
+
+// A line longer than what is kept of it is said to be cut, in the JSON too.
+void CheckTest::longLineNamedAsCut()
+{
+    QByteArray content = sample.toLatin1() + "\n" + QByteArray(300, 'y') + "\n" + QByteArray(10, 'z') + "\n";
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    std::vector<CheckedLine> lines;
+    QVERIFY(InferencniModul::read_puzzles_to_check(buffer, QString(),
+                                                   [&lines](const CheckedLine &line) { lines.push_back(line); }));
+    QCOMPARE(lines.size(), std::size_t(3));
+    QCOMPARE(lines[1].text, QString(256, QLatin1Char('y')));
+    QVERIFY(lines[1].cut);
+    QVERIFY(!lines[2].cut);
+    const QByteArray json = InferencniModul::unreadable_line_json(lines[1].line, lines[1].text, lines[1].cut);
+    QVERIFY2(json.endsWith(",\"text_cut\":true}"), json.constData());
+    QVERIFY(json.startsWith("{\"line\":2,"));
 }
 
 QTEST_GUILESS_MAIN(CheckTest)

@@ -7,7 +7,9 @@
 
 #include "BazeZnalosti.h"
 #include "BazeZnalosti_techniques.h"
+#include "InferencniModul.h"
 #include "boards.h"
+#include "program_runs.h"
 #include "puzzle_checks.h"
 
 #include <QJsonArray>
@@ -19,54 +21,23 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
+using InferencniModul::CommandLine;
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
 namespace {
 
-struct Run
-{
-    bool finished = false;
-    int exit_code = -1;
-    QString output;
-    QString errors;
-};
+using ProgramRuns::Run;
+using ProgramRuns::Setup;
 
-// Runs program headless (on the offscreen platform, or with no display at
-// all), in a UTF-8 locale so that the Czech texts come out as they are, with
-// a runtime folder of its own so that Qt has nothing to say about a missing
-// one (as root, without a login session).
 Run run(const QString &program, const QStringList &arguments, bool display, const QByteArray &input = {})
 {
-    QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (display) {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    } else {
-        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(QString::fromLatin1(variable));
-    }
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    // Sanitizer builds: the leaks excused in the offscreen plugin go
-    // unmentioned, so that standard error holds only what the program says.
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
-
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Run result;
-    // A program that opened its window would never end by itself; the
-    // limit only keeps such a fault from hanging the test run.
-    result.finished = process.waitForFinished(120 * 1000);
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    Setup setup;
+    setup.display = display;
+    setup.input = input;
+    return ProgramRuns::run(program, arguments, setup);
 }
 
 const QString full = QStringLiteral(SUDOKU_SOLVER);
@@ -87,6 +58,13 @@ private slots:
     void checkStandardInput_data();
     void checkStandardInput();
     void stepsOfACollection();
+    void commandLine_data();
+    void commandLine();
+    void failedOutput_data();
+    void failedOutput();
+    void checkRefusesWhatIsNoFile_data();
+    void checkRefusesWhatIsNoFile();
+    void checkAnswersEachLineAsItComes();
 };
 
 void CommandLineTest::answers_data()
@@ -99,60 +77,16 @@ void CommandLineTest::answers_data()
     QTest::addColumn<bool>("display");
 
     const QString version = QStringLiteral(SUDOKU_VERSION);
-    const QString basic_help = QStringLiteral("Použití: ") + basic
-        + QStringLiteral(" [volby]\n"
-                         "Vyřeší sudoku a vysvětlí postup.\n"
-                         "\n"
-                         "Volby:\n"
-                         "  -h, --help              Vypíše tuto nápovědu.\n"
-                         "  -v, --version           Vypíše verzi programu.\n"
-                         "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
-                         "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
-                         "                          číslic.\n"
-                         "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
-                         "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
-                         "                          dají vždy stejné sudoku.\n"
-                         "  --technique <technika>  S volbou --generate: sudoku, jehož postup potřebuje\n"
-                         "                          danou techniku (například x_wing).\n"
-                         "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
-                         "                          vstup) a o každém vypíše řádek JSON.\n"
-                         "  --steps <soubor>        Vyřeší každé sudoku v souboru technikami jako člověk\n"
-                         "                          a o každém vypíše řádek JSON s kroky.\n");
+    const QString basic_help = ProgramRuns::expected_help(basic, false, ProgramRuns::Language::czech);
     QTest::newRow("full edition --version")
         << full << QStringList{"--version"} << 0 << "sudoku_solver " + version + "\n"
         << "" << true;
     QTest::newRow("basic edition --version")
         << basic << QStringList{"--version"} << 0 << "sudoku_solver_basic " + version + "\n"
         << "" << true;
-    QTest::newRow("full edition --help, with the file argument") << full << QStringList{"--help"} << 0
-                                                                 << "Použití: " + full
-            + " [volby] [soubor]\n"
-              "Vyřeší sudoku a vysvětlí postup.\n"
-              "\n"
-              "Volby:\n"
-              "  -h, --help              Vypíše tuto nápovědu.\n"
-              "  -v, --version           Vypíše verzi programu.\n"
-              "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
-              "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
-              "                          číslic.\n"
-              "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
-              "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
-              "                          dají vždy stejné sudoku.\n"
-              "  --technique <technika>  S volbou --generate: sudoku, jehož postup potřebuje\n"
-              "                          danou techniku (například x_wing).\n"
-              "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
-              "                          vstup) a o každém vypíše řádek JSON.\n"
-              "  --steps <soubor>        Vyřeší každé sudoku v souboru technikami jako člověk\n"
-              "                          a o každém vypíše řádek JSON s kroky.\n"
-              "  --pdf <dokument.pdf>    Zapíše sudoku ze souboru s řešením a postupem do\n"
-              "                          dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
-              "                          jako pracovní list.\n"
-              "  --explanations          Přidá do dokumentu PDF i vysvětlení všech polí.\n"
-              "\n"
-              "Argumenty:\n"
-              "  soubor                  Textový soubor se sudoku, který se při spuštění načte\n"
-              "                          stejně jako v nabídce Nahrát → Ze zařízení.\n"
-                                                                 << "" << true;
+    QTest::newRow("full edition --help, with the file argument")
+        << full << QStringList{"--help"} << 0 << ProgramRuns::expected_help(full, true, ProgramRuns::Language::czech)
+        << "" << true;
     QTest::newRow("basic edition --help, no file argument")
         << basic << QStringList{"-h"} << 0 << basic_help << "" << true;
     QTest::newRow("basic edition refuses a file")
@@ -201,7 +135,8 @@ void CommandLineTest::answers_data()
                                        << false;
     QTest::newRow("--seed whose count runs past the last number")
         << full << QStringList{"--generate", "2", "--seed", "18446744073709551615", "--count", "2"} << 1 << ""
-        << "Číslo sudoku „18446744073709551615“ není celé číslo od 0 do 18446744073709551615.\n"
+        << "Poslední sudoku by mělo číslo 18446744073709551616, větší než 18446744073709551615; zadejte menší "
+           "--seed nebo --count.\n"
         << false;
     QTest::newRow("--count without --generate") << full << QStringList{"--count", "3"} << 1 << ""
                                                 << "Volby --count a --seed patří k volbě --generate.\n"
@@ -244,7 +179,8 @@ void CommandLineTest::answers_data()
         << "Soubor „/nonexistent/puzzles.txt“ se nepodařilo přečíst.\n"
         << false;
     QTest::newRow("--check a folder") << full << QStringList{"--check", "/"} << 1 << ""
-                                      << "Soubor „/“ se nepodařilo přečíst.\n"
+                                      << "„/“ není obyčejný soubor, ale zařízení, roura, složka nebo socket; program "
+                                         "z něj nečte. Standardní vstup je „-“.\n"
                                       << false;
 }
 
@@ -451,6 +387,145 @@ void CommandLineTest::stepsOfACollection()
                  !solutions.empty() && !steps.isEmpty()
                      && steps.last().toObject().value("technique").toString() != "search");
     }
+}
+
+void CommandLineTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("puzzle_file");
+
+    const QString program = QStringLiteral("sudoku_solver");
+    // The help names the program as the process was started.
+    QTest::newRow("nothing: the window") << QStringList{program} << CommandLine::Action::start << ""
+                                         << "";
+    QTest::newRow("a puzzle file") << QStringList{program, "puzzle.txt"} << CommandLine::Action::start << ""
+                                   << "puzzle.txt";
+    QTest::newRow("a file named like an option after --")
+        << QStringList{program, "--", "--version"} << CommandLine::Action::start << ""
+        << "--version";
+    QTest::newRow("two files") << QStringList{program, "a.txt", "b.txt"} << CommandLine::Action::refuse
+                               << "Zadejte nejvýše jeden soubor se sudoku.\n"
+                               << "";
+    QTest::newRow("--version") << QStringList{program, "--version"} << CommandLine::Action::print
+                               << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n"
+                               << "";
+    QTest::newRow("-v") << QStringList{program, "-v"} << CommandLine::Action::print
+                        << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n"
+                        << "";
+    QTest::newRow("--help") << QStringList{program, "--help"} << CommandLine::Action::print
+                            << ProgramRuns::expected_help(QCoreApplication::arguments().constFirst(), true,
+                                                          ProgramRuns::Language::english)
+                            << "";
+}
+
+void CommandLineTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, text);
+    QFETCH(QString, puzzle_file);
+
+    const CommandLine command_line = InferencniModul::read_command_line(arguments);
+    QCOMPARE(command_line.action, action);
+    QCOMPARE(command_line.text, text);
+    QCOMPARE(command_line.puzzle_file, puzzle_file);
+}
+
+void CommandLineTest::failedOutput_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("errors");
+
+    const QString generate = '"' + full + "\" --generate 1 --count 100 --seed 5";
+    const QString check = '"' + basic + "\" --check \"" + QStringLiteral(SUDOKU_PUZZLES_FILE) + '"';
+    const QString full_disk = QStringLiteral("Výstup se nepodařilo zapsat (No space left on device).\n");
+    const QString closed = QStringLiteral("Výstup se nepodařilo zapsat (Bad file descriptor).\n");
+    QTest::newRow("--generate onto a full disk") << generate + " > /dev/full" << 2 << full_disk;
+    QTest::newRow("--check onto a full disk") << check + " > /dev/full" << 2 << full_disk;
+    QTest::newRow("--generate with standard output closed") << generate + " >&-" << 2 << closed;
+    QTest::newRow("--check with standard output closed") << check + " >&-" << 2 << closed;
+    // A reader that goes away: the status a broken pipe gives, quietly, with
+    // SIGPIPE as the shell leaves it and with it ignored.
+    QTest::newRow("--generate into a pipe that closes")
+        << generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+    QTest::newRow("--generate into a pipe that closes, SIGPIPE ignored")
+        << "trap '' PIPE; " + generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+    QTest::newRow("--check into a pipe that closes, SIGPIPE ignored")
+        << "trap '' PIPE; " + check + " | head -c 10 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+}
+
+// Output that is lost is a failure: a message on standard error and a
+// status that says so, never 0.
+void CommandLineTest::failedOutput()
+{
+    QFETCH(QString, command);
+    QFETCH(int, exit_code);
+    QFETCH(QString, errors);
+    const Run result = ProgramRuns::run_in_shell(command);
+    QVERIFY(result.finished);
+    QCOMPARE(result.errors, errors);
+    QCOMPARE(result.exit_code, exit_code);
+}
+
+void CommandLineTest::checkRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO without a writer") << "fifo";
+    QTest::newRow("/dev/zero") << "/dev/zero";
+    QTest::newRow("a folder") << "folder";
+}
+
+// --check reads regular files and standard input only: a device or a FIFO
+// is refused at once, before anything is read, and never waits.
+void CommandLineTest::checkRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QString path = kind;
+    if (kind == QLatin1String("fifo")) {
+        path = folder.filePath(QStringLiteral("fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("folder")) {
+        path = folder.path();
+    }
+    const Run result = run(full, {"--check", path}, false);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exit_code, 1);
+    QCOMPARE(result.output, QString());
+    QCOMPARE(result.errors,
+             QStringLiteral("„") + path
+                 + QStringLiteral("“ není obyčejný soubor, ale zařízení, roura, složka nebo socket; "
+                                  "program z něj nečte. Standardní vstup je „-“.\n"));
+}
+
+// Standard input that stays open: each line's object comes as soon as its
+// line has, long before the input ends.
+void CommandLineTest::checkAnswersEachLineAsItComes()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(basic, {QStringLiteral("--check"), QStringLiteral("-")});
+    QVERIFY(process.waitForStarted());
+    process.write("# two puzzles, one at a time\n");
+    for (const BazeDat::Board &board : {Boards::sample(), Boards::solved_sample()}) {
+        const QByteArray puzzle = Boards::format(board).toLatin1();
+        process.write(puzzle + " a name\n");
+        QByteArray answer;
+        while (!answer.contains('\n') && process.waitForReadyRead(30 * 1000))
+            answer += process.readAllStandardOutput();
+        QVERIFY2(answer.startsWith("{\"line\":"), answer.constData());
+        QVERIFY2(answer.contains("\"puzzle\":\"" + puzzle + '"'), answer.constData());
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30 * 1000));
+    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,0 +1,50 @@
+#ifndef INFERENCNIMODUL_LINES_H
+#define INFERENCNIMODUL_LINES_H
+
+// Private to the inference module (tests included): where a line of a puzzle
+// text ends. Every reader of puzzle texts, the nine-row file, the collections,
+// --check and the paste, asks this one class, so that they all cut the same
+// text into the same lines: a line ends at LF, at CRLF or at a lone CR, and a
+// CRLF split between two stretches of the text is still one line end. It
+// works on bytes and on decoded characters alike.
+
+#include <type_traits>
+
+namespace InferencniModul {
+
+class LineEnds
+{
+public:
+    enum class Is {
+        character, // part of the line
+        line_end, // ends the line
+        second_half, // the LF of a CRLF: nothing, the line has ended already
+    };
+
+    template <typename Char> Is take(Char character)
+    {
+        // Both line end characters lie at or below CR; most characters are
+        // told apart by one comparison.
+        if (static_cast<std::make_unsigned_t<Char>>(character) > static_cast<unsigned char>('\r')) {
+            after_carriage_return = false;
+            return Is::character;
+        }
+        const bool feed = character == Char('\n');
+        if (feed && after_carriage_return) {
+            after_carriage_return = false;
+            return Is::second_half;
+        }
+        after_carriage_return = character == Char('\r');
+        return feed || after_carriage_return ? Is::line_end : Is::character;
+    }
+
+    // True after a CR, whose LF may still come in the next stretch.
+    bool waits_for_feed() const { return after_carriage_return; }
+
+private:
+    bool after_carriage_return = false;
+};
+
+} // namespace InferencniModul
+
+#endif // INFERENCNIMODUL_LINES_H
