@@ -7,13 +7,13 @@
 
 #include "BazeZnalosti.h"
 #include "BazeZnalosti_techniques.h"
+#include "bench_times.h"
 #include "boards.h"
 #include "hill_climb.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <random>
 #include <string>
@@ -23,19 +23,8 @@ using BazeZnalosti::Level;
 
 namespace {
 
-double microseconds_of(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-void report_times(benchmark::State &state, std::vector<double> times, const std::string &prefix)
-{
-    std::sort(times.begin(), times.end());
-    state.counters[prefix + "median_us"] = times[times.size() / 2];
-    state.counters[prefix + "worst_us"] = times.back();
-}
+using BenchTimes::microseconds_of;
+using BenchTimes::report_times;
 
 std::vector<Board> graded_set(Level level, int count)
 {
