@@ -131,6 +131,7 @@ Replay replay(const Values &start, const std::vector<ForcedStep> &chain)
 Replay place_forced_fields(const Values &start)
 {
     Replay result;
+    result.chain.reserve(NUMBER_OF_TILES);
     Values values = start;
     for (;;) {
         const Masks masks = candidate_masks(values);

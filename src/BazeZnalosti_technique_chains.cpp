@@ -16,6 +16,7 @@
 #include "BazeZnalosti_technique_grid.h"
 
 #include <algorithm>
+#include <array>
 
 namespace BazeZnalosti::techniques {
 
@@ -25,7 +26,7 @@ namespace {
 
 // The fields from the start to index, by the parents of a breadth-first
 // search.
-std::vector<int> chain_to(const std::vector<int> &parent, int index)
+template <typename Parents> std::vector<int> chain_to(const Parents &parent, int index)
 {
     std::vector<int> chain;
     for (int at = index; at >= 0; at = parent[static_cast<std::size_t>(at)])
@@ -34,20 +35,18 @@ std::vector<int> chain_to(const std::vector<int> &parent, int index)
     return chain;
 }
 
-// The other place of digit in each of the field's units where it has
-// exactly two.
-std::vector<std::pair<int, int>> strong_partners(const Grid &grid, int field, int digit)
+// Calls reach with the other place of digit, and the unit, in each of the
+// field's units where it has exactly two.
+template <typename Reach> void for_strong_partners(const Grid &grid, int field, int digit, const Reach &reach)
 {
-    std::vector<std::pair<int, int>> partners;
     for (int unit : units::units_of(field)) {
         const std::uint16_t places = places_of(grid, unit, digit);
         if (mask_sizes[places] != 2 || unit_holds(grid, unit, digit))
             continue;
         for (std::uint8_t other : unit_fields(unit))
             if (other != field && has(grid, other, digit))
-                partners.emplace_back(other, unit);
+                reach(other, unit);
     }
-    return partners;
 }
 
 void find_x_chains_of(const Grid &grid, int digit, std::vector<HumanStep> &found)
@@ -58,8 +57,10 @@ void find_x_chains_of(const Grid &grid, int digit, std::vector<HumanStep> &found
             continue;
         // Per field: its layer (odd: it holds the digit if start does not),
         // its parent and the unit of the strong link that reached it.
-        std::vector<int> layer(BazeDat::NUMBER_OF_TILES, -1), parent(BazeDat::NUMBER_OF_TILES, -1),
-            link_unit(BazeDat::NUMBER_OF_TILES, -1);
+        std::array<int, BazeDat::NUMBER_OF_TILES> layer{}, parent{}, link_unit{};
+        layer.fill(-1);
+        parent.fill(-1);
+        link_unit.fill(-1);
         std::vector<int> frontier = {start};
         layer[static_cast<std::size_t>(start)] = 0;
         for (int depth = 0; !frontier.empty(); ++depth) {
@@ -74,8 +75,7 @@ void find_x_chains_of(const Grid &grid, int digit, std::vector<HumanStep> &found
                     next.push_back(other);
                 };
                 if (depth % 2 == 0) {
-                    for (const auto &[other, unit] : strong_partners(grid, field, digit))
-                        reach(other, unit);
+                    for_strong_partners(grid, field, digit, reach);
                 } else {
                     for (std::uint8_t other : units::tables.peers[static_cast<std::size_t>(field)])
                         if (has(grid, other, digit))
@@ -128,7 +128,8 @@ void find_xy_chains(const Grid &grid, std::vector<HumanStep> &found)
         if (!bivalue(start))
             continue;
         for (int end_digit : digits_of(grid.masks[static_cast<std::size_t>(start)])) {
-            std::vector<int> parent(STATES, -1), length(STATES, 0);
+            std::array<int, STATES> parent{}, length{};
+            parent.fill(-1);
             const int first = start * 10 + other_digit(start, end_digit);
             std::vector<int> frontier = {first};
             length[static_cast<std::size_t>(first)] = 1;

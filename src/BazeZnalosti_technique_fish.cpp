@@ -31,14 +31,14 @@ void find_fish_of(const Grid &grid, int size, int digit, int first_base, std::ve
             bases.push_back(line);
     }
     for_each_choice(static_cast<int>(bases.size()), size, [&](const std::vector<int> &chosen_bases) {
-        std::vector<int> chosen;
         std::uint16_t covers = 0;
-        for (int index : chosen_bases) {
-            chosen.push_back(bases[static_cast<std::size_t>(index)]);
-            covers = static_cast<std::uint16_t>(covers | places[static_cast<std::size_t>(chosen.back())]);
-        }
+        for (int index : chosen_bases)
+            covers = static_cast<std::uint16_t>(covers | places[static_cast<std::size_t>(bases[std::size_t(index)])]);
         if (mask_sizes[covers] != size)
             return;
+        std::vector<int> chosen;
+        for (int index : chosen_bases)
+            chosen.push_back(bases[static_cast<std::size_t>(index)]);
         HumanStep step;
         step.technique = fish_technique(size);
         step.digits = {digit};

@@ -5,6 +5,8 @@
 
 #include "BazeZnalosti_technique_grid.h"
 
+#include <algorithm>
+
 namespace BazeZnalosti::techniques {
 
 namespace {
@@ -31,6 +33,12 @@ int common_unit(const Grid &grid, int unit, int digit, std::size_t kind)
 // Digit locked from unit into other: gone from other's fields outside unit.
 void add_locked(const Grid &grid, Technique technique, int unit, int other, int digit, std::vector<HumanStep> &found)
 {
+    const auto &inside = unit_fields(unit);
+    const auto &rest_of_other = unit_fields(other);
+    if (std::none_of(rest_of_other.begin(), rest_of_other.end(), [&](std::uint8_t field) {
+            return has(grid, field, digit) && std::find(inside.begin(), inside.end(), field) == inside.end();
+        }))
+        return;
     HumanStep step;
     step.technique = technique;
     step.units = {units::unit_of_number(unit), units::unit_of_number(other)};

@@ -31,14 +31,14 @@ void find_naked(const Grid &grid, int size, std::vector<HumanStep> &found)
                 open.push_back(field);
         for_each_choice(static_cast<int>(open.size()), size, [&](const std::vector<int> &chosen) {
             std::uint16_t digits = 0;
-            HumanStep step;
-            for (int index : chosen) {
-                const int field = open[static_cast<std::size_t>(index)];
-                digits = static_cast<std::uint16_t>(digits | grid.masks[static_cast<std::size_t>(field)]);
-                step.pattern.push_back(field);
-            }
+            for (int index : chosen)
+                digits =
+                    static_cast<std::uint16_t>(digits | grid.masks[static_cast<std::size_t>(open[std::size_t(index)])]);
             if (mask_sizes[digits] != size)
                 return;
+            HumanStep step;
+            for (int index : chosen)
+                step.pattern.push_back(open[static_cast<std::size_t>(index)]);
             step.technique = naked_technique(size);
             step.units = {units::unit_of_number(unit)};
             step.digits = digits_of(digits);
