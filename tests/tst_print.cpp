@@ -21,7 +21,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
