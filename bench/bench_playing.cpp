@@ -8,8 +8,8 @@
 //   build/bench/bench_window --benchmark_filter=window_entry
 
 #include "InferencniModul.h"
+#include "bench_times.h"
 #include "boards.h"
-#include "timing.h"
 #include "window_benchmarks.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ void entries(benchmark::State &state, const Board &board)
                 const auto start = std::chrono::steady_clock::now();
                 type_digit(cell, digit);
                 window.repaint();
-                times.push_back(microseconds_since(start));
+                times.push_back(BenchTimes::microseconds_since(start));
             }
         }
         if (!window.game()->is_solved()) {
@@ -64,7 +64,7 @@ void entries(benchmark::State &state, const Board &board)
             return;
         }
     }
-    report(state, times, "entries");
+    BenchTimes::report_times(state, times, "", "entries");
 }
 
 } // namespace

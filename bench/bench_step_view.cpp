@@ -5,8 +5,8 @@
 //   build/bench/bench_window
 
 #include "InferencniModul.h"
+#include "bench_times.h"
 #include "boards.h"
-#include "timing.h"
 #include "window_benchmarks.h"
 
 #include <QApplication>
@@ -49,10 +49,10 @@ void step_view(benchmark::State &state, const Board &board)
             const auto start = std::chrono::steady_clock::now();
             window.next_step_action();
             window.repaint();
-            times.push_back(microseconds_since(start));
+            times.push_back(BenchTimes::microseconds_since(start));
         }
     }
-    report(state, times, "steps");
+    BenchTimes::report_times(state, times, "", "steps");
 }
 
 void hint(benchmark::State &state, const Board &board)
@@ -68,9 +68,9 @@ void hint(benchmark::State &state, const Board &board)
         const auto start = std::chrono::steady_clock::now();
         window.hint_action();
         window.repaint();
-        times.push_back(microseconds_since(start));
+        times.push_back(BenchTimes::microseconds_since(start));
     }
-    report(state, times, "hints");
+    BenchTimes::report_times(state, times, "", "hints");
 }
 
 } // namespace

@@ -56,7 +56,8 @@ int app(int argc, char *argv[]);
 struct CommandLine
 {
     // generate and check: --generate and --check, answered without a window.
-    enum class Action { start, print, refuse, generate, check };
+    // steps: --steps, a person's path of every puzzle of a file.
+    enum class Action { start, print, refuse, generate, check, steps };
     Action action = Action::start;
     // The help or version text for standard output, or for standard error
     // why the command line is refused; each ends with a line feed.
@@ -74,14 +75,19 @@ struct CommandLine
     int level = 0;
     quint64 count = 1;
     std::optional<quint64> first_number;
-    // --check: the file, "-" for standard input.
+    // --technique: the place of the technique in the order of
+    // BazeZnalosti::Technique that the path of every puzzle needs; -1 for
+    // none.
+    int technique = -1;
+    // --check and --steps: the file, "-" for standard input.
     QString check_file;
 };
 // arguments as QCoreApplication::arguments() gives them, the program first.
 CommandLine read_command_line(const QStringList &arguments);
 
-// Prints the puzzles --generate asks for, or the examination of every puzzle of
-// the file --check names, to standard output; returns the exit code.
+// Prints the puzzles --generate asks for, the examination of every puzzle of
+// the file --check names or the path of every puzzle of the file --steps
+// names, to standard output; returns the exit code.
 int run_without_window(const CommandLine &command_line);
 // The number of the first puzzle --generate makes: the one --seed gives, or
 // one drawn at random with room for the count after it.

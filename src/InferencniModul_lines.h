@@ -6,7 +6,11 @@
 // --check and the paste, asks this one class, so that they all cut the same
 // text into the same lines: a line ends at LF, at CRLF or at a lone CR, and a
 // CRLF split between two stretches of the text is still one line end. It
-// works on bytes and on decoded characters alike.
+// works on bytes and on decoded characters alike; lines_of cuts a whole
+// decoded text with it.
+
+#include <QStringView>
+#include <QVector>
 
 #include <type_traits>
 
@@ -44,6 +48,30 @@ public:
 private:
     bool after_carriage_return = false;
 };
+
+// The lines of a whole text, their line ends left out. The last one is what
+// follows the last line end: empty for a text that ends with one.
+inline QVector<QStringView> lines_of(QStringView text)
+{
+    QVector<QStringView> lines;
+    LineEnds ends;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        switch (ends.take(text[i].unicode())) {
+        case LineEnds::Is::character:
+            break;
+        case LineEnds::Is::line_end:
+            lines.push_back(text.mid(start, i - start));
+            start = i + 1;
+            break;
+        case LineEnds::Is::second_half:
+            start = i + 1;
+            break;
+        }
+    }
+    lines.push_back(text.mid(start));
+    return lines;
+}
 
 } // namespace InferencniModul
 

@@ -42,28 +42,6 @@ QString without_white_space(QStringView text)
     return compact;
 }
 
-QVector<QStringView> lines_of(QStringView text)
-{
-    QVector<QStringView> lines;
-    LineEnds ends;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        switch (ends.take(text[i].unicode())) {
-        case LineEnds::Is::character:
-            break;
-        case LineEnds::Is::line_end:
-            lines.push_back(text.mid(start, i - start));
-            start = i + 1;
-            break;
-        case LineEnds::Is::second_half:
-            start = i + 1;
-            break;
-        }
-    }
-    lines.push_back(text.mid(start));
-    return lines;
-}
-
 // 81 characters of 0-9 and "." once white space is set aside.
 std::optional<BazeDat::Board> shared_form(const QString &text)
 {

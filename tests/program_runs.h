@@ -102,8 +102,12 @@ inline QString expected_help(const QString &program, bool full_edition, Language
           "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
           "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
           "                          dají vždy stejné sudoku.\n"
+          "  --technique <technika>  S volbou --generate: sudoku, jehož postup potřebuje\n"
+          "                          danou techniku (například x_wing).\n"
           "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
-          "                          vstup) a o každém vypíše řádek JSON.\n";
+          "                          vstup) a o každém vypíše řádek JSON.\n"
+          "  --steps <soubor>        Vyřeší každé sudoku v souboru technikami jako člověk\n"
+          "                          a o každém vypíše řádek JSON s kroky.\n";
     if (!full_edition)
         return help;
     return help

@@ -3,6 +3,7 @@
 // against answers got apart from it, and the JSON written for it.
 
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul_check.h"
 #include "InferencniModul_puzzle_file.h"
 #include "boards.h"
@@ -69,6 +70,7 @@ private slots:
     void writesJson_data();
     void writesJson();
     void examinationsAgreeWithAnswersGotApart();
+    void writesAPathAsJson();
     void sameLinesAsTheWindow();
     void longLineNamedAsCut();
 };
@@ -164,13 +166,16 @@ void CheckTest::writesJson_data()
     unique.solutions = 1;
     unique.solution = Boards::solved_sample();
     unique.rating = BazeZnalosti::Rating{51, 0, 0, BazeZnalosti::Level::easy};
+    unique.human_rating = BazeZnalosti::HumanRating{BazeZnalosti::Level::easy, BazeZnalosti::Technique::naked_single,
+                                                    110};
     unique.minimal = false;
     unique.removable = fields({0, 80});
     QTest::newRow("one solution") << unique << 3
                                   << R"({"line":3,"puzzle":")" + sample.toLatin1() + R"(","solutions":1,"solution":")"
             + solved.toLatin1()
-            + R"(","level":"lehké","wrong_choices":0,"single_steps":51,"choice_steps":0,"minimal":false,)"
-            + R"("removable":["A0","I8"],)" + nothing_else + R"("blame":null,"smallest_blame":null,"clashes":null})";
+            + R"(","level":"lehké","hardest":"naked_single","score":110,"search_level":"lehké","wrong_choices":0,)"
+            + R"("single_steps":51,"choice_steps":0,"minimal":false,)" + R"("removable":["A0","I8"],)" + nothing_else
+            + R"("blame":null,"smallest_blame":null,"clashes":null})";
 
     BazeZnalosti::PuzzleExamination several;
     several.solutions = 2;
@@ -178,17 +183,21 @@ void CheckTest::writesJson_data()
     several.other_solution = Boards::solved_sample();
     std::swap((*several.other_solution)[0], (*several.other_solution)[10]);
     several.rating = BazeZnalosti::Rating{3, 78, 5, BazeZnalosti::Level::very_hard};
+    several.human_rating = BazeZnalosti::HumanRating{BazeZnalosti::Level::very_hard, BazeZnalosti::Technique::search,
+                                                     2201};
     several.proposal = {{9, 6}, {1, 3}};
     QTest::newRow("several solutions, no line")
         << several << 0
         << R"({"puzzle":")" + QByteArray(81, '0') + R"(","solutions":2,"solution":")" + solved.toLatin1()
-            + R"(","level":"velmi těžké","wrong_choices":5,"single_steps":3,"choice_steps":78,)"
+            + R"(","level":"velmi těžké","hardest":"search","score":2201,"search_level":"velmi těžké",)"
+            + R"("wrong_choices":5,"single_steps":3,"choice_steps":78,)"
             + R"("minimal":null,"removable":null,"differ":["A0","B1"],"other_solution":")"
             + Boards::format(*several.other_solution).toLatin1()
             + R"(","proposal":[{"field":"A1","digit":6},{"field":"B0","digit":3}],)"
             + R"("blame":null,"smallest_blame":null,"clashes":null})";
 
-    const QByteArray no_solution = R"("solution":null,"level":null,"wrong_choices":null,"single_steps":null,)"
+    const QByteArray no_solution = R"("solution":null,"level":null,"hardest":null,"score":null,"search_level":null,)"
+                                   R"("wrong_choices":null,"single_steps":null,)"
                                    R"("choice_steps":null,"minimal":null,"removable":null,)";
     BazeZnalosti::PuzzleExamination blamed;
     blamed.blame = fields({1});
@@ -251,9 +260,11 @@ void CheckTest::examinationsAgreeWithAnswersGotApart()
         ++per_count[static_cast<std::size_t>(examination.solutions)];
         QCOMPARE(examination.solution.has_value(), examination.solutions > 0);
         QCOMPARE(examination.rating.has_value(), examination.solutions > 0);
+        QCOMPARE(examination.human_rating.has_value(), examination.solutions > 0);
         if (examination.solution) {
             QVERIFY2(PuzzleChecks::solution_fault(board, *examination.solution).isEmpty(), qPrintable(name));
             QVERIFY2(examination.rating == BazeZnalosti::rate(Boards::solved(board)->stack), qPrintable(name));
+            QVERIFY2(examination.human_rating == BazeZnalosti::rate_like_a_person(board), qPrintable(name));
         }
         if (examination.solutions == 1) {
             QVERIFY2(examination.removable == PuzzleChecks::removable_apart(board), qPrintable(name));
@@ -276,6 +287,27 @@ void CheckTest::examinationsAgreeWithAnswersGotApart()
     }
     QVERIFY2(per_count[0] > 5 && per_count[1] > 5 && per_count[2] > 5,
              qPrintable(QStringLiteral("%1 %2 %3").arg(per_count[0]).arg(per_count[1]).arg(per_count[2])));
+}
+
+// --steps' JSON of Norvig's 17-digit puzzle: its rating, and two of its
+// steps whole, a hidden single in a box and a box pointing into a column,
+// each unit named as the JSON names it.
+void CheckTest::writesAPathAsJson()
+{
+    const Board puzzle = Boards::famous_board(QStringLiteral("norvig-grid2-17-givens"));
+    const QByteArray json = InferencniModul::path_json(puzzle, BazeZnalosti::human_path(puzzle), 3);
+    QVERIFY2(json.startsWith(R"({"line":3,"puzzle":")" + Boards::format(puzzle).toLatin1()
+                             + R"(","level":"střední","hardest":"pointing","score":302,"solved":true,"note":null,)"
+                             + R"("steps":[{"technique":"hidden_single","units":["box A3"],"pattern":["B5"],)"
+                             + R"("digits":[4],"place":[["B5",4]],"eliminate":[],"text":"Skrytá jednička: ve )"
+                             + R"(čtverci 3x3 A3–C5 může číslo 4 stát jen v poli B5."},)"),
+             json.constData());
+    QVERIFY2(json.contains(R"({"technique":"pointing","units":["box A6","column B"],"pattern":["B7","B8"],)"
+                           R"("digits":[6],"place":[],"eliminate":[["B0",6],["B2",6],["B4",6]],"text":"Zamčené )"
+                           R"(číslo ve čtverci: ve čtverci 3x3 A6–C8 může číslo 6 stát jen ve sloupci B, proto nebude )"
+                           R"(jinde ve sloupci B: odebereme 6 z polí B0, B2 a B4."})"),
+             json.constData());
+    QVERIFY(json.endsWith("}]}"));
 }
 
 // The check and the window read the same text into the same lines: the

@@ -6,6 +6,7 @@
 // they claim is checked against answers got apart from the program.
 
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul.h"
 #include "boards.h"
 #include "program_runs.h"
@@ -56,6 +57,7 @@ private slots:
     void checkACollection();
     void checkStandardInput_data();
     void checkStandardInput();
+    void stepsOfACollection();
     void commandLine_data();
     void commandLine();
     void failedOutput_data();
@@ -111,7 +113,7 @@ void CommandLineTest::answers_data()
 
     // --generate and --check, and why they cannot be followed, without a
     // display as with one.
-    const QString easy_one = "000030480300095000287600000072080900090100000500000800000000004100020056060000070\n";
+    const QString easy_one = "000030480300095000087600000072080900090100000500000800020000004100020056060000070\n";
     QTest::newRow("--generate by the level's word, without a display")
         << full << QStringList{"--generate", "lehké", "--seed", "1"} << 0 << easy_one << "" << false;
     QTest::newRow("--generate by the level's number")
@@ -142,6 +144,29 @@ void CommandLineTest::answers_data()
     QTest::newRow("--seed with --check") << full << QStringList{"--check", "a.txt", "--seed", "3"} << 1 << ""
                                          << "Volby --count a --seed patří k volbě --generate.\n"
                                          << false;
+    QTest::newRow("--technique it does not know")
+        << full << QStringList{"--generate", "3", "--technique", "x-wing"} << 1 << ""
+        << "Neznámá technika „x-wing“; zadejte například naked_pair, x_wing nebo xy_chain.\n"
+        << false;
+    QTest::newRow("--technique harder than the level")
+        << basic << QStringList{"--generate", "2", "--technique", "x_wing"} << 1 << ""
+        << "Technika „x_wing“ patří k těžší obtížnosti než střední.\n"
+        << false;
+    QTest::newRow("--technique without --generate") << basic << QStringList{"--technique", "x_wing"} << 1 << ""
+                                                    << "Volba --technique patří k volbě --generate.\n"
+                                                    << false;
+    QTest::newRow("--technique with --steps")
+        << basic << QStringList{"--steps", "a.txt", "--technique", "x_wing"} << 1 << ""
+        << "Volba --technique patří k volbě --generate.\n"
+        << false;
+    QTest::newRow("--steps and --check together")
+        << full << QStringList{"--steps", "a.txt", "--check", "a.txt"} << 1 << ""
+        << "Zadejte jen jednu z voleb --generate, --check a --steps.\n"
+        << false;
+    QTest::newRow("--steps of a file that is not there")
+        << basic << QStringList{"--steps", "/nonexistent/a.txt"} << 1 << ""
+        << "Soubor „/nonexistent/a.txt“ se nepodařilo přečíst.\n"
+        << false;
     QTest::newRow("--generate and --check together")
         << basic << QStringList{"--generate", "1", "--check", "a.txt"} << 1 << ""
         << "Zadejte buď --generate, nebo --check, ne obojí.\n"
@@ -201,9 +226,7 @@ void CommandLineTest::generateDrawsANumberWhenNoneIsGiven()
         QCOMPARE(line.size(), 81);
         const BazeDat::Board puzzle = Boards::parse(line.toLatin1().constData());
         QCOMPARE(Boards::format(puzzle), line);
-        const auto sudoku = Boards::solved(puzzle);
-        QVERIFY(sudoku);
-        QCOMPARE(BazeZnalosti::rate(sudoku->stack).level, BazeZnalosti::Level::hard);
+        QCOMPARE(BazeZnalosti::rate_like_a_person(puzzle)->level, BazeZnalosti::Level::hard);
     }
 }
 
@@ -272,8 +295,13 @@ void CommandLineTest::checkACollection()
         QCOMPARE(PuzzleChecks::solution_fault(puzzle, solution), QString());
         const auto sudoku = Boards::solved(puzzle);
         const BazeZnalosti::Rating rating = BazeZnalosti::rate(sudoku->stack);
+        const BazeZnalosti::HumanRating person = *BazeZnalosti::rate_like_a_person(puzzle);
         const QStringList words = {"lehké", "střední", "těžké", "velmi těžké"};
-        QCOMPARE(object.value("level").toString(), words[static_cast<int>(rating.level) - 1]);
+        QCOMPARE(object.value("level").toString(), words[static_cast<int>(person.level) - 1]);
+        QCOMPARE(object.value("hardest").toString(),
+                 QString::fromLatin1(BazeZnalosti::technique_id(person.hardest).data()));
+        QCOMPARE(object.value("score").toInt(), person.score);
+        QCOMPARE(object.value("search_level").toString(), words[static_cast<int>(rating.level) - 1]);
         QCOMPARE(object.value("wrong_choices").toInt(), rating.wrong_choices);
         if (solutions == 1) {
             QStringList removable;
@@ -317,6 +345,48 @@ void CommandLineTest::checkStandardInput()
     QVERIFY(result.output.contains(QStringLiteral("\"solutions\":1,\"solution\":\"")
                                    + Boards::format(Boards::solved_sample())));
     QCOMPARE(result.output.count('\n'), 1);
+}
+
+// --steps on the famous puzzles: one object per puzzle with the person's
+// rating, and steps that, replayed from the puzzle, place only digits of
+// its solution and take away none, found apart by the test's own search.
+void CommandLineTest::stepsOfACollection()
+{
+    const Run result = run(basic, {"--steps", SUDOKU_PUZZLES_FILE}, false);
+    QCOMPARE(result.exit_code, 0);
+    const QStringList lines = result.output.split('\n', Qt::SkipEmptyParts);
+    const auto famous = Boards::famous();
+    QCOMPARE(lines.size(), int(famous.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject object = QJsonDocument::fromJson(lines[i].toUtf8()).object();
+        const BazeDat::Board &puzzle = famous[std::size_t(i)].board;
+        QCOMPARE(object.value("puzzle").toString(), Boards::format(puzzle));
+        const auto solutions = PuzzleChecks::all_solutions(puzzle, 1);
+        const auto rating = BazeZnalosti::rate_like_a_person(puzzle);
+        QCOMPARE(object.value("level").isNull(), !rating.has_value());
+        if (rating)
+            QCOMPARE(object.value("score").toInt(), rating->score);
+        const QJsonArray steps = object.value("steps").toArray();
+        for (const QJsonValue value : steps) {
+            const QJsonObject step = value.toObject();
+            QVERIFY(!step.value("text").toString().isEmpty());
+            // The search fills one solution of several; every other step
+            // holds for all of them.
+            if (step.value("technique").toString() == "search")
+                continue;
+            for (const char *member : {"place", "eliminate"})
+                for (const QJsonValue pair : step.value(member).toArray()) {
+                    const QString field = pair.toArray()[0].toString();
+                    const int index = (field[1].unicode() - '0') * 9 + (field[0].unicode() - 'A');
+                    const int digit = pair.toArray()[1].toInt();
+                    for (const BazeDat::Board &solution : solutions)
+                        QCOMPARE(solution[std::size_t(index)] == digit, QByteArray(member) == "place");
+                }
+        }
+        QCOMPARE(object.value("solved").toBool(),
+                 !solutions.empty() && !steps.isEmpty()
+                     && steps.last().toObject().value("technique").toString() != "search");
+    }
 }
 
 void CommandLineTest::commandLine_data()

@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -552,7 +553,12 @@ void PrintTest::generatedWorksheet()
 
     const QString pdf = dir.filePath(QStringLiteral("generated.pdf"));
     const Run written = run(program, QStringList{QStringLiteral("--pdf"), pdf} + generation);
-    QCOMPARE(written.errors, QString());
+    // A slow build (a sanitizer's) may pass the half second after which the
+    // progress shows; nothing else goes to standard error.
+    QString errors = written.errors;
+    errors.remove(QRegularExpression(QStringLiteral("^Dokument PDF: hotovo \\d+ z \\d+ sudoku\\.\n"),
+                                     QRegularExpression::MultilineOption));
+    QCOMPARE(errors, QString());
     QCOMPARE(written.exit_code, 0);
     QCOMPARE(pdf_pages(pdf), 2 + 1);
     for (int page = 1; page <= 2; ++page) {
@@ -614,7 +620,9 @@ void PrintTest::newWorksheetFromTheMenu()
                             } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
                                 files->selectFile(pdf);
                                 static_cast<QDialog *>(files)->accept();
-                            } else {
+                            } else if (!qobject_cast<QProgressDialog *>(modal)) {
+                                // The progress of a slow build's worksheet
+                                // goes on to its end.
                                 modal->close();
                             }
                         });
