@@ -44,6 +44,7 @@ class QTimer;
 namespace InferencniModul {
 
 class PuzzleFiles;
+struct SdkPuzzle;
 
 // Runs the program: reads the command line, then shows the window until it
 // is closed. Returns the process's exit code.
@@ -260,6 +261,10 @@ public:
     // Marks the wrong digits and the notes that lack the solution's digit,
     // and counts them in the status bar.
     void check_game_action();
+    // A game kept in a file: its puzzle loaded as a file is, then played
+    // with the player's digits and notes as they were; a puzzle that cannot
+    // be played stays loaded, and the status says why.
+    void play_saved_game(const SdkPuzzle &saved);
     // The game being played, or whose solution is shown; null otherwise.
     const Game *game() const;
     // The time played, shown in the status bar with "Zobrazit čas"; it runs
@@ -375,6 +380,9 @@ private:
     BazeZnalosti::FieldSet checked_notes;
     QTimer *clock_timer = nullptr;
     void create_game_controls();
+    // A game of the puzzle, or nothing when it has no single solution, and
+    // then the status says why.
+    std::optional<Game> game_of(const BazeDat::Board &puzzle);
     // Into Playing with the game as it stands.
     void enter_game(Game game);
     // After a move of the game: the fields it changed shown, the marks, the

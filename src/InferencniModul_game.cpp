@@ -85,6 +85,21 @@ std::vector<int> Game::fill_notes()
     return play(std::move(move));
 }
 
+void Game::restore(const Fields &kept)
+{
+    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+        const Field &state = kept[static_cast<std::size_t>(field)];
+        if (is_given(field))
+            set(field, Field());
+        else if (BazeDat::is_digit(state.entry))
+            set(field, {state.entry, CandidateList()});
+        else
+            set(field, {0, state.notes});
+    }
+    moves.clear();
+    done = 0;
+}
+
 std::vector<int> Game::play(Move move)
 {
     if (move.empty())

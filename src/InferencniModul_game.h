@@ -51,6 +51,21 @@ public:
     std::vector<int> fill_notes();
     bool remove_notes_automatically = true;
 
+    // Each field's digit and notes.
+    struct Field
+    {
+        int entry = 0;
+        BazeZnalosti::CandidateList notes;
+
+        bool operator==(const Field &other) const { return entry == other.entry && notes == other.notes; }
+        bool operator!=(const Field &other) const { return !(*this == other); }
+    };
+    using Fields = std::array<Field, BazeDat::NUMBER_OF_TILES>;
+    // The fields as a game kept them: the digits and notes of the fields
+    // that are no givens, a field's notes only where it has no digit, and
+    // nothing to take back or do again.
+    void restore(const Fields &kept);
+
     // The last move taken back or done again; the fields it changes, nothing
     // when there is no move to take back or do again. A new move forgets the
     // moves taken back.
@@ -69,14 +84,6 @@ public:
     bool is_solved() const;
 
 private:
-    struct Field
-    {
-        int entry = 0;
-        BazeZnalosti::CandidateList notes;
-
-        bool operator==(const Field &other) const { return entry == other.entry && notes == other.notes; }
-        bool operator!=(const Field &other) const { return !(*this == other); }
-    };
     struct Change
     {
         int field = 0;
@@ -93,7 +100,7 @@ private:
 
     BazeDat::Board puzzle;
     BazeDat::Board solved;
-    std::array<Field, BazeDat::NUMBER_OF_TILES> fields{};
+    Fields fields{};
     std::deque<Move> moves;
     // How many of moves are done; the rest were taken back.
     std::size_t done = 0;

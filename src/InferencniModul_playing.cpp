@@ -3,6 +3,8 @@
 
 #include "InferencniModul.h"
 
+#include "InferencniModul_saved_game.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -75,33 +77,56 @@ const Game *MainWindow::game() const
     return solved_game ? &*solved_game : nullptr;
 }
 
-void MainWindow::play_game_action()
+std::optional<Game> MainWindow::game_of(const Board &puzzle)
 {
-    if (!is_editing())
-        return;
-    const Board puzzle = scene->shown_board();
     const BazeZnalosti::FieldSet clashes = BazeZnalosti::clashing_fields(puzzle);
     if (clashes.any()) {
         scene->mark_fields(clashes, Mark::clash);
         set_status(KomunikacniModul::play_refused_clash);
-        return;
+        return std::nullopt;
     }
     switch (hint_solver.count_solutions(puzzle)) {
     case BazeZnalosti::Sudoku::Solutions::none:
         set_status(KomunikacniModul::play_refused_no_solution);
-        return;
+        return std::nullopt;
     case BazeZnalosti::Sudoku::Solutions::several:
         set_status(KomunikacniModul::play_refused_several_solutions);
-        return;
+        return std::nullopt;
     case BazeZnalosti::Sudoku::Solutions::one:
         break;
     }
     if (hint_solver.solve(puzzle) != BazeZnalosti::Sudoku::Outcome::solved)
+        return std::nullopt;
+    return Game(puzzle, solution_of(hint_solver.graph));
+}
+
+void MainWindow::play_saved_game(const SdkPuzzle &saved)
+{
+    if (!is_editing())
         return;
-    Game game(puzzle, solution_of(hint_solver.graph));
+    // As a loaded file: the board it replaces can be brought back.
+    BazeDat::sudoku = saved.puzzle;
+    replace_board(saved.puzzle);
+    std::optional<Game> game = game_of(saved.puzzle);
+    if (!game)
+        return;
+    restore_game(*game, saved);
+    play_clock.reset();
+    enter_game(std::move(*game));
+    if (!current_game->is_solved())
+        set_status(KomunikacniModul::game_resumed_status);
+}
+
+void MainWindow::play_game_action()
+{
+    if (!is_editing())
+        return;
+    std::optional<Game> game = game_of(scene->shown_board());
+    if (!game)
+        return;
     play_clock.reset();
     ended_game.reset();
-    enter_game(std::move(game));
+    enter_game(std::move(*game));
     if (!current_game->is_solved())
         set_status(KomunikacniModul::game_started_status);
     // Typing starts where the focus is, or on the first field to fill.

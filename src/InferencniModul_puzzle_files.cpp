@@ -203,6 +203,10 @@ void PuzzleFiles::move_to_puzzle(std::size_t index)
 
 void PuzzleFiles::show_save_dialog()
 {
+    if (window.is_playing()) {
+        show_save_game_dialog();
+        return;
+    }
     QFileDialog dialog(&window, K::save_dialog_title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -229,10 +233,14 @@ bool PuzzleFiles::refuse_output(const QString &path)
 
 bool PuzzleFiles::save_puzzle(const QString &path, SavedForm form)
 {
+    const BazeDat::Board puzzle = window.typed_puzzle();
+    return write_whole_file(path, form == SavedForm::rows ? puzzle_rows_text(puzzle) : puzzle_line_text(puzzle));
+}
+
+bool PuzzleFiles::write_whole_file(const QString &path, const QByteArray &content)
+{
     if (refuse_output(path))
         return false;
-    const BazeDat::Board puzzle = window.typed_puzzle();
-    const QByteArray content = form == SavedForm::rows ? puzzle_rows_text(puzzle) : puzzle_line_text(puzzle);
     // Written to a temporary file beside the old one, which replaces it
     // only once the whole content is on the disk.
     CheckedSaveFile file(path);

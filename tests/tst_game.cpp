@@ -6,6 +6,7 @@
 #include "BazeZnalosti_private.h"
 #include "InferencniModul_game.h"
 #include "InferencniModul_play_clock.h"
+#include "InferencniModul_saved_game.h"
 #include "boards.h"
 
 #include <QtTest>
@@ -68,6 +69,7 @@ private slots:
     void checkAgainstTheExactSearch();
     void solvedOnlyWhenEveryFieldIsRight();
     void clockAddsUpItsStretches();
+    void savedAndRestored();
 };
 
 void GameTest::moves_data()
@@ -342,6 +344,48 @@ void GameTest::clockAddsUpItsStretches()
     QVERIFY(!clock.is_running());
     now += 100;
     QCOMPARE(clock.elapsed_ms(), qint64(0));
+}
+
+// A game written in the .sdk form and read back: the givens, the digits and
+// the notes as they were, nothing to undo; the notes of a field with a digit
+// are not kept, and a saved digit on a given or a note there is left out.
+void GameTest::savedAndRestored()
+{
+    Game game = sample_game();
+    game.toggle_note(D0, 2);
+    game.toggle_note(D0, 6);
+    game.enter(C0, 4);
+    game.enter(E4, 1);
+    game.toggle_note(G8, 9);
+    const QByteArray text = InferencniModul::sdk_text(InferencniModul::saved_game(game));
+    for (const char *section : {"[Puzzle]", "[State]", "[PencilMarks]"})
+        QVERIFY2(text.contains(section), text.constData());
+    std::optional<InferencniModul::SdkPuzzle> read = InferencniModul::read_sdk(QString::fromUtf8(text));
+    QVERIFY(read);
+    QVERIFY(InferencniModul::is_saved_game(*read));
+    QCOMPARE(read->puzzle, Boards::sample());
+
+    Game again = sample_game();
+    again.toggle_note(F2, 3);
+    InferencniModul::restore_game(again, *read);
+    QCOMPARE(again.board(), game.board());
+    for (int field = 0; field < 81; ++field)
+        QCOMPARE(again.notes(field), game.notes(field));
+    QVERIFY(!again.can_undo());
+    QVERIFY(!again.can_redo());
+
+    // What a file may hold beyond what a game would write.
+    InferencniModul::SdkPuzzle odd = *read;
+    (*odd.pencil_marks)[C0] = 0x3;
+    (*odd.pencil_marks)[0] = 0x3;
+    InferencniModul::restore_game(again, odd);
+    QCOMPARE(again.notes(C0), CandidateList());
+    QCOMPARE(again.entry(C0), 4);
+    QCOMPARE(again.notes(0), CandidateList());
+
+    InferencniModul::SdkPuzzle puzzle_only;
+    puzzle_only.puzzle = Boards::sample();
+    QVERIFY(!InferencniModul::is_saved_game(puzzle_only));
 }
 
 QTEST_GUILESS_MAIN(GameTest)

@@ -10,6 +10,10 @@
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 #include "VysvetlovaciModul.h"
+#ifdef SUDOKU_FULL_EDITION
+#include "InferencniModul_puzzle_files.h"
+#include "InferencniModul_sdk_file.h"
+#endif
 #include "boards.h"
 #include "modal_boxes.h"
 #include "window_helpers.h"
@@ -17,10 +21,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -126,6 +133,10 @@ private slots:
     void hintNeverBlamesAGiven();
     void clockPauses();
     void screenReaderTypesThroughTheGame();
+#ifdef SUDOKU_FULL_EDITION
+    void savingAndOpeningAGame();
+    void aSavedGameThatCannotBePlayed();
+#endif
 };
 
 void PlayingTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -822,6 +833,91 @@ void PlayingTest::screenReaderTypesThroughTheGame()
     QCOMPARE(cell(window, A0)->text(), QStringLiteral("5"));
     QCOMPARE(window.game()->entry(D0), 0);
 }
+
+#ifdef SUDOKU_FULL_EDITION
+// Ctrl+S in a game keeps it in the .sdk form's sections; the file opened
+// again, as the menu and the command line open files, is the game again:
+// the player's digits in their look, the notes, nothing to undo.
+void PlayingTest::savingAndOpeningAGame()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("hra"));
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        start_sample_game(window);
+        press(cell(window, C0), Qt::Key_4);
+        press(cell(window, E4), Qt::Key_1);
+        press(cell(window, D0), Qt::Key_2, Qt::ControlModifier);
+        press(cell(window, D0), Qt::Key_6, Qt::ControlModifier);
+        QString title;
+        QStringList filters;
+        ModalBoxes::closing([&] { press(cell(window, G4), Qt::Key_S, Qt::ControlModifier); },
+                            [&](QWidget *modal) {
+                                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                                QVERIFY(dialog);
+                                title = dialog->windowTitle();
+                                filters = dialog->nameFilters();
+                                dialog->selectFile(path);
+                                static_cast<QDialog *>(dialog)->accept();
+                            });
+        QCOMPARE(title, QStringLiteral("Uložit hru"));
+        QCOMPARE(filters,
+                 QStringList{QStringLiteral("Rozehraná hra se zadáním, vašimi číslicemi a poznámkami (*.sdk)")});
+        QCOMPARE(window.state(), State::playing);
+    }
+    QFile file(path + QStringLiteral(".sdk"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto saved = InferencniModul::read_sdk(QString::fromLocal8Bit(file.readAll()));
+    QVERIFY(saved && saved->state && saved->pencil_marks);
+    Board state = Boards::sample();
+    state[C0] = 4;
+    state[E4] = 1;
+    QCOMPARE(saved->puzzle, Boards::sample());
+    QCOMPARE(*saved->state, state);
+    QCOMPARE((*saved->pencil_marks)[D0], std::uint16_t(0x22));
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(ModalBoxes::messages_during([&] { window.parse_file(file.fileName()); }).size(), std::size_t(0));
+    QCOMPARE(window.state(), State::playing);
+    QCOMPARE(status(window), QStringLiteral("Hra pokračuje."));
+    QCOMPARE(cell_texts(window), texts_of(state));
+    QVERIFY(cell(window, C0)->is_entry());
+    QVERIFY(cell(window, E4)->is_entry());
+    QVERIFY(!cell(window, A0)->is_entry());
+    QVERIFY(!cell(window, A0)->takes_entries());
+    QCOMPARE(notes_of(window, D0), (std::vector<int>{2, 6}));
+    QCOMPARE(window.game()->wrong_entries().count(), std::size_t(1));
+    QVERIFY(!window.game()->can_undo());
+    // Ended and brought back as any game.
+    press(cell(window, G4), Qt::Key_Escape);
+    press(cell(window, G4), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.state(), State::playing);
+}
+
+// A file that keeps a game of a puzzle with several solutions: the puzzle
+// loads, and the status says why it is not played.
+void PlayingTest::aSavedGameThatCannotBePlayed()
+{
+    QTemporaryDir folder;
+    InferencniModul::SdkPuzzle saved;
+    saved.puzzle = Boards::sample();
+    saved.puzzle[0] = saved.puzzle[1] = saved.puzzle[4] = 0;
+    saved.state = saved.puzzle;
+    const QString path = Boards::write_file(folder.path(), QStringLiteral("hra.sdk"), InferencniModul::sdk_text(saved));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(ModalBoxes::messages_during([&] { window.parse_file(path); }).size(), std::size_t(0));
+    QCOMPARE(window.state(), State::editing);
+    QCOMPARE(cell_texts(window), texts_of(saved.puzzle));
+    QCOMPARE(status(window),
+             QStringLiteral("Hrát nelze: sudoku má více než jedno řešení. Doplňte zadání, aby mělo jediné."));
+}
+#endif
 
 QTEST_MAIN(PlayingTest)
 #include "tst_playing.moc"
