@@ -54,7 +54,7 @@ const QString save_dialog_title = QStringLiteral("Uložit sudoku");
 const QString rows_filter = QStringLiteral("Sudoku v devíti řádcích (*.txt)");
 const QString one_line_filter = QStringLiteral("Sudoku na jednom řádku (*.txt)");
 const QString save_game_dialog_title = QStringLiteral("Uložit hru");
-const QString saved_game_filter = QStringLiteral("Rozehraná hra se zadáním, vašimi číslicemi a poznámkami (*.sdk)");
+const QString saved_game_filter = QStringLiteral("Rozehraná hra (*.sdk)");
 
 QString save_failed(const QString &path, const QString &reason)
 {

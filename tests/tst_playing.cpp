@@ -863,8 +863,7 @@ void PlayingTest::savingAndOpeningAGame()
                                 static_cast<QDialog *>(dialog)->accept();
                             });
         QCOMPARE(title, QStringLiteral("Uložit hru"));
-        QCOMPARE(filters,
-                 QStringList{QStringLiteral("Rozehraná hra se zadáním, vašimi číslicemi a poznámkami (*.sdk)")});
+        QCOMPARE(filters, QStringList{QStringLiteral("Rozehraná hra (*.sdk)")});
         QCOMPARE(window.state(), State::playing);
     }
     QFile file(path + QStringLiteral(".sdk"));
