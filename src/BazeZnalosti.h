@@ -171,6 +171,9 @@ struct Unit
 };
 // The nine fields of the unit, ascending.
 std::array<int, BazeDat::WIDTH_OF_PLAY_BOARD> fields_of(const Unit &unit);
+// The field's row, column and box, in that order; all row 0 for a field out
+// of range.
+std::array<Unit, 3> units_of_field(int field);
 // The 20 other fields of the field's row, column and box, ascending; all 0
 // for a field out of range.
 constexpr int NUMBER_OF_PEERS = 20;

@@ -314,6 +314,14 @@ std::array<int, BazeDat::WIDTH_OF_PLAY_BOARD> fields_of(const Unit &unit)
     return fields;
 }
 
+std::array<Unit, 3> units_of_field(int field)
+{
+    if (field < 0 || field >= NUMBER_OF_TILES)
+        return {};
+    const auto numbers = units::units_of(field);
+    return {units::unit_of_number(numbers[0]), units::unit_of_number(numbers[1]), units::unit_of_number(numbers[2])};
+}
+
 std::array<int, NUMBER_OF_PEERS> peers_of(int field)
 {
     static_assert(NUMBER_OF_PEERS == units::PEERS_PER_FIELD);

@@ -325,6 +325,56 @@ std::optional<HumanStep> next_human_step(const Board &board, const CandidateBoar
     return step;
 }
 
+namespace {
+
+Grid grid_from(const CandidateGrid &grid) { return techniques::grid_of(grid.board, grid.candidates); }
+
+CandidateGrid candidate_grid_from(const Grid &grid)
+{
+    CandidateGrid shown;
+    shown.board = board_of(grid);
+    for (std::size_t field = 0; field < shown.candidates.size(); ++field)
+        shown.candidates[field] = CandidateList::fromMask(grid.masks[field]);
+    return shown;
+}
+
+} // namespace
+
+CandidateGrid candidate_grid_of(const Board &board) { return candidate_grid_from(techniques::grid_of(board)); }
+
+CandidateGrid after_step(const CandidateGrid &grid, const HumanStep &step)
+{
+    Grid changed = grid_from(grid);
+    techniques::apply(changed, step);
+    return candidate_grid_from(changed);
+}
+
+CandidateGrid grid_before_step(const Board &puzzle, const HumanPath &path, int step)
+{
+    // As the path went: from the puzzle's own candidates, step by step.
+    Grid grid = techniques::grid_of(puzzle);
+    const int before = std::clamp(step - 1, 0, static_cast<int>(path.steps.size()));
+    for (int k = 0; k < before; ++k)
+        techniques::apply(grid, path.steps[static_cast<std::size_t>(k)]);
+    return candidate_grid_from(grid);
+}
+
+CandidateBoard digits_struck_by(const HumanStep &step, const CandidateGrid &grid)
+{
+    CandidateBoard struck{};
+    const auto add = [&struck](int field, std::uint16_t digits) {
+        auto &list = struck[static_cast<std::size_t>(field)];
+        list = CandidateList::fromMask(static_cast<std::uint16_t>(list.mask() | digits));
+    };
+    for (const Placement &elimination : step.eliminations)
+        add(elimination.field, digits::bit_of(elimination.digit));
+    for (const Placement &placement : step.placements)
+        add(placement.field,
+            static_cast<std::uint16_t>(grid.candidates[static_cast<std::size_t>(placement.field)].mask()
+                                       & ~digits::bit_of(placement.digit)));
+    return struck;
+}
+
 FieldSet fields_without_solution_digit(const Board &board, const CandidateBoard &candidates)
 {
     if (clashing_fields(board).any())

@@ -109,6 +109,34 @@ std::optional<HumanRating> rate_like_a_person(const BazeDat::Board &puzzle);
 // the rest.
 std::optional<HumanStep> next_human_step(const BazeDat::Board &board, const CandidateBoard &candidates);
 
+// A board with the candidates a person keeps for its empty fields; a field
+// with a digit has none.
+struct CandidateGrid
+{
+    BazeDat::Board board{};
+    CandidateBoard candidates{};
+
+    bool operator==(const CandidateGrid &other) const { return board == other.board && candidates == other.candidates; }
+};
+
+// The board with its own candidates (candidates_of), as a path starts.
+CandidateGrid candidate_grid_of(const BazeDat::Board &board);
+
+// The grid after the step: each placement's digit written and taken from
+// the candidates of its row, column and box, each elimination's digit taken
+// from its field. Expects a step found on this grid.
+CandidateGrid after_step(const CandidateGrid &grid, const HumanStep &step);
+
+// The grid of the puzzle before step (1-based) of its path: its own
+// candidates, then the steps before that one; a step past the last gives
+// the grid after every step.
+CandidateGrid grid_before_step(const BazeDat::Board &puzzle, const HumanPath &path, int step);
+
+// The digits a step takes away from each field of the grid, to strike
+// through on a board: its eliminations, and in each field it fills every
+// candidate but the digit it places.
+CandidateBoard digits_struck_by(const HumanStep &step, const CandidateGrid &grid);
+
 // The empty fields whose candidates lack the digit the board's one solution
 // has there; none when the board has no solution or several.
 FieldSet fields_without_solution_digit(const BazeDat::Board &board, const CandidateBoard &candidates);

@@ -17,6 +17,7 @@
 #include "InferencniModul_play_clock.h"
 #include "InferencniModul_puzzle_file.h"
 #include "KomunikacniModul.h"
+#include "VysvetlovaciModul.h"
 
 #include <QClipboard>
 #include <QMainWindow>
@@ -203,11 +204,32 @@ public:
     // keep_text is set; a procedure kept there has the step's line marked.
     void go_to_step(int step, bool keep_text = false);
     int shown_step() const { return current_step; }
+    // A person's path walked instead (InferencniModul_person_path.cpp), when
+    // the step bar's "Postup člověka" is on: the board before the step with
+    // its pattern framed, its units shaded and every empty field's
+    // candidates, those the step takes away struck through; the step's
+    // sentence in the text area unless keep_text is set, and a path listed
+    // there has the step's line marked.
+    void go_to_person_step(int step, bool keep_text = false);
+    // The step bar's choice of walk: a listed procedure or path gives way to
+    // the other, and a walk under way starts again at step 1 of the other.
+    void walk_chosen_action();
+    // The person's path of the puzzle shown solved, made when first asked
+    // for.
+    const BazeZnalosti::HumanPath &person_path_of_puzzle();
+    // Practice (InferencniModul_practice.cpp): the dialog of techniques from
+    // the new puzzle's menu, and a puzzle of that number whose path needs
+    // the technique, played from the step before the first that needs it.
+    void practice_asked_action();
+    void practice_technique(BazeZnalosti::Technique technique, quint64 number);
 
-    // While editing (InferencniModul_hint.cpp): the hint for the next step,
-    // and the candidates of the board as typed.
+    // While editing and playing (InferencniModul_hint.cpp): the hint that
+    // teaches the next step of a person's path, a stage more with each press,
+    // the last one applying it; and the candidates of the board as typed.
     void hint_action();
     void candidates_toggled_action(bool shown);
+    // The stage of the hint shown, 1 to its stages, 0 for none.
+    int hint_stage() const { return given_hint ? given_hint->stage : 0; }
     // The hint's own solver: a hint runs the whole search, and the window's
     // solver keeps what it holds.
     BazeZnalosti::Sudoku hint_solver;
@@ -284,7 +306,8 @@ signals:
     void shown_puzzle_changed();
 
 private:
-    enum class Explanation { none, procedure, field, hint };
+    // person_path: the person's path listed; person_step: one of its steps.
+    enum class Explanation { none, procedure, field, hint, person_path, person_step };
     // Which explanation the text area shows, for the field it marks.
     Explanation shown_explanation = Explanation::none;
 
@@ -320,17 +343,59 @@ private:
     // signals and their rows.
     void connect_step_view();
     int current_step = 0;
-    // The hint last shown and the board it was given for; pressed again on
-    // that board, the hint writes its digit.
+    // The hint being given, the board it was given for (its digits, and in a
+    // game each field's notes) and the stage shown; pressed again on that
+    // board, the hint shows its next stage.
     struct GivenHint
     {
-        BazeDat::Board board;
-        BazeZnalosti::Step step;
+        VysvetlovaciModul::TeachingHint hint;
+        VysvetlovaciModul::HintQuestion question;
+        int stage = 0;
     };
     std::optional<GivenHint> given_hint;
+    // What the hint answers for the board as it stands.
+    VysvetlovaciModul::HintQuestion hint_question() const;
+    // Shows the stage of the given hint; applies it at the last one.
+    void show_hint_stage();
+    void apply_hint();
+    // Takes the hint away with its look, its text and its marks.
+    void drop_hint();
+    // While editing, the candidates that the hint's steps have left: one
+    // grid per step applied, after the board's own candidates, for the
+    // board as typed; Ctrl+Z and Ctrl+Y go through them. Dropped with any
+    // edit of the board.
+    struct HintGrids
+    {
+        BazeDat::Board board{};
+        std::vector<BazeZnalosti::CandidateBoard> grids;
+        std::size_t shown = 0;
+    };
+    std::optional<HintGrids> hint_grids;
+    // The candidates of the board being typed, as the hint has left them,
+    // and on the board while "Možné číslice" is on.
+    BazeZnalosti::CandidateBoard typed_candidates() const;
+    void show_typed_candidates();
+    // Ctrl+Z and Ctrl+Y through hint_grids; false when they hold nothing to
+    // go to.
+    bool undo_hint_grid();
+    bool redo_hint_grid();
     // What an edit of the board being typed changes: the candidates shown,
     // and a hint given for the board before it.
     void typed_board_changed();
+    // A step of a person's path on the board: its pattern framed, its units
+    // shaded and, with struck, the grid's candidates in every empty field,
+    // those the step takes away struck through.
+    void show_human_step(const BazeZnalosti::HumanStep &step, const BazeZnalosti::CandidateGrid &grid, bool struck);
+    std::optional<BazeZnalosti::HumanPath> person_path;
+    // The procedure of the walk the step bar takes, in the text area: the
+    // search's, as "Postup" shows it, or the person's path.
+    void show_listed_walk();
+    // How many steps the walk the step bar takes has: the procedure's or,
+    // once made, the person's path's (until then the procedure's count
+    // tells whether it has any).
+    int steps_in_walk() const;
+    // The step of that walk that filled the field; 0 for a given.
+    int step_that_filled(int field);
 
     // The field mode and the field in the explanation controls, as if the
     // user had picked them.

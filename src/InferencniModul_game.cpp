@@ -85,6 +85,28 @@ std::vector<int> Game::fill_notes()
     return play(std::move(move));
 }
 
+std::vector<int> Game::set_notes(const std::vector<std::pair<int, CandidateList>> &notes)
+{
+    std::vector<std::pair<int, Field>> changes;
+    for (const auto &[field, list] : notes)
+        if (is_open(field) && at(field).entry == 0)
+            changes.push_back({field, {0, list}});
+    return set_fields(changes);
+}
+
+std::vector<int> Game::set_fields(const std::vector<std::pair<int, Field>> &changes)
+{
+    Move move;
+    for (const auto &[field, state] : changes) {
+        if (!is_open(field) || (state.entry != 0 && !BazeDat::is_digit(state.entry)))
+            continue;
+        const Field after = state.entry != 0 ? Field{state.entry, CandidateList()} : state;
+        if (after != at(field))
+            move.push_back({field, at(field), after});
+    }
+    return play(std::move(move));
+}
+
 void Game::restore(const Fields &kept)
 {
     for (int field = 0; field < NUMBER_OF_TILES; ++field) {

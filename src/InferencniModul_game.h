@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace InferencniModul {
@@ -49,6 +50,9 @@ public:
     std::vector<int> enter(int field, int digit);
     std::vector<int> toggle_note(int field, int digit);
     std::vector<int> fill_notes();
+    // Each field's notes set, all as one move (a step of a hint); a field
+    // with an entry, a given and a field out of range keep theirs.
+    std::vector<int> set_notes(const std::vector<std::pair<int, BazeZnalosti::CandidateList>> &notes);
     bool remove_notes_automatically = true;
 
     // Each field's digit and notes.
@@ -61,6 +65,10 @@ public:
         bool operator!=(const Field &other) const { return !(*this == other); }
     };
     using Fields = std::array<Field, BazeDat::NUMBER_OF_TILES>;
+    // Each field set to its digit, or without one to its notes, all as one
+    // move (a step of a path played for the player); givens and fields out
+    // of range keep theirs.
+    std::vector<int> set_fields(const std::vector<std::pair<int, Field>> &changes);
     // The fields as a game kept them: the digits and notes of the fields
     // that are no givens, a field's notes only where it has no digit, and
     // nothing to take back or do again.

@@ -82,16 +82,17 @@ void MainWindow::create_state_rows()
     // The step bar: from the solved board every move opens the step view;
     // in it, a move is there while it leads to another step.
     KomunikacniModul::StepBar *bar = scene->step_bar;
-    const auto back = [this] { return !sudoku.stack.empty() && (current_state == State::solved || current_step > 1); };
+    const auto back = [this] { return steps_in_walk() > 0 && (current_state == State::solved || current_step > 1); };
     const auto on = [this] {
-        return !sudoku.stack.empty()
-            && (current_state == State::solved || current_step < static_cast<int>(sudoku.stack.size()));
+        return steps_in_walk() > 0 && (current_state == State::solved || current_step < steps_in_walk());
     };
     follow_state(bar->first_step_action, {State::solved, State::stepping}, back);
     follow_state(bar->previous_step_action, {State::solved, State::stepping}, back);
     follow_state(bar->next_step_action, {State::solved, State::stepping}, on);
     follow_state(bar->last_step_action, {State::solved, State::stepping}, on);
     follow_state(bar->leave_action, {State::stepping});
+    follow_state(bar->algorithm_path_action, {State::solved, State::stepping});
+    follow_state(bar->person_path_action, {State::solved, State::stepping});
     // The hint is for the board being typed or played, the candidates'
     // toggle for the board being typed.
     follow_state(scene->hint_action, {State::editing, State::playing});
@@ -157,6 +158,7 @@ void MainWindow::solution_button_action()
 
 void MainWindow::show_solved_state()
 {
+    person_path.reset();
     enter_state(State::solved);
     const auto solutions = sudoku.count_solutions(BazeDat::sudoku);
     set_status(solutions == BazeZnalosti::Sudoku::Solutions::one ? KomunikacniModul::status_unique_solution
@@ -196,10 +198,7 @@ void MainWindow::explanation_button_action()
     // The text area reports its new cursor while the text is set, so the
     // kind of explanation is known first.
     if (scene->list_widget->currentText() == KomunikacniModul::print_process) {
-        shown_explanation = Explanation::procedure;
-        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_solution_procedure(sudoku.stack));
-        scene->explanation_area->setAccessibleDescription(QString());
-        scene->frame_field(-1);
+        show_listed_walk();
     } else {
         const QString coordinates = scene->coordination_list->currentText();
         shown_explanation = Explanation::field;
@@ -229,6 +228,7 @@ void MainWindow::return_to_editing()
     reset_play_board();
     solution_marks = {};
     solved_game.reset();
+    person_path.reset();
     enter_state(State::editing);
     shown_explanation = Explanation::none;
     set_status(QString());
@@ -302,7 +302,7 @@ void MainWindow::cell_clicked_action(int index)
     // As if the user had picked the field mode and the field, then clicked;
     // a field the solver filled shows the step that filled it.
     pick_field_explanation(index);
-    if (const int step = VysvetlovaciModul::get_step(sudoku.stack, index); step > 0)
+    if (const int step = step_that_filled(index); step > 0)
         go_to_step(step);
     else
         explanation_button_action();
@@ -320,13 +320,13 @@ void MainWindow::cell_activated_action(int index)
 
 void MainWindow::explanation_cursor_action()
 {
-    if (shown_explanation != Explanation::procedure)
+    if (shown_explanation != Explanation::procedure && shown_explanation != Explanation::person_path)
         return;
     // Line k of the procedure, after its heading, is step k of the stack:
     // the board shows that step, and the procedure stays. Any other line
     // shows the solved board.
     const int line = scene->explanation_area->textCursor().block().blockNumber();
-    if (line >= 1 && line <= static_cast<int>(sudoku.stack.size())) {
+    if (line >= 1 && line <= steps_in_walk()) {
         go_to_step(line, true);
         return;
     }

@@ -222,12 +222,8 @@ void MainWindow::show_move(const std::vector<int> &fields)
     }
     show_game_marks();
     // A hint is for the board it was given for.
-    if (!fields.empty() && shown_explanation == Explanation::hint) {
-        given_hint.reset();
-        shown_explanation = Explanation::none;
-        scene->frame_field(-1);
-        scene->explanation_area->clear();
-    }
+    if (!fields.empty() && given_hint)
+        drop_hint();
     update_clock();
     if (current_game->is_solved())
         set_status(scene->show_clock_action->isChecked() ? KomunikacniModul::game_solved_in(play_clock.elapsed_ms())

@@ -43,6 +43,7 @@ void MainWindow::create_puzzle_controls()
     addAction(scene->new_puzzle_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::new_puzzle_requested, this,
             [this](int level) { new_puzzle_level_chosen(Level(level)); });
+    connect(scene->practice_action, &QAction::triggered, this, &MainWindow::practice_asked_action);
 }
 
 void MainWindow::set_note(const QString &note)

@@ -31,6 +31,8 @@ void MainWindow::connect_step_view()
     connect(bar->next_step_action, &QAction::triggered, this, &MainWindow::next_step_action);
     connect(bar->last_step_action, &QAction::triggered, this, &MainWindow::last_step_action);
     connect(bar->leave_action, &QAction::triggered, this, &MainWindow::leave_step_view_action);
+    for (QAction *walk : {bar->algorithm_path_action, bar->person_path_action})
+        connect(walk, &QAction::triggered, this, &MainWindow::walk_chosen_action);
     connect(scene->hint_action, &QAction::triggered, this, &MainWindow::hint_action);
     connect(scene->candidates_action, &QAction::toggled, this, &MainWindow::candidates_toggled_action);
 }
@@ -74,9 +76,9 @@ void MainWindow::show_board_of_state(State next)
     current_step = 0;
     scene->step_bar->clear_step();
     scene->shade_fields({});
+    drop_hint();
     // A game shows its notes, not the candidates (InferencniModul_playing.cpp).
     if (next == State::playing) {
-        given_hint.reset();
         scene->hide_candidates();
         return;
     }
@@ -91,15 +93,15 @@ void MainWindow::show_board_of_state(State next)
         }
         return;
     }
-    given_hint.reset();
-    if (scene->candidates_action->isChecked())
-        scene->show_candidates(BazeZnalosti::candidates_of(scene->shown_board()));
-    else
-        scene->hide_candidates();
+    show_typed_candidates();
 }
 
 void MainWindow::go_to_step(int step, bool keep_text)
 {
+    if (scene->step_bar->walks_person_path()) {
+        go_to_person_step(step, keep_text);
+        return;
+    }
     const int steps = static_cast<int>(sudoku.stack.size());
     if (steps == 0 || is_editing())
         return;
@@ -139,18 +141,21 @@ void MainWindow::go_to_step(int step, bool keep_text)
     scene->update_cell_descriptions();
 }
 
-void MainWindow::walk_to_step(int step) { go_to_step(step, shown_explanation == Explanation::procedure); }
+void MainWindow::walk_to_step(int step)
+{
+    go_to_step(step, shown_explanation == Explanation::procedure || shown_explanation == Explanation::person_path);
+}
 
 void MainWindow::first_step_action() { walk_to_step(1); }
 
 void MainWindow::previous_step_action()
 {
-    walk_to_step(current_state == State::stepping ? current_step - 1 : static_cast<int>(sudoku.stack.size()));
+    walk_to_step(current_state == State::stepping ? current_step - 1 : steps_in_walk());
 }
 
 void MainWindow::next_step_action() { walk_to_step(current_state == State::stepping ? current_step + 1 : 1); }
 
-void MainWindow::last_step_action() { walk_to_step(static_cast<int>(sudoku.stack.size())); }
+void MainWindow::last_step_action() { walk_to_step(steps_in_walk()); }
 
 void MainWindow::leave_step_view_action()
 {

@@ -61,6 +61,11 @@ void MainWindow::undo_board_action()
         back_to_puzzle_action();
         return;
     }
+    // The candidates a hint took away, on the board they were taken from.
+    if (undo_hint_grid()) {
+        set_status(KomunikacniModul::status_undone);
+        return;
+    }
     // Right after a game ended, its board untouched: the game again.
     if (ended_game && ended_game->board == scene->shown_board()) {
         Game game = std::move(ended_game->game);
@@ -89,6 +94,10 @@ void MainWindow::redo_board_action()
     }
     if (!is_editing())
         return;
+    if (redo_hint_grid()) {
+        set_status(KomunikacniModul::status_redone);
+        return;
+    }
     if (const auto entry = history.redo(scene->shown_board())) {
         scene->load_result(entry->board);
         set_status(KomunikacniModul::status_redone);

@@ -385,10 +385,19 @@ void SudokuGUI::mark_second_solution(const BazeDat::Board &shown, const BazeDat:
 
 void SudokuGUI::frame_field(int index)
 {
+    BazeZnalosti::FieldSet fields;
+    if (index >= 0 && index < BazeDat::NUMBER_OF_TILES)
+        fields.set(static_cast<std::size_t>(index));
+    frame_fields(fields);
+}
+
+void SudokuGUI::frame_fields(const BazeZnalosti::FieldSet &fields)
+{
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i) {
         SudokuCell *cell = text_boxes[static_cast<std::size_t>(i)];
-        if (cell->is_framed() != (i == index)) {
-            cell->set_framed(i == index);
+        const bool framed = fields[static_cast<std::size_t>(i)];
+        if (cell->is_framed() != framed) {
+            cell->set_framed(framed);
             update_cell_description(i);
         }
     }

@@ -127,7 +127,9 @@ public:
     bool is_entry() const { return entry; }
     void set_entry(bool entry);
     bool shows_notes() const { return candidates_shown && small_digits_are_notes; }
-    void show_notes(BazeZnalosti::CandidateList notes);
+    // struck: the notes a hint is about to take away, struck through as
+    // rejected candidates are.
+    void show_notes(BazeZnalosti::CandidateList notes, BazeZnalosti::CandidateList struck = {});
 
     // The standard menu of a line edit, its paste entry handed to
     // paste_requested, followed by board_actions. The caller owns it.
@@ -186,8 +188,9 @@ private:
     bool small_digits_are_notes = false;
 };
 
-// The step bar of a solved board: first, previous, next and last step,
-// "Krok 5 z 51", and the way back to the solved board. Its controls show
+// The step bar of a solved board: which walk it takes ("Postup algoritmu"
+// or "Postup člověka"), first, previous, next and last step, "Krok 5 z 51",
+// and the way back to the solved board. Its controls show
 // the actions, which the main window adds to itself so that their keys work
 // anywhere in it (KomunikacniModul_step_bar.cpp).
 class StepBar : public QWidget
@@ -204,6 +207,13 @@ public:
     QAction *leave_action;
     // The buttons in the order they stand, for the focus chain.
     QList<QWidget *> buttons;
+
+    // Which walk the moves take: the search's procedure, as at first, or a
+    // person's path. Two toggles of one group, above the moves.
+    QAction *algorithm_path_action;
+    QAction *person_path_action;
+    QList<QWidget *> path_buttons;
+    bool walks_person_path() const;
 
     // "Krok step z steps", or nothing outside the step view.
     void show_step(int step, int steps);
@@ -286,6 +296,8 @@ public:
     // the main window adds to itself as well).
     QMenu *new_puzzle_menu = nullptr;
     QAction *new_puzzle_action = nullptr;
+    // The menu's last entry: a puzzle to practise a technique on.
+    QAction *practice_action = nullptr;
 
     // Beside the solve button, for the board being typed: the hint for the
     // next step and the toggle of the candidates, each with its action and
@@ -338,9 +350,11 @@ public:
     // Marks the fields where other differs from shown, each with other's
     // digit, and unmarks all others.
     void mark_second_solution(const BazeDat::Board &shown, const BazeDat::Board &other);
-    // Frames the field, or no field for -1.
+    // Frames the field, or no field for -1; frame_fields frames each field
+    // of the set and no other.
     void frame_field(int index);
-    // The framed field, -1 for none.
+    void frame_fields(const BazeZnalosti::FieldSet &fields);
+    // The framed field (the first, of several), -1 for none.
     int framed_field() const;
 
     // The cells' side in pixels, 60 unless the screen is too small for the
@@ -353,11 +367,15 @@ public:
     // step view, the step's field with the digits the search rejected.
     void show_candidates(const BazeZnalosti::CandidateBoard &candidates, int field = -1,
                          BazeZnalosti::CandidateList rejected = {});
+    // The same with the digits struck through in each field: those a step
+    // of a person's path takes away, and in a field it fills every other.
+    void show_candidates(const BazeZnalosti::CandidateBoard &candidates, const BazeZnalosti::CandidateBoard &struck);
     void hide_candidates();
     // Shades the given fields and no others.
     void shade_fields(const BazeZnalosti::FieldSet &fields);
     // Puts the hint button, the candidates toggle, the game's controls and
-    // the step bar after the text area in the focus chain, in that order, so
+    // the step bar (its walks, then its moves) after the text area in the
+    // focus chain, in that order, so
     // that the older controls keep their places; to be called once the
     // layout is installed where its widgets live.
     void order_focus_chain();

@@ -58,19 +58,19 @@ void SudokuCell::set_entry(bool player_digit)
     update();
 }
 
-void SudokuCell::show_notes(BazeZnalosti::CandidateList notes)
+void SudokuCell::show_notes(BazeZnalosti::CandidateList notes, BazeZnalosti::CandidateList struck)
 {
     if (notes.empty()) {
         if (small_digits_are_notes)
             hide_candidates();
         return;
     }
-    if (small_digits_are_notes && candidate_list == notes)
+    if (small_digits_are_notes && candidate_list == notes && rejected_list == struck)
         return;
     candidates_shown = true;
     small_digits_are_notes = true;
     candidate_list = notes;
-    rejected_list = {};
+    rejected_list = struck;
     update();
 }
 

@@ -1,5 +1,6 @@
-// The menu of the four levels of a new puzzle: in every cell's context menu,
-// and at the board's middle when new_puzzle_action's key (Ctrl+N) is pressed.
+// The menu of the four levels of a new puzzle and of practice: in every
+// cell's context menu, and at the board's middle when new_puzzle_action's key
+// (Ctrl+N) is pressed.
 
 #include "KomunikacniModul.h"
 
@@ -16,6 +17,8 @@ void SudokuGUI::create_new_puzzle_menu()
         QAction *entry = new_puzzle_menu->addAction(QLatin1Char('&') + level_menu_entry(level));
         connect(entry, &QAction::triggered, this, [this, level] { emit new_puzzle_requested(level); });
     }
+    new_puzzle_menu->addSeparator();
+    practice_action = new_puzzle_menu->addAction(QLatin1Char('&') + practice_technique_text);
     new_puzzle_action = new QAction(new_puzzle_text, this);
     new_puzzle_action->setShortcut(QKeySequence::New);
     connect(new_puzzle_action, &QAction::triggered, this, [this] {

@@ -1,15 +1,17 @@
 // The step bar: the controls that walk a solved board through the steps of
-// its procedure.
+// its procedure, or of a person's path.
 
 #include "KomunikacniModul.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace KomunikacniModul {
 
@@ -34,6 +36,8 @@ StepBar::StepBar(QWidget *parent)
     , next_step_action(new QAction(next_step_text, parent))
     , last_step_action(new QAction(last_step_text, parent))
     , leave_action(new QAction(leave_step_view_text, parent))
+    , algorithm_path_action(new QAction(algorithm_path_text, parent))
+    , person_path_action(new QAction(person_path_text, parent))
     , step_label(new QLabel(this))
 {
     describe(first_step_action, QKeySequence(Qt::ALT | int(Qt::Key_Home)));
@@ -50,8 +54,28 @@ StepBar::StepBar(QWidget *parent)
     next_step_action->setIcon(icon("go-next", QStyle::SP_ArrowRight));
     last_step_action->setIcon(icon("go-last", QStyle::SP_MediaSkipForward));
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The walk to take: one of two, the search's procedure at first.
+    auto *walks = new QActionGroup(this);
+    for (QAction *action : {algorithm_path_action, person_path_action}) {
+        action->setCheckable(true);
+        walks->addAction(action);
+    }
+    algorithm_path_action->setChecked(true);
+
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *walk_row = new QHBoxLayout;
+    for (QAction *action : {algorithm_path_action, person_path_action}) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        walk_row->addWidget(button, 1);
+        path_buttons << button;
+    }
+    rows->addLayout(walk_row);
+    auto *row = new QHBoxLayout;
+    rows->addLayout(row);
     const auto add_button = [this, row](QAction *action, Qt::ToolButtonStyle look) {
         auto *button = new QToolButton(this);
         button->setDefaultAction(action);
@@ -71,6 +95,8 @@ StepBar::StepBar(QWidget *parent)
     row->addStretch();
     add_button(leave_action, Qt::ToolButtonTextOnly);
 }
+
+bool StepBar::walks_person_path() const { return person_path_action->isChecked(); }
 
 void StepBar::show_step(int step, int steps) { step_label->setText(step_of_steps(step, steps)); }
 

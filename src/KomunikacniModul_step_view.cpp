@@ -39,9 +39,18 @@ void SudokuGUI::create_step_view_controls()
 void SudokuGUI::show_candidates(const BazeZnalosti::CandidateBoard &candidates, int field,
                                 BazeZnalosti::CandidateList rejected)
 {
+    BazeZnalosti::CandidateBoard struck{};
+    if (field >= 0 && field < BazeDat::NUMBER_OF_TILES)
+        struck[static_cast<std::size_t>(field)] = rejected;
+    show_candidates(candidates, struck);
+}
+
+void SudokuGUI::show_candidates(const BazeZnalosti::CandidateBoard &candidates,
+                                const BazeZnalosti::CandidateBoard &struck)
+{
     for (std::size_t i = 0; i < text_boxes.size(); ++i) {
         if (text_boxes[i]->text().isEmpty())
-            text_boxes[i]->show_candidates(candidates[i], int(i) == field ? rejected : BazeZnalosti::CandidateList());
+            text_boxes[i]->show_candidates(candidates[i], struck[i]);
         else
             text_boxes[i]->hide_candidates();
         update_cell_description(int(i));
@@ -74,14 +83,14 @@ QString SudokuGUI::candidates_description(int i) const
             digits << QString::number(digit);
         return digits.join(QStringLiteral(", "));
     };
+    QString struck;
+    if (!cell->rejected_candidates().empty())
+        struck = QStringLiteral(", ") + cell_rejected_description(listed(cell->rejected_candidates()));
     if (cell->shows_notes())
-        return QStringLiteral(", ") + cell_notes_description(listed(candidates));
+        return QStringLiteral(", ") + cell_notes_description(listed(candidates)) + struck;
     if (candidates.empty())
         return QStringLiteral(", ") + cell_no_candidate_description;
-    QString text = QStringLiteral(", ") + cell_candidates_description(listed(candidates));
-    if (!cell->rejected_candidates().empty())
-        text += QStringLiteral(", ") + cell_rejected_description(listed(cell->rejected_candidates()));
-    return text;
+    return QStringLiteral(", ") + cell_candidates_description(listed(candidates)) + struck;
 }
 
 void SudokuGUI::order_focus_chain()
@@ -89,7 +98,7 @@ void SudokuGUI::order_focus_chain()
     QWidget *previous = explanation_area;
     const QList<QWidget *> controls = QList<QWidget *>{hint_button,  candidates_button, play_button,
                                                        notes_button, check_button,      game_menu_button}
-        + step_bar->buttons;
+        + step_bar->path_buttons + step_bar->buttons;
     for (QWidget *control : controls) {
         setTabOrder(previous, control);
         previous = control;

@@ -808,4 +808,97 @@ QString technique_not_found(const QString &technique, int level)
         .arg(level_word(level), technique);
 }
 
+QString hint_technique(const QString &name, const QString &where) { return QStringLiteral("%1 %2.").arg(name, where); }
+
+QString hint_locked_candidate(const QString &where) { return QStringLiteral("Zamčené číslo %1.").arg(where); }
+
+QString around_field(int field_index) { return QStringLiteral("kolem pole %1").arg(field(field_index)); }
+
+QString from_field(int field_index) { return QStringLiteral("od pole %1").arg(field(field_index)); }
+
+QString with_digit(int digit) { return QStringLiteral("s číslem %1").arg(number(digit)); }
+
+QString in_field(int field_index) { return QStringLiteral("v poli %1").arg(field(field_index)); }
+
+QString hint_pattern(const std::vector<int> &fields)
+{
+    return (fields.size() == 1 ? QStringLiteral("Všimněte si pole %1.") : QStringLiteral("Všimněte si polí %1."))
+        .arg(fields_listed(fields));
+}
+
+const QString hint_only_search =
+    QStringLiteral("Žádná z technik už nepomůže, dál vede jen prohledávání. Jeho další krok:");
+
+QString hint_wrong_entry(int field_index, int digit)
+{
+    return QStringLiteral("Číslice %1 v poli %2 je chybná: v řešení je tu jiná.")
+        .arg(number(digit), field(field_index));
+}
+
+QString hint_notes_without_solution(int field_index)
+{
+    return QStringLiteral("V poznámkách pole %1 chybí číslice, kterou má pole v řešení.").arg(field(field_index));
+}
+
+const QString hint_next_shows_fields = QStringLiteral("Dalším stiskem Nápovědy uvidíte pole, o která jde.");
+const QString hint_next_shows_step = QStringLiteral("Dalším stiskem Nápovědy uvidíte, co z nich plyne.");
+const QString hint_next_removes = QStringLiteral("Dalším stiskem Nápovědy odeberete přeškrtnuté číslice.");
+
+QString hint_next_places(int field_index, int digit)
+{
+    return QStringLiteral("Dalším stiskem Nápovědy doplníte číslici %1 do pole %2.")
+        .arg(number(digit), field(field_index));
+}
+
+QString hint_next_erases(int field_index)
+{
+    return QStringLiteral("Dalším stiskem Nápovědy chybnou číslici z pole %1 smažete.").arg(field(field_index));
+}
+
+QString hint_next_refills(int field_index)
+{
+    return QStringLiteral("Dalším stiskem Nápovědy vrátíte do poznámek pole %1 všechny jeho možné číslice.")
+        .arg(field(field_index));
+}
+
+QString hint_removed_status(const QStringList &digits_from_fields)
+{
+    return QStringLiteral("Odebráno: %1.").arg(listed(digits_from_fields));
+}
+
+QString hint_erased_status(int field_index, int digit)
+{
+    return QStringLiteral("Chybná číslice %1 z pole %2 je smazána.").arg(number(digit), field(field_index));
+}
+
+QString hint_refilled_status(int field_index)
+{
+    return QStringLiteral("Do poznámek pole %1 jsou vráceny všechny jeho možné číslice.").arg(field(field_index));
+}
+
+const QString algorithm_path_text = QStringLiteral("Postup algoritmu");
+const QString person_path_text = QStringLiteral("Postup člověka");
+const QString human_path_heading = QStringLiteral("Postup člověka k vyřešení sudoku je následující:");
+
+QString human_path_line(int step, const QString &sentence)
+{
+    return line(QStringLiteral("Krok %1: %2").arg(step_number(step), sentence));
+}
+
+const QString practice_technique_text = QStringLiteral("Procvičit techniku…");
+const QString practice_dialog_title = QStringLiteral("Procvičit techniku");
+const QString practice_dialog_label = QStringLiteral("Technika, kterou chcete procvičit:");
+
+QString practice_progress(const QString &technique)
+{
+    return QStringLiteral("Hledám sudoku, jehož postup potřebuje techniku „%1“…").arg(technique);
+}
+
+QString practice_status(const QString &technique, quint64 number_of_puzzle, int level)
+{
+    return QStringLiteral("Procvičujete techniku „%1“ na sudoku č. %2, obtížnost %3: hra je rozehraná až ke kroku, "
+                          "který ji potřebuje. Nápověda (Ctrl+H) ho ukáže, Ctrl+Z vrací kroky zpět.")
+        .arg(technique, QString::number(number_of_puzzle), level_word(level));
+}
+
 } // namespace KomunikacniModul

@@ -302,6 +302,51 @@ QString unknown_technique(const QString &text);
 QString technique_above_level(const QString &technique, int level);
 QString technique_not_found(const QString &technique, int level);
 
+// --- The hint that teaches, the person's path walked, practice -----------
+
+// The hint's first stage: the technique and where its pattern lives, "%1
+// %2." ("Skrytá jednička v řádku 4."), or for the locked candidates, whose
+// names say where already, "Zamčené číslo ve čtverci 3x3 D3–F5.". The
+// places of the techniques without a unit of their own: a wing around its
+// middle field, an XY-chain from its first field, an X-chain by its digit,
+// a contradiction in its field.
+QString hint_technique(const QString &name, const QString &where);
+QString hint_locked_candidate(const QString &where);
+QString around_field(int field);
+QString from_field(int field);
+QString with_digit(int digit);
+QString in_field(int field);
+// The second stage: "Všimněte si polí C1 a C5."
+QString hint_pattern(const std::vector<int> &fields);
+// Where no technique goes on; the search's step follows.
+extern const QString hint_only_search;
+// A wrong digit of the player's, and notes without the solution's digit.
+QString hint_wrong_entry(int field, int digit);
+QString hint_notes_without_solution(int field);
+// The status bar: what the next press does, and what the last one did.
+extern const QString hint_next_shows_fields;
+extern const QString hint_next_shows_step;
+extern const QString hint_next_removes;
+QString hint_next_places(int field, int digit);
+QString hint_next_erases(int field);
+QString hint_next_refills(int field);
+QString hint_removed_status(const QStringList &digits_from_fields);
+QString hint_erased_status(int field, int digit);
+QString hint_refilled_status(int field);
+// The step view's two walks, and the person's path in the text area: its
+// heading and its line for each step, "Krok  1: " and the step's sentence.
+extern const QString algorithm_path_text;
+extern const QString person_path_text;
+extern const QString human_path_heading;
+QString human_path_line(int step, const QString &sentence);
+// Practice: the entry of the new puzzle's menu, its dialog, the progress
+// while a puzzle is sought, and the status once it is played.
+extern const QString practice_technique_text;
+extern const QString practice_dialog_title;
+extern const QString practice_dialog_label;
+QString practice_progress(const QString &technique);
+QString practice_status(const QString &technique, quint64 number, int level);
+
 } // namespace KomunikacniModul
 
 #endif // KOMUNIKACNIMODUL_TEXTS_H

@@ -17,7 +17,9 @@
 #include "BazeZnalosti_techniques.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -152,6 +154,17 @@ QString explain_human_step(const BazeZnalosti::HumanStep &step);
 // puzzle without a solution, that the search filled one of several
 // solutions; empty when it needs no note.
 QString explain_path_end(const BazeZnalosti::HumanPath &path);
+// The hint's first stage for a step: its technique and where to look
+// ("Skrytá jednička v řádku 4."), without the pattern's fields or digits.
+QString explain_technique_and_place(const BazeZnalosti::HumanStep &step);
+// What a step takes away, each digit with its fields or each field with
+// its digits, whichever takes fewer words: "2 z pole C3", "7 z pole C8".
+QStringList removals_in_words(const BazeZnalosti::HumanStep &step);
+// The whole path, as the procedure lists the search's steps: a heading, then
+// line k for step k ("Krok  1: Skrytá jednička: …"), then the path's end
+// note when it has one; a path without steps gives the procedure's answer
+// for a puzzle entered solved.
+QString explain_human_path(const BazeZnalosti::HumanPath &path);
 
 // --- A hint for the next step ---------------------------------------------
 
@@ -175,6 +188,76 @@ struct Hint
 // the call resets it and leaves it holding the board's solution; the working
 // board stays as it is. The board holds digits 0-9.
 Hint find_hint(BazeZnalosti::Sudoku &solver, const BazeDat::Board &board);
+
+// --- The hint that teaches (VysvetlovaciModul_teaching_hint.cpp) -----------
+
+// What the hint that teaches answers for: the board as it stands (givens and
+// the player's digits) and the digits a person keeps for each empty field
+// (a player's notes where the field has any, else its candidates). In a
+// game, also the solution the player's digits are checked against; without
+// one no digit counts as the player's.
+struct HintQuestion
+{
+    BazeDat::Board board{};
+    BazeZnalosti::CandidateBoard candidates{};
+    std::optional<BazeDat::Board> solution;
+};
+
+// The first step of a person's path from the board as it stands, given in
+// stages, one more with each press of the hint. The last stage applies it.
+struct TeachingHint
+{
+    enum class Answer {
+        // A digit of the player's that is not the solution's: said, then
+        // taken away.
+        wrong_entry,
+        // An empty field whose notes lack the solution's digit: said, then
+        // its candidates put back as its notes.
+        notes_without_solution,
+        // A technique's step: the technique and where, the fields of its
+        // pattern, what it places or takes away, then applied.
+        step,
+        // Where no technique goes on: the search's step, as find_hint gives
+        // it, then its digit written.
+        search,
+        // As find_hint answers them; nothing to apply.
+        clash,
+        no_solution,
+        solved,
+    };
+    Answer answer = Answer::solved;
+    // wrong_entry and notes_without_solution: the field; wrong_entry: the
+    // player's digit there.
+    int field = -1;
+    int digit = 0;
+    // step: the step, and the grid it was found on (the board and the digits
+    // kept, less those the board's rules rule out).
+    BazeZnalosti::HumanStep step;
+    BazeZnalosti::CandidateGrid grid;
+    // search, clash and no_solution: find_hint's answer.
+    Hint search;
+
+    // How many presses the hint takes, the last one applying it: 4 for a
+    // step, 2 for what the search, a wrong digit or the notes answer, 1 for
+    // an answer with nothing to apply.
+    int stages() const;
+};
+
+// The hint for the question. A wrong digit of the player's comes first (the
+// lowest field), then notes without the solution's digit, then the step
+// next_human_step finds; where that is the search's, or there is none,
+// find_hint answers on solver, the hint's own.
+TeachingHint find_teaching_hint(BazeZnalosti::Sudoku &solver, const HintQuestion &question);
+
+// What a stage (1 to hint.stages()) shows: the text area, each stage's line
+// after those before it, and the status bar, which says what the next press
+// does or, at the last stage, what it did.
+struct HintStage
+{
+    QString text;
+    QString status;
+};
+HintStage explain_hint_stage(const TeachingHint &hint, int stage);
 
 } // namespace VysvetlovaciModul
 

@@ -25,29 +25,8 @@ QString digits_listed(const std::vector<int> &digits)
     return KomunikacniModul::listed(names);
 }
 
-// "odebereme 2 z pole C3 a 7 z pole C8": the eliminations by digit, or by
-// field where that takes fewer words ("odebereme 1 a 5 z pole H8").
-QString removed_by(const HumanStep &step)
-{
-    std::map<int, std::vector<int>> by_digit, by_field;
-    for (const BazeZnalosti::Placement &elimination : step.eliminations) {
-        by_digit[elimination.digit].push_back(elimination.field);
-        by_field[elimination.field].push_back(elimination.digit);
-    }
-    QStringList parts;
-    if (by_field.size() < by_digit.size()) {
-        for (auto &[field, digits] : by_field) {
-            std::sort(digits.begin(), digits.end());
-            parts << KomunikacniModul::digits_from_field(digits_listed(digits), field);
-        }
-    } else {
-        for (auto &[digit, fields] : by_digit) {
-            std::sort(fields.begin(), fields.end());
-            parts << KomunikacniModul::digit_from_fields(digit, fields);
-        }
-    }
-    return KomunikacniModul::removing(parts);
-}
+// "odebereme 2 z pole C3 a 7 z pole C8".
+QString removed_by(const HumanStep &step) { return KomunikacniModul::removing(removals_in_words(step)); }
 
 // Lines of one kind in a sentence: "v řádcích 1 a 5", "ve sloupcích B a F".
 QString lines_in_sentence(const std::vector<Unit> &lines)
@@ -88,6 +67,30 @@ QString xy_chain_sentence(const QString &name, const HumanStep &step)
 }
 
 } // namespace
+
+// The eliminations by digit, or by field where that takes fewer words ("1 a
+// 5 z pole H8").
+QStringList removals_in_words(const HumanStep &step)
+{
+    std::map<int, std::vector<int>> by_digit, by_field;
+    for (const BazeZnalosti::Placement &elimination : step.eliminations) {
+        by_digit[elimination.digit].push_back(elimination.field);
+        by_field[elimination.field].push_back(elimination.digit);
+    }
+    QStringList parts;
+    if (by_field.size() < by_digit.size()) {
+        for (auto &[field, digits] : by_field) {
+            std::sort(digits.begin(), digits.end());
+            parts << KomunikacniModul::digits_from_field(digits_listed(digits), field);
+        }
+    } else {
+        for (auto &[digit, fields] : by_digit) {
+            std::sort(fields.begin(), fields.end());
+            parts << KomunikacniModul::digit_from_fields(digit, fields);
+        }
+    }
+    return parts;
+}
 
 QString explain_human_step(const HumanStep &step)
 {
@@ -154,6 +157,69 @@ QString explain_path_end(const BazeZnalosti::HumanPath &path)
         break;
     }
     return {};
+}
+
+QString explain_technique_and_place(const HumanStep &step)
+{
+    const QString name = KomunikacniModul::technique_name(static_cast<int>(step.technique));
+    const auto place = [&name](const QString &where) { return KomunikacniModul::hint_technique(name, where); };
+    switch (step.technique) {
+    case Technique::naked_single:
+        // The box of the field, a place to look rather than the answer.
+        return place(unit_in_sentence(BazeZnalosti::units_of_field(step.pattern.front())[2]));
+    case Technique::pointing:
+    case Technique::claiming:
+        return KomunikacniModul::hint_locked_candidate(unit_in_sentence(step.units.front()));
+    case Technique::hidden_single:
+    case Technique::naked_pair:
+    case Technique::naked_triple:
+    case Technique::naked_quad:
+    case Technique::hidden_pair:
+    case Technique::hidden_triple:
+    case Technique::hidden_quad:
+    case Technique::w_wing:
+        return place(unit_in_sentence(step.units.front()));
+    case Technique::x_wing:
+    case Technique::swordfish:
+    case Technique::jellyfish: {
+        const auto half = static_cast<std::ptrdiff_t>(step.units.size() / 2);
+        return place(lines_in_sentence({step.units.begin(), step.units.begin() + half}));
+    }
+    case Technique::skyscraper:
+    case Technique::two_string_kite: {
+        // The two strong links' lines: both rows, both columns, or one of
+        // each.
+        const std::vector<Unit> links(step.units.begin(), step.units.begin() + 2);
+        if (links[0].kind == links[1].kind)
+            return place(lines_in_sentence(links));
+        return place(KomunikacniModul::listed({unit_in_sentence(links[0]), unit_in_sentence(links[1])}));
+    }
+    case Technique::xy_wing:
+    case Technique::xyz_wing:
+        return place(KomunikacniModul::around_field(step.pattern.front()));
+    case Technique::x_chain:
+        return place(KomunikacniModul::with_digit(step.digits.front()));
+    case Technique::xy_chain:
+        return place(KomunikacniModul::from_field(step.pattern.front()));
+    case Technique::contradiction:
+        return place(KomunikacniModul::in_field(step.pattern.front()));
+    case Technique::search:
+        return KomunikacniModul::hint_only_search;
+    }
+    return {};
+}
+
+QString explain_human_path(const BazeZnalosti::HumanPath &path)
+{
+    if (path.steps.empty() && path.end == BazeZnalosti::HumanPath::End::solved)
+        return explain_solution_procedure({});
+    QString text = KomunikacniModul::human_path_heading + QLatin1Char('\n');
+    int number = 0;
+    for (const HumanStep &step : path.steps)
+        text += KomunikacniModul::human_path_line(++number, explain_human_step(step));
+    if (const QString end = explain_path_end(path); !end.isEmpty())
+        text += end + QLatin1Char('\n');
+    return text;
 }
 
 } // namespace VysvetlovaciModul

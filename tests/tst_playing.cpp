@@ -706,7 +706,7 @@ void PlayingTest::solvingShowsThePlayersDigits()
 }
 
 // The hint of a game answers for the givens and the player's digits; its
-// second press writes the digit as the player's, one step to undo.
+// fourth press writes the digit as the player's, one step to undo.
 void PlayingTest::hintWritesAnEntry()
 {
     MainWindow window;
@@ -715,10 +715,13 @@ void PlayingTest::hintWritesAnEntry()
     start_sample_game(window);
     press(cell(window, C0), Qt::Key_4);
     window.scene->hint_action->trigger();
+    QCOMPARE(window.scene->framed_field(), -1);
+    QVERIFY(!window.scene->explanation_area->toPlainText().isEmpty());
+    window.scene->hint_action->trigger();
     const int field = window.scene->framed_field();
     QVERIFY(field >= 0);
     QVERIFY(cell(window, field)->text().isEmpty());
-    QVERIFY(!window.scene->explanation_area->toPlainText().isEmpty());
+    window.scene->hint_action->trigger();
     window.scene->hint_action->trigger();
     // The digit is the solution's.
     const int digit = Boards::solved_sample()[static_cast<std::size_t>(field)];
@@ -734,7 +737,7 @@ void PlayingTest::hintWritesAnEntry()
 }
 
 // A wrong clash-free digit leaves the board without a solution; the hint
-// may blame only the player's digits.
+// names that digit, the player's, never a given, and blames nothing else.
 void PlayingTest::hintNeverBlamesAGiven()
 {
     MainWindow window;
@@ -743,9 +746,12 @@ void PlayingTest::hintNeverBlamesAGiven()
     start_sample_game(window);
     press(cell(window, C0), Qt::Key_2);
     window.scene->hint_action->trigger();
-    const QList<int> blamed = fields_with(window, Mark::blamed);
-    QCOMPARE(blamed, QList<int>{C0});
-    QCOMPARE(status(window), QStringLiteral("Sudoku bude mít řešení, když se odebere označené číslo v poli C0."));
+    QCOMPARE(fields_with(window, Mark::blamed), QList<int>{});
+    QCOMPARE(fields_with(window, Mark::wrong_entry), QList<int>{C0});
+    QCOMPARE(window.scene->explanation_area->toPlainText(),
+             QStringLiteral("Číslice 2 v poli C0 je chybná: v řešení je tu jiná.\n"));
+    QCOMPARE(status(window), QStringLiteral("Dalším stiskem Nápovědy chybnou číslici z pole C0 smažete."));
+    QCOMPARE(description(window, C0), QStringLiteral("vaše číslice, chybná, vysvětlované pole"));
 }
 
 // The time played runs in Playing, and not while another window is active,

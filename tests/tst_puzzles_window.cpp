@@ -156,7 +156,8 @@ void PuzzlesWindowTest::newPuzzleWithControlN()
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu, window.scene->new_puzzle_menu);
-    QCOMPARE(texts_of_menu(menu), (QStringList{"Lehké", "Střední", "Těžké", "Velmi těžké"}));
+    // The levels, and after a separator the practice of a technique.
+    QCOMPARE(texts_of_menu(menu), (QStringList{"Lehké", "Střední", "Těžké", "Velmi těžké", "", "Procvičit techniku…"}));
     QTest::keyClick(menu, Qt::Key(key));
     QVERIFY(!QApplication::activePopupWidget());
 

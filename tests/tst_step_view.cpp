@@ -613,10 +613,15 @@ void StepViewTest::hintAnswers_data()
     QTest::addColumn<Fields>("blamed");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("sample: E4 takes a 5")
-        << Boards::sample() << QString() << Fields{40} << Fields{} << Fields{}
+    // The first stage of a person's step: its technique and where to look.
+    QTest::newRow("sample: a naked single in E4's box")
+        << Boards::sample() << QStringLiteral("Nahá jednička ve čtverci 3x3 D3–F5.\n") << Fields{} << Fields{}
+        << Fields{} << QStringLiteral("Dalším stiskem Nápovědy uvidíte pole, o která jde.");
+    // Where no technique goes on, the search's step as the procedure has it.
+    QTest::newRow("empty: only the search, A0 takes a 1")
+        << Boards::empty() << QString() << Fields{0} << Fields{} << Fields{}
         << QStringLiteral(
-               "Nápověda ukazuje první krok postupu. Dalším stiskem Nápovědy doplníte číslici 5 do pole E4.");
+               "Nápověda ukazuje první krok postupu. Dalším stiskem Nápovědy doplníte číslici 1 do pole A0.");
     Board fives = Boards::sample();
     fives[2] = 5;
     QTest::newRow("a clash: the clash marks")
@@ -657,7 +662,7 @@ void StepViewTest::hintAnswers()
 
         BazeZnalosti::Sudoku reference;
         const V::Hint hint = V::find_hint(reference, board);
-        QCOMPARE(text_area(window), text.isEmpty() ? hint.text : text);
+        QCOMPARE(text_area(window), text.isEmpty() ? K::hint_only_search + QLatin1Char('\n') + hint.text : text);
         QCOMPARE(::framed(window), framed);
         QCOMPARE(fields_where(window,
                               [](const K::SudokuCell *box) { return box->mark() == K::SudokuCell::Mark::clash; }),
@@ -674,8 +679,9 @@ void StepViewTest::hintAnswers()
     }
 }
 
-// Hint, hint again: the digit is written as if typed. Over and over, the
-// sample fills up to its solution, and then the hint says so.
+// Four presses: the technique, its fields, the step, and the digit written
+// as if typed. Over and over, the sample fills up to its solution, every
+// digit the solution's, and then the hint says so.
 void StepViewTest::hintWalksThePuzzle()
 {
     MainWindow window;
@@ -684,8 +690,10 @@ void StepViewTest::hintWalksThePuzzle()
     type_board(window, Boards::sample());
     cell(window, 0)->setFocus();
 
-    key(window, Qt::Key_H, Qt::ControlModifier);
-    key(window, Qt::Key_H, Qt::ControlModifier);
+    for (int press = 1; press <= 4; ++press) {
+        QCOMPARE(cell(window, 40)->text(), QString());
+        key(window, Qt::Key_H, Qt::ControlModifier);
+    }
     QCOMPARE(cell(window, 40)->text(), QStringLiteral("5"));
     QVERIFY(!cell(window, 40)->isReadOnly());
     QVERIFY(!cell(window, 40)->font().bold());
@@ -698,15 +706,22 @@ void StepViewTest::hintWalksThePuzzle()
     QTest::keyClick(cell(window, 40), Qt::Key_Backspace);
     QCOMPARE(cell(window, 40)->text(), QString());
 
-    const QStringList sequence = Boards::sample_sequence();
-    for (int i = 0; i < 51; ++i) {
+    const Board solution = Boards::solved_sample();
+    int written = 0;
+    for (int press = 0; press < 4 * 51 && window.scene->shown_board() != solution; ++press) {
+        const Board before = window.scene->shown_board();
         key(window, Qt::Key_H, Qt::ControlModifier);
-        const int field = V::coordinates_to_index(sequence[i].left(2));
-        QCOMPARE(framed(window), Fields{field});
-        key(window, Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(cell(window, field)->text(), sequence[i].mid(3));
+        const Board after = window.scene->shown_board();
+        for (int field = 0; field < 81; ++field) {
+            const auto at = static_cast<std::size_t>(field);
+            if (after[at] != before[at]) {
+                QCOMPARE(after[at], solution[at]);
+                ++written;
+            }
+        }
     }
-    QCOMPARE(cell_texts(window), texts_of(Boards::solved_sample()));
+    QCOMPARE(written, 51);
+    QCOMPARE(cell_texts(window), texts_of(solution));
     key(window, Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(text_area(window), QStringLiteral("Sudoku je vyřešené, všechna pole jsou vyplněna."));
 }
@@ -716,6 +731,7 @@ void StepViewTest::hintGoesWithAnEdit()
     MainWindow window;
     type_board(window, Boards::sample());
     window.scene->hint_action->trigger();
+    window.scene->hint_action->trigger();
     QCOMPARE(framed(window), Fields{40});
     QVERIFY(!text_area(window).isEmpty());
 
@@ -724,9 +740,12 @@ void StepViewTest::hintGoesWithAnEdit()
     QCOMPARE(framed(window), Fields{});
     QCOMPARE(text_area(window), QString());
     QCOMPARE(window.status_message->text(), QString());
-    // The next press gives the hint for this board; it does not write.
+    QCOMPARE(window.hint_stage(), 0);
+    // The next press starts the hint for this board anew; it does not write.
     window.scene->hint_action->trigger();
+    QCOMPARE(window.hint_stage(), 1);
     QCOMPARE(cell(window, 40)->text(), QString());
+    window.scene->hint_action->trigger();
     QCOMPARE(framed(window).size(), 1);
 
     // Solving takes the hint away too.
@@ -734,6 +753,7 @@ void StepViewTest::hintGoesWithAnEdit()
     QCOMPARE(window.state(), State::solved);
     QCOMPARE(framed(window), Fields{});
     QCOMPARE(text_area(window), QString());
+    QCOMPARE(window.hint_stage(), 0);
 }
 
 void StepViewTest::newControlsComeAfterTheTextArea()
@@ -760,15 +780,17 @@ void StepViewTest::newControlsComeAfterTheTextArea()
     type_board(window, Boards::sample());
     click_solve(window);
     const QList<QWidget *> &bar = scene.step_bar->buttons;
-    QCOMPARE(walk_from_text_area(6),
-             (QList<QWidget *>{scene.game_menu_button, bar[0], bar[1], bar[2], bar[3], cell(window, 0)}));
+    const QList<QWidget *> &walks = scene.step_bar->path_buttons;
+    QCOMPARE(walk_from_text_area(8),
+             (QList<QWidget *>{scene.game_menu_button, walks[0], walks[1], bar[0], bar[1], bar[2], bar[3],
+                               cell(window, 0)}));
     // A step bar button pressed by keyboard.
     bar[2]->setFocus();
     QTest::keyClick(bar[2], Qt::Key_Space);
     QCOMPARE(window.state(), State::stepping);
     QCOMPARE(window.shown_step(), 1);
-    QCOMPARE(walk_from_text_area(5),
-             (QList<QWidget *>{scene.game_menu_button, bar[2], bar[3], bar[4], cell(window, 0)}));
+    QCOMPARE(walk_from_text_area(7),
+             (QList<QWidget *>{scene.game_menu_button, walks[0], walks[1], bar[2], bar[3], bar[4], cell(window, 0)}));
 }
 
 // The cells' style sheets, fonts and look in Editing and Solved are the same
