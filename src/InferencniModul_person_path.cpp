@@ -87,9 +87,11 @@ void MainWindow::walk_chosen_action()
         return;
     // A listed procedure or path gives way to that of the walk chosen.
     const bool listed = shown_explanation == Explanation::procedure || shown_explanation == Explanation::person_path;
+    // A new list shows the solved board first, its cursor on the heading.
+    const bool walking = current_state == State::stepping;
     if (listed)
         show_listed_walk();
-    if (current_state == State::stepping)
+    if (walking)
         go_to_step(1, listed);
     update_controls();
 }

@@ -82,6 +82,12 @@ void GameTest::moves_data()
 
     const auto enter = [](int field, int digit) { return Move([=](Game &g) { return g.enter(field, digit); }); };
     const auto note = [](int field, int digit) { return Move([=](Game &g) { return g.toggle_note(field, digit); }); };
+    const auto set_notes = [](std::vector<std::pair<int, CandidateList>> lists) {
+        return Move([=](Game &g) { return g.set_notes(lists); });
+    };
+    const auto set_fields = [](std::vector<std::pair<int, Game::Field>> fields) {
+        return Move([=](Game &g) { return g.set_fields(fields); });
+    };
 
     QTest::newRow("an entry in an empty field")
         << QVector<Move>{enter(C0, 4)} << true << std::vector<int>{C0} << QVector<Held>{{C0, 4, {}}};
@@ -119,6 +125,18 @@ void GameTest::moves_data()
     QTest::newRow("without the automatic removal the notes stay")
         << QVector<Move>{note(C1, 4), note(D0, 4), enter(C0, 4)} << false << std::vector<int>{C0}
         << QVector<Held>{{C1, 0, notes({4})}, {D0, 0, notes({4})}};
+    // A hint's step on the notes, and a path played for the player.
+    QTest::newRow("notes of several fields set at once")
+        << QVector<Move>{note(C1, 4), set_notes({{C1, notes({2, 7})}, {E4, notes({5})}})} << true
+        << std::vector<int>{C1, E4} << QVector<Held>{{C1, 0, notes({2, 7})}, {E4, 0, notes({5})}};
+    QTest::newRow("notes set keep an entry, a given and the same notes")
+        << QVector<Move>{enter(C0, 4), note(E4, 5),
+                         set_notes({{C0, notes({1})}, {0, notes({1})}, {E4, notes({5})}, {81, notes({1})}})}
+        << true << std::vector<int>{} << QVector<Held>{{C0, 4, {}}, {0, 0, {}}, {E4, 0, notes({5})}};
+    QTest::newRow("digits and notes set at once, a digit without its notes")
+        << QVector<Move>{set_fields({{C0, {4, notes({1, 2})}}, {D0, {0, notes({2, 6})}}, {0, {9, {}}}, {E4, {10, {}}}})}
+        << true << std::vector<int>{C0, D0}
+        << QVector<Held>{{C0, 4, {}}, {D0, 0, notes({2, 6})}, {0, 0, {}}, {E4, 0, {}}};
     QTest::newRow("a wrong entry takes its digit away too")
         << QVector<Move>{note(F2, 2), note(D0, 2), note(D0, 6), enter(C0, 2)} << true << std::vector<int>{C0, D0}
         << QVector<Held>{{C0, 2, {}}, {D0, 0, notes({6})}, {F2, 0, notes({2})}};
@@ -173,10 +191,21 @@ void GameTest::undoAndRedoOneMoveAtATime()
     for (int i = 0; i < 300; ++i) {
         const int field = static_cast<int>(random() % 81);
         const int digit = static_cast<int>(random() % 10);
-        const int kind = static_cast<int>(random() % 10);
+        const int kind = static_cast<int>(random() % 12);
+        // Several fields at once, as a hint or a path played sets them.
+        std::vector<std::pair<int, Game::Field>> fields;
+        for (int k = 0; k < 3; ++k)
+            fields.push_back({static_cast<int>(random() % 81),
+                              {static_cast<int>(random() % 3 == 0 ? random() % 10 : 0),
+                               CandidateList::fromMask(static_cast<std::uint16_t>(random() % 512))}});
+        std::vector<std::pair<int, CandidateList>> lists;
+        for (const auto &[at, state] : fields)
+            lists.push_back({at, state.notes});
         const std::vector<int> changed = kind < 4 ? game.enter(field, digit)
             : kind < 9                            ? game.toggle_note(field, std::max(digit, 1))
-                                                  : game.fill_notes();
+            : kind < 10                           ? game.fill_notes()
+            : kind < 11                           ? game.set_notes(lists)
+                                                  : game.set_fields(fields);
         if (!changed.empty())
             seen.push_back(snapshot());
         else

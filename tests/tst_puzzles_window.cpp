@@ -1,6 +1,7 @@
 // Puzzles for learners and setters in the window, in either edition: a new
 // puzzle by level with Ctrl+N (and in the full edition from the menu), loaded
-// as a file is; after a solve the rating and the setter's notes and marks,
+// as a file is; a puzzle to practise a technique on, played up to the step
+// that needs it; after a solve the rating and the setter's notes and marks,
 // each mark with a colour that reads on white and light blue and a cue drawn
 // besides; and a long search for a smallest set to blame that the user can
 // cancel.
@@ -14,11 +15,13 @@
 #include "window_helpers.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +38,7 @@ using namespace WindowHelpers;
 
 Q_DECLARE_METATYPE(Board)
 Q_DECLARE_METATYPE(Level)
+Q_DECLARE_METATYPE(BazeZnalosti::Technique)
 
 namespace {
 
@@ -128,6 +132,9 @@ private slots:
     void smallestSetToBlame();
     void marksReadWithoutColour();
     void longSearchCanBeCancelled();
+    void practiceATechnique_data();
+    void practiceATechnique();
+    void practiceFromTheMenu();
 };
 
 void PuzzlesWindowTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -420,6 +427,99 @@ void PuzzlesWindowTest::longSearchCanBeCancelled()
     QCOMPARE(note(window), QStringLiteral("Hledání bylo přerušeno."));
     QCOMPARE(fields_with(window, Mark::smallest_blame), Fields{});
     QCOMPARE(window.state(), MainWindow::State::editing);
+}
+
+void PuzzlesWindowTest::practiceATechnique_data()
+{
+    QTest::addColumn<BazeZnalosti::Technique>("technique");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("hidden single") << BazeZnalosti::Technique::hidden_single
+                                   << QStringLiteral(
+                                          "Procvičujete techniku „Skrytá jednička“ na sudoku č. 7, obtížnost "
+                                          "lehké: hra je rozehraná až ke kroku, který ji potřebuje. "
+                                          "Nápověda (Ctrl+H) ho ukáže, Ctrl+Z vrací kroky zpět.");
+    QTest::newRow("pointing") << BazeZnalosti::Technique::pointing
+                              << QStringLiteral("Procvičujete techniku „Zamčené číslo ve čtverci“ na sudoku č. 7, "
+                                                "obtížnost střední: hra je rozehraná až ke kroku, který ji potřebuje. "
+                                                "Nápověda (Ctrl+H) ho ukáže, Ctrl+Z vrací kroky zpět.");
+    QTest::newRow("X-wing") << BazeZnalosti::Technique::x_wing
+                            << QStringLiteral("Procvičujete techniku „X-wing“ na sudoku č. 7, obtížnost těžké: hra je "
+                                              "rozehraná až ke kroku, který ji potřebuje. Nápověda (Ctrl+H) ho ukáže, "
+                                              "Ctrl+Z vrací kroky zpět.");
+    QTest::newRow("XY-chain") << BazeZnalosti::Technique::xy_chain
+                              << QStringLiteral("Procvičujete techniku „XY-řetězec“ na sudoku č. 7, obtížnost velmi "
+                                                "těžké: hra je rozehraná až ke kroku, který ji potřebuje. Nápověda "
+                                                "(Ctrl+H) ho ukáže, Ctrl+Z vrací kroky zpět.");
+}
+
+// The puzzle the command line's --technique makes, played up to the first
+// step that needs the technique: every digit written is the solution's,
+// every note keeps it, and the hint's step is that technique's. Ctrl+Z goes
+// back, step by step, to the puzzle's givens.
+void PuzzlesWindowTest::practiceATechnique()
+{
+    QFETCH(BazeZnalosti::Technique, technique);
+    QFETCH(QString, status);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.practice_technique(technique, 7);
+    QCOMPARE(window.state(), MainWindow::State::playing);
+    QCOMPARE(window.status_message->text(), status);
+    const auto level = static_cast<Level>(BazeZnalosti::tier_of(technique));
+    const Board puzzle = *BazeZnalosti::generate_puzzle_with(level, technique, 7);
+    QCOMPARE(window.game()->givens(), puzzle);
+    const Board solution = PuzzleChecks::all_solutions(puzzle, 2).front();
+    for (int field = 0; field < 81; ++field) {
+        const auto at = static_cast<std::size_t>(field);
+        const int digit = window.game()->entry(field);
+        QVERIFY(digit == 0 || digit == solution[at]);
+        QVERIFY(digit != 0 || puzzle[at] != 0 || window.game()->notes(field).contains(solution[at]));
+    }
+
+    const QString name = KomunikacniModul::technique_name(static_cast<int>(technique));
+    for (int press = 1; press <= 3; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    const QStringList lines = window.scene->explanation_area->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() >= 3 && lines[2].startsWith(name + QLatin1Char(':')),
+             qPrintable(window.scene->explanation_area->toPlainText()));
+
+    for (int press = 0; press < 200 && window.game()->can_undo(); ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.game()->board(), puzzle);
+    for (int field = 0; field < 81; ++field)
+        QVERIFY(window.game()->notes(field).empty());
+}
+
+// Ctrl+N, "Procvičit techniku…", and a technique chosen in the dialog.
+void PuzzlesWindowTest::practiceFromTheMenu()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList offered;
+    ModalBoxes::closing([&] { window.scene->practice_action->trigger(); },
+                        [&](QWidget *modal) {
+                            auto *dialog = qobject_cast<QInputDialog *>(modal);
+                            QVERIFY(dialog);
+                            offered = dialog->comboBoxItems();
+                            dialog->setTextValue(QStringLiteral("X-wing"));
+                            dialog->accept();
+                        });
+    QCOMPARE(offered.size(), 21);
+    QCOMPARE(offered.front(), QStringLiteral("Nahá jednička"));
+    QCOMPARE(offered.back(), QStringLiteral("Spor"));
+    QCOMPARE(window.state(), MainWindow::State::playing);
+    QVERIFY(window.status_message->text().startsWith(QStringLiteral("Procvičujete techniku „X-wing“ na sudoku č. ")));
+
+    // Cancelled, nothing changes.
+    window.leave_game_action();
+    const Board before = window.scene->shown_board();
+    ModalBoxes::closing([&] { window.scene->practice_action->trigger(); },
+                        [](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    QCOMPARE(window.state(), MainWindow::State::editing);
+    QCOMPARE(window.scene->shown_board(), before);
 }
 
 QTEST_MAIN(PuzzlesWindowTest)

@@ -80,6 +80,14 @@ Fields empty_fields(const Board &board)
 
 QString text_area(MainWindow &window) { return window.scene->explanation_area->toPlainText(); }
 
+Board solved_board(const BazeZnalosti::Sudoku &solver)
+{
+    Board solution{};
+    for (std::size_t field = 0; field < solution.size(); ++field)
+        solution[field] = solver.graph.nodes[field].value;
+    return solution;
+}
+
 QString description(MainWindow &window, int field)
 {
     return QAccessible::queryAccessibleInterface(cell(window, field))->text(QAccessible::Description);
@@ -135,6 +143,9 @@ private slots:
     void hintWalksThePuzzle();
     void hintGoesWithAnEdit();
     void newControlsComeAfterTheTextArea();
+    void personPathWalked_data();
+    void personPathWalked();
+    void personPathListed();
     void cellsLookAsBeforeOutsideTheStepView();
 };
 
@@ -754,6 +765,146 @@ void StepViewTest::hintGoesWithAnEdit()
     QCOMPARE(framed(window), Fields{});
     QCOMPARE(text_area(window), QString());
     QCOMPARE(window.hint_stage(), 0);
+}
+
+void StepViewTest::personPathWalked_data()
+{
+    QTest::addColumn<Board>("puzzle");
+    QTest::newRow("the sample: singles") << Boards::sample();
+    QTest::newRow("a path that takes candidates away")
+        << Boards::famous_board(QStringLiteral("norvig-grid2-17-givens"));
+    QTest::newRow("a path the search ends") << Boards::famous_board(QStringLiteral("inkala-2010"));
+}
+
+// "Postup člověka" walked with the step bar's keys: at step k the board as
+// the steps before it left it (their digits, every empty field's digits by
+// the rules less those the steps took away), the step's pattern framed, what
+// it takes away struck through and never the solution's digit, and its
+// sentence in the text area; "Postup algoritmu" walks the procedure again.
+void StepViewTest::personPathWalked()
+{
+    QFETCH(Board, puzzle);
+    SolvedWindow solved(puzzle);
+    MainWindow &window = solved.window;
+    K::StepBar &bar = *window.scene->step_bar;
+    QVERIFY(bar.algorithm_path_action->isChecked());
+    QVERIFY(!bar.walks_person_path());
+    QTest::mouseClick(bar.path_buttons[1], Qt::LeftButton);
+    QVERIFY(bar.walks_person_path());
+    QCOMPARE(window.state(), State::solved);
+
+    const BazeZnalosti::HumanPath path = BazeZnalosti::human_path(puzzle);
+    const auto reference = Boards::solved(puzzle);
+    QVERIFY(reference);
+    const Board solution = solved_board(*reference);
+    const int steps = static_cast<int>(path.steps.size());
+    QVERIFY(steps > 1);
+    Board board = puzzle;
+    std::array<std::uint16_t, 81> taken{};
+    for (int k = 1; k <= steps; ++k) {
+        key(window, Qt::Key_Right, Qt::AltModifier);
+        const BazeZnalosti::HumanStep &step = path.steps[static_cast<std::size_t>(k - 1)];
+        const QString where = QStringLiteral("step %1").arg(k);
+        QCOMPARE(window.state(), State::stepping);
+        QCOMPARE(window.shown_step(), k);
+        QCOMPARE(bar.step_text(), QStringLiteral("Krok %1 z %2").arg(k).arg(steps));
+        QCOMPARE(text_area(window), V::explain_human_step(step) + QLatin1Char('\n'));
+        QCOMPARE(cell_texts(window), texts_of(board));
+        Fields pattern(step.pattern.begin(), step.pattern.end());
+        std::sort(pattern.begin(), pattern.end());
+        QCOMPARE(framed(window), pattern);
+        for (int field = 0; field < 81; ++field) {
+            const auto at = static_cast<std::size_t>(field);
+            const K::SudokuCell *box = cell(window, field);
+            if (board[at] != 0)
+                continue;
+            std::uint16_t own = 0;
+            for (int digit : Boards::free_digits(board, field))
+                own = static_cast<std::uint16_t>(own | (1U << (digit - 1)));
+            QVERIFY2(box->shows_candidates() && box->candidates().mask() == (own & ~taken[at]), qPrintable(where));
+            QVERIFY2(!box->rejected_candidates().contains(solution[at]), qPrintable(where));
+        }
+        for (const BazeZnalosti::Placement &elimination : step.eliminations) {
+            QVERIFY2(cell(window, elimination.field)->rejected_candidates().contains(elimination.digit),
+                     qPrintable(where));
+            taken[static_cast<std::size_t>(elimination.field)] |=
+                static_cast<std::uint16_t>(1U << (elimination.digit - 1));
+        }
+        for (const BazeZnalosti::Placement &placement : step.placements) {
+            // The digit placed is the one left standing.
+            const K::SudokuCell *box = cell(window, placement.field);
+            QCOMPARE(box->candidates().mask() & ~box->rejected_candidates().mask(), 1 << (placement.digit - 1));
+            QCOMPARE(placement.digit, solution[static_cast<std::size_t>(placement.field)]);
+            board[static_cast<std::size_t>(placement.field)] = placement.digit;
+        }
+    }
+    QCOMPARE(board, solution);
+    key(window, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(window.shown_step(), steps);
+    QVERIFY(!bar.next_step_action->isEnabled());
+
+    // A digit of the solved board clicked: the person's step that placed it.
+    key(window, Qt::Key_Escape);
+    QCOMPARE(cell_texts(window), texts_of(solution));
+    const BazeZnalosti::Placement last = path.steps.back().placements.back();
+    QTest::mouseClick(cell(window, last.field), Qt::LeftButton);
+    QCOMPARE(window.shown_step(), steps);
+
+    // Back to the search's procedure: its own steps, from step 1.
+    QTest::mouseClick(bar.path_buttons[0], Qt::LeftButton);
+    QVERIFY(!bar.walks_person_path());
+    QCOMPARE(window.shown_step(), 1);
+    QCOMPARE(bar.step_text(), QStringLiteral("Krok 1 z %1").arg(reference->stack.size()));
+    QCOMPARE(text_area(window), V::explain_step_field(*reference, 1));
+}
+
+// "Postup" with "Postup člověka" on lists the path, one line per step; a
+// line clicked goes to its step and the list stays, its line marked while
+// walked; the other walk chosen lists the search's procedure, as it always
+// reads.
+void StepViewTest::personPathListed()
+{
+    SolvedWindow solved(Boards::famous_board(QStringLiteral("norvig-grid2-17-givens")));
+    MainWindow &window = solved.window;
+    K::StepBar &bar = *window.scene->step_bar;
+    QTextEdit *area = window.scene->explanation_area;
+    const auto reference = Boards::solved(Boards::famous_board(QStringLiteral("norvig-grid2-17-givens")));
+    const QString procedure = V::explain_solution_procedure(reference->stack);
+    click_explain(window);
+    QCOMPARE(text_area(window), procedure);
+
+    bar.person_path_action->trigger();
+    const BazeZnalosti::HumanPath path =
+        BazeZnalosti::human_path(Boards::famous_board(QStringLiteral("norvig-grid2-17-givens")));
+    const QString listed = V::explain_human_path(path);
+    QCOMPARE(text_area(window), listed);
+    QCOMPARE(area->document()->blockCount(), static_cast<int>(path.steps.size()) + 2);
+    const auto marked_line = [area]() -> int {
+        const QList<QTextEdit::ExtraSelection> marks = area->extraSelections();
+        return marks.size() == 1 ? marks[0].cursor.blockNumber() : -1;
+    };
+    const auto click_line = [area](int line) {
+        const QRect where = area->cursorRect(QTextCursor(area->document()->findBlockByNumber(line)));
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, where.center() + QPoint(20, 0));
+    };
+    click_line(12);
+    QCOMPARE(window.state(), State::stepping);
+    QCOMPARE(window.shown_step(), 12);
+    QCOMPARE(text_area(window), listed);
+    Fields pattern(path.steps[11].pattern.begin(), path.steps[11].pattern.end());
+    std::sort(pattern.begin(), pattern.end());
+    QCOMPARE(framed(window), pattern);
+    key(window, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(window.shown_step(), 13);
+    QCOMPARE(text_area(window), listed);
+    QCOMPARE(marked_line(), 13);
+
+    // The search's procedure again, unchanged, and its walk from step 1.
+    bar.algorithm_path_action->trigger();
+    QCOMPARE(text_area(window), procedure);
+    QCOMPARE(window.shown_step(), 1);
+    QCOMPARE(marked_line(), 1);
+    QCOMPARE(framed(window), Fields{reference->stack.front().field});
 }
 
 void StepViewTest::newControlsComeAfterTheTextArea()

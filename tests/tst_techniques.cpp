@@ -313,6 +313,9 @@ private slots:
     void easyExactlyWhenSinglesFinish();
     void whatASimpleSolverFinishesNeedsNoSearch();
     void nextStepFromNotes();
+    void gridsAlongThePath();
+    void pathListedLineByLine_data();
+    void pathListedLineByLine();
     void idsAndTiers();
 };
 
@@ -560,40 +563,53 @@ void TechniquesTest::sentences_data()
     QTest::addColumn<Technique>("technique");
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("sentence");
+    // The hint's first stage: the technique and where to look.
+    QTest::addColumn<QString>("place");
 
+    QTest::newRow("naked single, named by its box")
+        << Technique::naked_single << "E4=5" << QStringLiteral("Nahá jednička: pole E4 může mít jen číslo 5.")
+        << QStringLiteral("Nahá jednička ve čtverci 3x3 D3–F5.");
     QTest::newRow("hidden single in a row")
         << Technique::hidden_single << "r4-5 B4=123456789"
-        << QStringLiteral("Skrytá jednička: v řádku 4 může číslo 5 stát jen v poli B4.");
+        << QStringLiteral("Skrytá jednička: v řádku 4 může číslo 5 stát jen v poli B4.")
+        << QStringLiteral("Skrytá jednička v řádku 4.");
     QTest::newRow("naked pair in column C")
         << Technique::naked_pair << "cC-27 C1=27 C5=27 C3=1234 C8=5678"
         << QStringLiteral("Nahá dvojice: pole C1 a C5 mají jen čísla 2 a 7, proto nebudou jinde ve sloupci C: "
-                          "odebereme 2 z pole C3 a 7 z pole C8.");
+                          "odebereme 2 z pole C3 a 7 z pole C8.")
+        << QStringLiteral("Nahá dvojice ve sloupci C.");
     QTest::newRow("pointing, its eliminations by digit")
         << Technique::pointing << "b0-4 A0=14 B0=34 r0-4 H0=45 I0=46"
         << QStringLiteral("Zamčené číslo ve čtverci: ve čtverci 3x3 A0–C2 může číslo 4 stát jen v řádku 0, proto "
-                          "nebude jinde v řádku 0: odebereme 4 z polí H0 a I0.");
+                          "nebude jinde v řádku 0: odebereme 4 z polí H0 a I0.")
+        << QStringLiteral("Zamčené číslo ve čtverci 3x3 A0–C2.");
     QTest::newRow("hidden pair, its eliminations by field")
         << Technique::hidden_pair << "cC-27 C1=247 C5=279"
         << QStringLiteral("Skrytá dvojice: ve sloupci C mohou čísla 2 a 7 stát jen v polích C1 a C5, proto v nich "
-                          "nebudou jiná čísla: odebereme 4 z pole C1 a 9 z pole C5.");
+                          "nebudou jiná čísla: odebereme 4 z pole C1 a 9 z pole C5.")
+        << QStringLiteral("Skrytá dvojice ve sloupci C.");
     QTest::newRow("X-wing")
         << Technique::x_wing << "r1-5 r6-5 F1=15 H1=25 F6=35 H6=45 cF-5 cH-5 F0=56 H8=57"
         << QStringLiteral("X-wing: v řádcích 1 a 6 může číslo 5 stát jen ve sloupcích F a H, proto nebude jinde ve "
-                          "sloupcích F a H: odebereme 5 z polí F0 a H8.");
+                          "sloupcích F a H: odebereme 5 z polí F0 a H8.")
+        << QStringLiteral("X-wing v řádcích 1 a 6.");
     QTest::newRow("two-string kite")
         << Technique::two_string_kite << "r2-5 cB-5 A2=15 G2=25 B0=35 B7=45"
         << QStringLiteral("Drak: v řádku 2 může číslo 5 stát jen v polích A2 a G2, ve sloupci B jen v polích B0 a "
                           "B7; pole A2 a B0 leží ve čtverci 3x3 A0–C2 a nemohou ho mít obě, proto ho má pole G2 nebo "
-                          "B7: odebereme 5 z pole G7.");
+                          "B7: odebereme 5 z pole G7.")
+        << QStringLiteral("Drak v řádku 2 a ve sloupci B.");
     QTest::newRow("XY-wing")
         << Technique::xy_wing << "E4=12 E7=15 A4=25"
         << QStringLiteral("XY-wing: pole E4 má jen čísla 1 a 2, pole E7 jen čísla 1 a 5 a pole A4 jen čísla 2 a 5; "
-                          "ať má pole E4 číslo 1, nebo 2, číslo 5 bude v poli E7 nebo A4: odebereme 5 z pole A7.");
+                          "ať má pole E4 číslo 1, nebo 2, číslo 5 bude v poli E7 nebo A4: odebereme 5 z pole A7.")
+        << QStringLiteral("XY-wing kolem pole E4.");
     QTest::newRow("XY-chain")
         << Technique::xy_chain << "A0=12 A4=23 E4=34 E8=14"
         << QStringLiteral("XY-řetězec: nebude-li mít pole A0 číslo 1, bude mít 2, pak pole A4 číslo 3, pak pole E4 "
                           "číslo 4, pak pole E8 číslo 1; číslo 1 tedy bude v poli A0 nebo E8: odebereme 1 z polí E0 a "
-                          "A8.");
+                          "A8.")
+        << QStringLiteral("XY-řetězec od pole A0.");
 }
 
 void TechniquesTest::sentences()
@@ -601,10 +617,12 @@ void TechniquesTest::sentences()
     QFETCH(Technique, technique);
     QFETCH(QString, grid);
     QFETCH(QString, sentence);
+    QFETCH(QString, place);
     std::vector<HumanStep> found;
     BazeZnalosti::techniques::finder_of(technique)(grid_of(grid), found);
     QVERIFY(!found.empty());
     QCOMPARE(VysvetlovaciModul::explain_human_step(found.front()), sentence);
+    QCOMPARE(VysvetlovaciModul::explain_technique_and_place(found.front()), place);
 }
 
 // Every step replayed from the puzzle: on the grid before it, its own finder
@@ -831,6 +849,95 @@ void TechniquesTest::nextStepFromNotes()
     QCOMPARE(BazeZnalosti::fields_without_solution_digit(puzzle, wrong), lacking);
     QVERIFY(BazeZnalosti::fields_without_solution_digit(puzzle, own).none());
     QVERIFY(!BazeZnalosti::next_human_step(solution, BazeZnalosti::candidates_of(solution)));
+}
+
+// The grid before each step of a path, as the step view and practice show
+// it, against a replay of the test's own: each field's digits by the rules
+// on the board of the placements so far, less every digit the steps before
+// took from it. The grid after a step is the grid before the next, and what
+// a step strikes is its eliminations and, where it places a digit, every
+// other candidate of that field, never the solution's digit.
+void TechniquesTest::gridsAlongThePath()
+{
+    std::vector<Board> puzzles = puzzles_of_every_level(5);
+    for (const auto &named : Boards::famous())
+        if (Boards::has_unique_solution(named.board))
+            puzzles.push_back(named.board);
+    for (const Board &puzzle : puzzles) {
+        const QString name = Boards::format(puzzle);
+        const Board solution = solution_of(puzzle);
+        const HumanPath path = BazeZnalosti::human_path(puzzle);
+        Board board = puzzle;
+        std::array<std::uint16_t, 81> taken{};
+        const int steps = static_cast<int>(path.steps.size());
+        for (int k = 1; k <= steps + 1; ++k) {
+            const BazeZnalosti::CandidateGrid grid = BazeZnalosti::grid_before_step(puzzle, path, k);
+            QVERIFY2(grid.board == board, qPrintable(name));
+            for (int field = 0; field < 81; ++field) {
+                const auto at = std::size_t(field);
+                std::uint16_t own = 0;
+                if (board[at] == 0)
+                    for (int digit : PuzzleChecks::candidates(board, field))
+                        own = static_cast<std::uint16_t>(own | (1U << (digit - 1)));
+                QVERIFY2(grid.candidates[at].mask() == (own & ~taken[at]),
+                         qPrintable(name + QStringLiteral(" step %1 field ").arg(k) + Boards::coordinate(field)));
+            }
+            if (k > steps)
+                break;
+            const HumanStep &step = path.steps[std::size_t(k - 1)];
+            QVERIFY2(BazeZnalosti::after_step(grid, step) == BazeZnalosti::grid_before_step(puzzle, path, k + 1),
+                     qPrintable(name));
+            const BazeZnalosti::CandidateBoard struck = BazeZnalosti::digits_struck_by(step, grid);
+            std::array<std::uint16_t, 81> expected{};
+            for (const BazeZnalosti::Placement &elimination : step.eliminations)
+                expected[std::size_t(elimination.field)] |= static_cast<std::uint16_t>(1U << (elimination.digit - 1));
+            for (const BazeZnalosti::Placement &placement : step.placements)
+                expected[std::size_t(placement.field)] |= static_cast<std::uint16_t>(
+                    grid.candidates[std::size_t(placement.field)].mask() & ~(1U << (placement.digit - 1)));
+            for (int field = 0; field < 81; ++field) {
+                const auto at = std::size_t(field);
+                QVERIFY2(struck[at].mask() == expected[at], qPrintable(name));
+                QVERIFY2(!struck[at].contains(solution[at]), qPrintable(name));
+            }
+            for (const BazeZnalosti::Placement &elimination : step.eliminations)
+                taken[std::size_t(elimination.field)] |= static_cast<std::uint16_t>(1U << (elimination.digit - 1));
+            for (const BazeZnalosti::Placement &placement : step.placements)
+                board[std::size_t(placement.field)] = placement.digit;
+        }
+        QCOMPARE(board, solution);
+    }
+}
+
+void TechniquesTest::pathListedLineByLine_data()
+{
+    QTest::addColumn<Board>("puzzle");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("the sample") << Boards::sample() << QString();
+    QTest::newRow("many solutions: the search filled one")
+        << Boards::famous_board(QStringLiteral("many-solutions-17-givens"))
+        << QStringLiteral("Sudoku má více řešení; techniky došly, kam mohly, a zbytek doplnilo prohledávání jedním "
+                          "z nich.\n");
+    QTest::newRow("entered solved") << Boards::solved_sample() << QString();
+}
+
+// The person's path in the text area: a heading, then line k for step k,
+// numbered as the procedure numbers its steps, then the end's note.
+void TechniquesTest::pathListedLineByLine()
+{
+    QFETCH(Board, puzzle);
+    QFETCH(QString, end);
+    const HumanPath path = BazeZnalosti::human_path(puzzle);
+    const QString text = VysvetlovaciModul::explain_human_path(path);
+    if (path.steps.empty()) {
+        QCOMPARE(text, QStringLiteral("Bylo zadáno vyřešené sudoku."));
+        return;
+    }
+    QString expected = QStringLiteral("Postup člověka k vyřešení sudoku je následující:\n");
+    for (std::size_t k = 0; k < path.steps.size(); ++k)
+        expected += QStringLiteral("Krok %1: ").arg(int(k) + 1, 2)
+            + VysvetlovaciModul::explain_human_step(path.steps[k]) + QLatin1Char('\n');
+    QCOMPARE(text, expected + end);
+    QVERIFY(text.startsWith(QStringLiteral("Postup člověka k vyřešení sudoku je následující:\nKrok  1: ")));
 }
 
 void TechniquesTest::idsAndTiers()
