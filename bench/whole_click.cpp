@@ -1,0 +1,123 @@
+#include "whole_click.h"
+
+#include "BazeZnalosti.h"
+// Private to the knowledge base: its completion tests.
+#include "BazeZnalosti_private.h"
+#include "blame_climb.h"
+#include "boards.h"
+#include "hill_climb.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace WholeClick {
+
+using BazeDat::Board;
+using BazeZnalosti::Sudoku;
+
+void click(Sudoku &sudoku, const Board &board)
+{
+    sudoku.reset_sudoku();
+    BazeDat::sudoku = board;
+    sudoku.fill_graph_with_given_information();
+    if (!sudoku.control_input_data())
+        return;
+    if (!sudoku.find_solution_of_sudoku()) {
+        if (sudoku.givens_to_blame(board).none())
+            benchmark::DoNotOptimize(sudoku.smallest_set_to_blame(board));
+        return;
+    }
+    Board solution{};
+    for (std::size_t field = 0; field < solution.size(); ++field)
+        solution[field] = sudoku.graph.nodes[field].value;
+    const Sudoku::Solutions solutions = sudoku.count_solutions(board);
+    benchmark::DoNotOptimize(BazeZnalosti::rate(sudoku.stack));
+    if (solutions == Sudoku::Solutions::one)
+        benchmark::DoNotOptimize(sudoku.removable_givens(board, solution));
+    else if (sudoku.other_solution(board, solution))
+        benchmark::DoNotOptimize(sudoku.givens_for_uniqueness(board, solution));
+}
+
+std::unique_ptr<Sudoku> brand_new() { return std::make_unique<Sudoku>(); }
+
+std::unique_ptr<Sudoku> warmed()
+{
+    auto sudoku = brand_new();
+    click(*sudoku, Boards::sample());
+    return sudoku;
+}
+
+std::vector<Board> mistyped_boards(int wrong, int count)
+{
+    std::mt19937 random(static_cast<std::uint32_t>(wrong) * 101);
+    Sudoku sudoku;
+    std::vector<Board> boards;
+    while (static_cast<int>(boards.size()) < count) {
+        Board board = Boards::random_solution(random);
+        for (int k = 0; k < 36; ++k)
+            board[random() % 81] = 0;
+        for (int changed = 0; changed < wrong;) {
+            const auto field = static_cast<std::size_t>(random() % 81);
+            const int digit = static_cast<int>(random() % 9) + 1;
+            if (board[field] == 0 || board[field] == digit)
+                continue;
+            Board next = board;
+            next[field] = digit;
+            if (BazeZnalosti::ExactCompletionTest::givens_clash(next))
+                continue;
+            board = next;
+            ++changed;
+        }
+        if (!BazeZnalosti::ExactCompletionTest::exists(board) && sudoku.givens_to_blame(board).none())
+            boards.push_back(board);
+    }
+    return boards;
+}
+
+std::vector<NamedSet> question_sets()
+{
+    NamedSet
+        climbed{QStringLiteral("climbed"),
+                {
+                    // Climbed against the smallest set to blame: sets of 7.
+                    Boards::parse("308074290427096803006300074100025307009030050084100069900017685000603002701400000"),
+                    Boards::parse("043006150500879020902540807000700004068093000137605000020010408050004236006920701"),
+                    // Against the proposal: many solutions, no single given.
+                    Boards::parse("050000007740090000038000000000540000000700000004000000010000000820060000000057000"),
+                    // Against the removable givens: one solution.
+                    Boards::parse("000000039000001005003050800008090006070002000100400000009080050020000600480700000"),
+                    // Against the hint: several solutions, a long guarded search.
+                    Boards::parse("006000000001000008000000000000090003300010000060030104600000000930000001010000300"),
+                    // Against the givens to blame: no solution.
+                    Boards::parse("000000020009800000001000008000000000007000000000000000000000000000071009000090071"),
+                    // Against the count: one solution.
+                    Boards::parse("000000012000082003002300400001800005060070820000009000008500000900040500470006000"),
+                }};
+    NamedSet hill{QStringLiteral("hill_climbed"), HillClimb::benchmark_boards()};
+    NamedSet blame{QStringLiteral("blame_climbed"),
+                   {
+                       // The box A6-C8 needs 1, 7 and 9 in two fields.
+                       Boards::parse(
+                           "040000006009060000001000092000000000007000000000000400000000000000071009000090071"),
+                       // One SAT question of the guard takes about a thousand conflicts.
+                       Boards::parse(
+                           "000700003009020000001800000000010000007000005000005040000000000000071009000090071"),
+                   }};
+    for (const auto &board : BlameClimb::benchmark_boards())
+        blame.boards.push_back(board.board);
+    NamedSet hard{QStringLiteral("hard"), {Boards::nineteen_digits(), Boards::four_in_field_zero()}};
+    for (const auto &trap : Boards::plain_search_traps())
+        hard.boards.push_back(trap.board);
+    for (const auto &trap : Boards::completion_search_traps())
+        hard.boards.push_back(trap.board);
+    for (const auto &named : Boards::famous())
+        hard.boards.push_back(named.board);
+    NamedSet mistyped{QStringLiteral("mistyped"), {}};
+    for (const int wrong : {2, 3, 5, 7})
+        for (const Board &board : mistyped_boards(wrong, wrong >= 5 ? 6 : 10))
+            mistyped.boards.push_back(board);
+    return {climbed, hill, blame, hard, mistyped};
+}
+
+} // namespace WholeClick
