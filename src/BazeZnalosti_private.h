@@ -60,10 +60,11 @@ public:
     using Exclusions = std::array<std::uint16_t, BazeDat::NUMBER_OF_TILES>;
 
     // A full valid board that keeps every digit of partial and avoids the
-    // exclusions, searched for within node_budget nodes. Nothing found also
-    // when the given digits clash.
+    // exclusions, other than avoid when it is given, searched for within
+    // node_budget nodes. Nothing found also when the given digits clash.
     static ExactCompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, const Exclusions &excluded,
-                                                          std::uint64_t node_budget);
+                                                          std::uint64_t node_budget,
+                                                          const BazeDat::Board *avoid = nullptr);
     static ExactCompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, std::uint64_t node_budget);
 };
 
