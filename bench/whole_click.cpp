@@ -31,15 +31,20 @@ void click(Sudoku &sudoku, const Board &board)
     Board solution{};
     for (std::size_t field = 0; field < solution.size(); ++field)
         solution[field] = sudoku.graph.nodes[field].value;
-    const Sudoku::Solutions solutions = sudoku.count_solutions(board);
+    const auto other = sudoku.other_solution(board, solution);
     benchmark::DoNotOptimize(BazeZnalosti::rate(sudoku.stack));
-    if (solutions == Sudoku::Solutions::one)
+    if (!other)
         benchmark::DoNotOptimize(sudoku.removable_givens(board, solution));
-    else if (sudoku.other_solution(board, solution))
+    else
         benchmark::DoNotOptimize(sudoku.givens_for_uniqueness(board, solution));
 }
 
-std::unique_ptr<Sudoku> brand_new() { return std::make_unique<Sudoku>(); }
+std::unique_ptr<Sudoku> brand_new()
+{
+    auto sudoku = std::make_unique<Sudoku>();
+    sudoku->prepare_questions();
+    return sudoku;
+}
 
 std::unique_ptr<Sudoku> warmed()
 {

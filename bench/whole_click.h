@@ -22,7 +22,8 @@ namespace WholeClick {
 // smallest set of them.
 void click(BazeZnalosti::Sudoku &sudoku, const BazeDat::Board &board);
 
-// A solver as the window builds it, nothing asked yet.
+// A solver as the window builds it: its questions prepared, nothing asked
+// yet.
 std::unique_ptr<BazeZnalosti::Sudoku> brand_new();
 // The same after one earlier click, on the sample puzzle the full edition
 // starts with.

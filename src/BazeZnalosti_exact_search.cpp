@@ -62,6 +62,15 @@ std::uint16_t with_at_most_one(std::uint64_t counts)
     return static_cast<std::uint16_t>(x);
 }
 
+// The units of every field as a set of units.
+constexpr auto unit_set_of_field = [] {
+    std::array<std::uint32_t, NUMBER_OF_TILES> table{};
+    for (std::size_t field = 0; field < table.size(); ++field)
+        for (std::uint8_t unit : units_of_field[field])
+            table[field] |= 1U << unit;
+    return table;
+}();
+
 void mark_field(Node &node, std::size_t field) { node.pending_fields[field >> 6] |= std::uint64_t{1} << (field & 63); }
 
 void mark_digits(Node &node, std::size_t unit, std::uint16_t digits)
@@ -83,7 +92,9 @@ public:
         if (nodes == settings.node_budget)
             return Outcome::gave_up;
         ++nodes;
-        if (!propagate(node) || (settings.hall_check && !units_matchable(node)))
+        const bool hall = settings.hall_check == Settings::Hall::at_every_node
+            || (settings.hall_check == Settings::Hall::at_first_node && nodes == 1);
+        if (!propagate(node) || (hall && !units_matchable(node)))
             return Outcome::none;
         if (node.empty_fields == 0) {
             if (settings.avoid
@@ -161,6 +172,7 @@ void prepare(Node &node)
     node.pending_fields = {};
     node.pending_digits = {};
     node.pending_units = 0;
+    node.touched_units = (1U << exact::NUMBER_OF_UNITS) - 1;
     for (std::size_t field = 0; field < node.values.size(); ++field) {
         const auto &units = units_of_field[field];
         if (node.values[field] != 0) {
@@ -187,6 +199,7 @@ bool place(Node &node, std::size_t field, int digit)
     node.values[field] = static_cast<std::uint8_t>(digit);
     node.candidates[field] = 0;
     --node.empty_fields;
+    node.touched_units |= unit_set_of_field[field];
     for (std::size_t u : units_of_field[field]) {
         node.placed[u] = static_cast<std::uint16_t>(node.placed[u] | bit);
         node.places[u] -= all;
@@ -204,6 +217,7 @@ bool place(Node &node, std::size_t field, int digit)
             return false;
         if (size_of_mask[candidates] == 1)
             mark_field(node, peer);
+        node.touched_units |= unit_set_of_field[peer];
         for (std::size_t u : units_of_field[peer]) {
             node.places[u] -= one;
             if (((node.places[u] >> shift) & 0xFU) <= 1)

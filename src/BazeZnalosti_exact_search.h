@@ -44,6 +44,9 @@ struct Node
     std::array<std::uint64_t, 2> pending_fields{};
     std::array<std::uint16_t, NUMBER_OF_UNITS> pending_digits{};
     std::uint32_t pending_units = 0;
+    // Units whose fields lost a candidate since Hall's condition was last
+    // checked; only there can it have stopped holding.
+    std::uint32_t touched_units = 0;
 };
 
 // Counts the places of the board the caller filled in and marks every
@@ -68,14 +71,17 @@ bool propagate(Node &node);
 
 // Hall's condition in every unit with empty fields: its missing digits can
 // be matched, one to one, to its empty fields, each digit to a field that
-// still has it (BazeZnalosti_hall.cpp). Asked of a node after propagate().
-bool units_matchable(const Node &node);
+// still has it (BazeZnalosti_hall.cpp). Asked of a node after propagate(),
+// it looks only at the touched units, and clears them.
+bool units_matchable(Node &node);
 
 struct Settings
 {
     // Past this many nodes the search gives up.
     std::uint64_t node_budget = 0;
-    bool hall_check = false;
+    // Hall's check at every node, at the first one only, or not at all.
+    enum class Hall : std::uint8_t { never, at_first_node, at_every_node };
+    Hall hall_check = Hall::never;
     // A full board that does not count as found: the search goes on past it
     // to another one.
     const BazeDat::Board *avoid = nullptr;

@@ -95,9 +95,12 @@ template <typename Count> bool may_break_hall(const Count &choices, std::size_t 
 // Hall's condition holds for the fields exactly when it holds for the
 // digits, so that either side's count can clear a unit; only a unit that
 // neither clears is matched.
-bool exact::units_matchable(const Node &node)
+bool exact::units_matchable(Node &node)
 {
-    for (std::size_t u = 0; u < units::tables.units.size(); ++u) {
+    const std::uint32_t touched = node.touched_units;
+    node.touched_units = 0;
+    for (std::uint32_t units_left = touched; units_left != 0; units_left &= units_left - 1) {
+        const auto u = static_cast<std::size_t>(__builtin_ctz(units_left));
         const std::uint16_t missing = static_cast<std::uint16_t>(ALL_COLORS_MASK & ~node.placed[u]);
         const std::size_t empty = size_of_mask[missing];
         if (empty < 3)
@@ -124,7 +127,8 @@ bool exact::units_matchable(const Node &node)
 }
 
 ExactCompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &partial, const Exclusions &excluded,
-                                                                   std::uint64_t node_budget, const Board *avoid)
+                                                                   std::uint64_t node_budget, const Board *avoid,
+                                                                   Check check)
 {
     ExactCompletionTest::BoundedAnswer answer;
     if (std::any_of(partial.begin(), partial.end(), [](int digit) { return digit < 0 || digit > NUMBER_OF_COLORS; })
@@ -148,7 +152,8 @@ ExactCompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &
     }
     exact::Settings settings;
     settings.node_budget = node_budget;
-    settings.hall_check = true;
+    settings.hall_check = check == Check::at_every_node ? exact::Settings::Hall::at_every_node
+                                                        : exact::Settings::Hall::at_first_node;
     settings.avoid = avoid;
     return exact::search(state, settings);
 }

@@ -3,14 +3,14 @@
 
 // Public face of the explanation module: turns the solver's stack of step
 // records and its graph into Czech explanations. It keeps no state, and only
-// reads the solver it explains; the one exception is find_hint, which runs a
-// whole search on a solver handed to it for that purpose.
+// reads the solver it explains; the one exception is find_hint, which has
+// the first step of a board found on a solver handed to it for that purpose.
 //
 // A field explanation shows the board as it stood just before the field was
 // filled. That snapshot is a separate board of display entries (a digit, the
-// blank marker for fields filled later, "x" for the explained field), so the
-// solver is only read; the scans below read the snapshot in place of the
-// solver's node values.
+// blank marker for fields filled later or not yet, "x" for the explained
+// field), so the solver is only read; the scans below read the snapshot in
+// place of the solver's node values.
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
@@ -151,10 +151,11 @@ struct Hint
     BazeZnalosti::FieldSet fields;
 };
 
-// Solves board on solver, as ŘEŠIT solves it on the window's own solver, and
-// answers from the stack that search leaves. The solver is the hint's own:
-// the call resets it and leaves it holding the board's solution; the working
-// board stays as it is. The board holds digits 0-9.
+// The first step of the procedure that ŘEŠIT would show for board, found on
+// solver without the whole search (Sudoku::solve_first_step). The solver is
+// the hint's own: the call resets it and leaves it holding the board with
+// that one step; the working board stays as it is. The board holds digits
+// 0-9.
 Hint find_hint(BazeZnalosti::Sudoku &solver, const BazeDat::Board &board);
 
 } // namespace VysvetlovaciModul
