@@ -3,15 +3,18 @@
 // the one a second, plain reading of the same bytes gives
 // (Boards::read_plainly): the same 81 numbers, or a rejection; for a file of
 // one-line puzzles the same puzzles, each read again from its place in the
-// file, and the same count of skipped lines. A regular file
-// that is not readable, or any difference, stops the fuzzer; so do the
-// sanitizers' findings.
+// file, and the same count of skipped lines. The same bytes read as an .sdk
+// text that holds a puzzle must give it back once written and read again. A
+// regular file that is not readable, or any difference, stops the fuzzer; so
+// do the sanitizers' findings.
 
 #include "InferencniModul_puzzle_file.h"
+#include "InferencniModul_sdk_file.h"
 #include "boards.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <cstddef>
 #include <cstdint>
@@ -42,5 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             __builtin_trap();
     if (!puzzles.empty() && file.collection.skipped_lines() != qint64(plain.skipped_lines.size()))
         __builtin_trap();
+
+    QTextCodec *codec = QTextCodec::codecForLocale();
+    if (const auto sdk = InferencniModul::read_sdk(codec->toUnicode(content))) {
+        const auto again = InferencniModul::read_sdk(codec->toUnicode(InferencniModul::sdk_text(*sdk)));
+        if (!again || !(*again == *sdk))
+            __builtin_trap();
+    }
     return 0;
 }

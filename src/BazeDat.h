@@ -1,9 +1,9 @@
 #ifndef BAZEDAT_H
 #define BAZEDAT_H
 
-// The data base: the board's dimensions, its boxes, the digits ("colours")
-// a field may take, and the working board through which a puzzle reaches
-// the solver. Data only; nothing here computes anything.
+// Public face of the data base: the board's dimensions, its boxes, the
+// digits ("colours") a field may take, and the working board through which a
+// puzzle reaches the solver. Data only; nothing here computes anything.
 
 #include <array>
 #include <string_view>
@@ -24,6 +24,9 @@ constexpr int INPUT_MINIMUM = 0;
 constexpr int INPUT_MAXIMUM = 9;
 
 using Board = std::array<int, NUMBER_OF_TILES>;
+
+// True for a digit a field may take, 1-9; 0 is an empty field.
+constexpr bool is_digit(int value) { return value >= 1 && value <= NUMBER_OF_COLORS; }
 using Box = std::array<int, BOX_WIDTH * BOX_HEIGHT>;
 
 // The nine 3x3 boxes, box 0 top-left to box 8 bottom-right, each listing its
@@ -39,9 +42,9 @@ extern const std::array<int, NUMBER_OF_COLORS> all_colors;
 // The working board: whoever uses it writes all 81 places first.
 extern Board sudoku;
 
-#ifdef SUDOKU_FULL_EDITION
+// The sample puzzle of the full edition's menu, defined in the full edition
+// only (BazeDat_sample.cpp).
 extern const Board default_sudoku;
-#endif
 
 } // namespace BazeDat
 

@@ -1,6 +1,6 @@
 // The knowledge base's graph and board, and the colouring search over them.
 // The search's state has a file of its own (BazeZnalosti_search_state.*), as
-// do its guard, the questions about a puzzle and the two completion tests.
+// do its guard, the questions about a puzzle and the three completion tests.
 
 #include "BazeZnalosti.h"
 #include "BazeZnalosti_search_state.h"
@@ -30,7 +30,7 @@ CandidateList CandidateList::fromDigits(const std::vector<int> &digits)
 {
     std::uint16_t mask = 0;
     for (int digit : digits)
-        if (digit >= 1 && digit <= NUMBER_OF_COLORS)
+        if (BazeDat::is_digit(digit))
             mask |= bit_of(digit);
     return CandidateList(mask);
 }
@@ -118,7 +118,7 @@ FieldSet clashing_fields(const Board &board)
     FieldSet fields;
     for (std::size_t field = 0; field < board.size(); ++field) {
         const int digit = board[field];
-        if (digit < 1 || digit > NUMBER_OF_COLORS)
+        if (!BazeDat::is_digit(digit))
             continue;
         for (std::size_t peer : units::tables.peers[field])
             if (board[peer] == digit)
@@ -252,7 +252,7 @@ CandidateList Sudoku::find_possible_colors(int node) const
     std::uint16_t mask = ALL_COLORS_MASK;
     for (int neighbour : graph.nodes[static_cast<std::size_t>(node)].neighbours) {
         const int value = graph.nodes[static_cast<std::size_t>(neighbour)].value;
-        if (value >= 1 && value <= NUMBER_OF_COLORS)
+        if (BazeDat::is_digit(value))
             mask &= static_cast<std::uint16_t>(~bit_of(value));
     }
     return CandidateList::fromMask(mask);

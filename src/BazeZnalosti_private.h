@@ -1,10 +1,12 @@
 #ifndef BAZEZNALOSTI_PRIVATE_H
 #define BAZEZNALOSTI_PRIVATE_H
 
-// Private to the knowledge base: the two completion tests the search and the
-// questions about a puzzle ask, and the figures of a search. No other module
-// includes this header; the tests and the benchmark do, to compare the
-// completion tests with each other and to watch the search's figures.
+// Private to the knowledge base (tests and benchmark included): the three
+// completion tests the search and the questions about a puzzle ask (our exact
+// search, the same with Hall's check, and the SAT solver), and the figures of
+// a search. No other module includes this header; the tests and the
+// benchmark do, to compare the completion tests with each other and to watch
+// the search's figures.
 
 #include "BazeZnalosti.h"
 

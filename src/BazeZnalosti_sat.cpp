@@ -54,7 +54,7 @@ constexpr int UNSATISFIABLE = 20;
 // Rounds of asking a core again on its own, for a smaller one.
 constexpr int CORE_TRIMS = 3;
 
-bool is_digit(int value) { return value >= 1 && value <= NUMBER_OF_COLORS; }
+using BazeDat::is_digit;
 
 // Counts the clauses the solver learns, one per conflict: a measure of its
 // work that, unlike time, is the same on every run.

@@ -37,7 +37,7 @@ void Sudoku::SearchState::reload(const Sudoku &sudoku)
 {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int value = sudoku.graph.nodes[i].value;
-        values[i] = static_cast<std::uint8_t>(value >= 1 && value <= NUMBER_OF_COLORS ? value : 0);
+        values[i] = static_cast<std::uint8_t>(BazeDat::is_digit(value) ? value : 0);
     }
     fields_with_color = {};
     empty_fields = {};

@@ -1,10 +1,10 @@
 #ifndef BAZEZNALOSTI_SEARCH_STATE_H
 #define BAZEZNALOSTI_SEARCH_STATE_H
 
-// The colouring search's own view of the board, private to the knowledge
-// base: the search, the guard and the questions about a puzzle share it. The
-// operations the search runs at every step are defined here, inline; the rest
-// is in BazeZnalosti_search_state.cpp.
+// Private to the knowledge base (tests included): the colouring search's own
+// view of the board, which the search, the guard and the questions about a
+// puzzle share. The operations the search runs at every step are defined
+// here, inline; the rest is in BazeZnalosti_search_state.cpp.
 
 #include "BazeZnalosti.h"
 #include "BazeZnalosti_private.h"

@@ -1,12 +1,13 @@
 #ifndef BAZEZNALOSTI_UNITS_H
 #define BAZEZNALOSTI_UNITS_H
 
-// The board's units (rows, then columns, then boxes) and every field's peers
-// as small tables, shared by the completion tests of the knowledge base, and
-// the sets of digits as 9-bit masks that the searches share. Private to the
-// module: nothing outside src/BazeZnalosti_* includes it.
+// Private to the knowledge base (tests included): the board's units (rows,
+// then columns, then boxes) and every field's peers as small tables, shared
+// by the completion tests, and the sets of digits as 9-bit masks that the
+// searches share. Nothing outside src/BazeZnalosti_* includes it.
 
 #include "BazeDat.h"
+#include "BazeZnalosti.h"
 
 #include <array>
 #include <cstddef>
@@ -59,6 +60,18 @@ constexpr UnitTables make_unit_tables()
 }
 
 inline constexpr UnitTables tables = make_unit_tables();
+
+// A unit numbered as in the tables, as the knowledge base names it to others.
+inline Unit unit_of_number(int unit)
+{
+    using BazeDat::HEIGHT_OF_PLAY_BOARD;
+    using BazeDat::WIDTH_OF_PLAY_BOARD;
+    if (unit < HEIGHT_OF_PLAY_BOARD)
+        return {Unit::Kind::row, unit};
+    if (unit < HEIGHT_OF_PLAY_BOARD + WIDTH_OF_PLAY_BOARD)
+        return {Unit::Kind::column, unit - HEIGHT_OF_PLAY_BOARD};
+    return {Unit::Kind::box, unit - HEIGHT_OF_PLAY_BOARD - WIDTH_OF_PLAY_BOARD};
+}
 
 } // namespace BazeZnalosti::units
 

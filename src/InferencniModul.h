@@ -1,10 +1,12 @@
 #ifndef INFERENCNIMODUL_H
 #define INFERENCNIMODUL_H
 
-// The inference module: starts the program and drives it. MainWindow turns
-// the user's clicks into work for the knowledge base and the explanation
-// module; in the full edition it also loads puzzles from text files and the
-// sample puzzle.
+// Public face of the inference module: starts the program and drives it.
+// MainWindow turns the user's clicks into work for the knowledge base and the
+// explanation module. Everything here is the same in both editions; what only
+// the full edition has (loading, collections, saving, printing) is added to
+// the window by the edition's hook (InferencniModul_edition.h) and lives in
+// files that only the full edition compiles.
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
@@ -17,6 +19,7 @@
 #include <QClipboard>
 #include <QMainWindow>
 #include <QMargins>
+#include <QShortcut>
 #include <QString>
 
 #include <cstddef>
@@ -32,13 +35,12 @@ class QCoreApplication;
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
+class QShortcut;
 class QStringList;
 
 namespace InferencniModul {
 
-#ifdef SUDOKU_FULL_EDITION
-struct Worksheet;
-#endif
+class PuzzleFiles;
 
 // Runs the program: reads the command line, then shows the window until it
 // is closed. Returns the process's exit code.
@@ -51,18 +53,18 @@ int app(int argc, char *argv[]);
 struct CommandLine
 {
     // generate and check: --generate and --check, answered without a window.
-    enum class Action { start, print, refuse, generate, check };
+    // steps: --steps, a person's path of every puzzle of a file.
+    enum class Action { start, print, refuse, generate, check, steps };
     Action action = Action::start;
     // The help or version text for standard output, or for standard error
     // why the command line is refused; each ends with a line feed.
     QString text;
-#ifdef SUDOKU_FULL_EDITION
+    // Full edition only, empty in the basic one: the puzzle file to open at
+    // start, and --pdf: the PDF to write without a window, and whether with
+    // the field explanations (--explanations).
     QString puzzle_file;
-    // --pdf: the PDF to write without a window, and whether with the field
-    // explanations (--explanations).
     QString pdf_file;
     bool explanations = false;
-#endif
     // A refusal of --generate or --check, also given without a window.
     bool without_window = false;
     // --generate: the level 1-4, how many puzzles, and the first one's
@@ -70,14 +72,19 @@ struct CommandLine
     int level = 0;
     quint64 count = 1;
     std::optional<quint64> first_number;
-    // --check: the file, "-" for standard input.
+    // --technique: the place of the technique in the order of
+    // BazeZnalosti::Technique that the path of every puzzle needs; -1 for
+    // none.
+    int technique = -1;
+    // --check and --steps: the file, "-" for standard input.
     QString check_file;
 };
 // arguments as QCoreApplication::arguments() gives them, the program first.
 CommandLine read_command_line(const QStringList &arguments);
 
-// Prints the puzzles --generate asks for, or the examination of every puzzle of
-// the file --check names, to standard output; returns the exit code.
+// Prints the puzzles --generate asks for, the examination of every puzzle of
+// the file --check names or the path of every puzzle of the file --steps
+// names, to standard output; returns the exit code.
 int run_without_window(const CommandLine &command_line);
 // The number of the first puzzle --generate makes: the one --seed gives, or
 // one drawn at random with room for the count after it.
@@ -88,13 +95,6 @@ quint64 first_generated_number(const CommandLine &command_line);
 // nothing said, when they are not there: the program then runs with Qt's
 // texts in English.
 bool install_qt_translation(QCoreApplication &application, const QString &folder);
-
-#ifdef SUDOKU_FULL_EDITION
-// --pdf OUT.pdf [--explanations] FILE: writes the PDF of the puzzle file (a
-// worksheet for a collection) without a window or a display, and returns
-// the exit code; nothing when the command line asks for no PDF.
-std::optional<int> pdf_without_window(int argc, char *argv[]);
-#endif
 
 class MainWindow : public QMainWindow
 {
@@ -108,10 +108,12 @@ public:
     // Never shown itself, so not a Qt child of the window; its widgets move
     // to central_widget when its layout is installed there.
     std::unique_ptr<KomunikacniModul::SudokuGUI> scene;
-#ifdef SUDOKU_FULL_EDITION
+    // Full edition only; null in the basic edition, which has no menu.
     QAction *import_action = nullptr;
     QAction *load_default = nullptr;
-#endif
+    // Full edition only: collections, saving, printing and dropped files.
+    // A child of the window; null in the basic edition.
+    PuzzleFiles *puzzle_files = nullptr;
 
     // How long a task of the window (a read, a search) runs before its
     // progress window shows; a test shortens it to see that window whatever
@@ -164,11 +166,6 @@ public:
     // names it in the status bar.
     void load_generated_puzzle(BazeZnalosti::Level level, quint64 number);
 
-    // Every whole-board change goes through here (a loaded file, the
-    // sample, a pasted puzzle, a generated one, one of a collection), so
-    // that Ctrl+Z brings back the board it replaced. Leaves a shown solution
-    // for the puzzle first.
-    void replace_board(const BazeDat::Board &board);
     void undo_board_action();
     void redo_board_action();
     // The explanation button, and then the focus to the explanation, where
@@ -182,6 +179,9 @@ public:
     // changes. frame is what the window manager adds around the window.
     void fit_to_screen();
     void fit_to(const QRect &available, const QMargins &frame);
+    // Shows the window as the program starts it: fitted to its screen, and
+    // fitted again whenever it moves to another screen.
+    void show_fitted();
     // Watching the search on the board (InferencniModul_steps.cpp): the
     // step bar's four moves, which from the solved board open the step view
     // (next and first at step 1, previous and last at the last step), and the
@@ -206,81 +206,68 @@ public:
     // solver keeps what it holds.
     BazeZnalosti::Sudoku hint_solver;
 
-#ifdef SUDOKU_FULL_EDITION
+    // The full edition's loading (InferencniModul_loading.cpp); declared in
+    // both editions, defined and called in the full edition only.
     void create_menu_bar();
     void show_dialog();
     void parse_file(const QString &path);
     void load_default_sudoku();
 
-    // --- Puzzles in and out (InferencniModul_files.cpp, _print.cpp) -----
-    // Moving through a collection of one-line puzzles, saving the puzzle,
-    // printing it and exporting it to PDF, alone or a collection as a
-    // worksheet; a file dropped on the window loads as a picked one.
-    QAction *previous_action = nullptr;
-    QAction *next_action = nullptr;
-    QAction *first_action = nullptr;
-    QAction *last_action = nullptr;
-    QAction *save_action = nullptr;
-    QAction *print_action = nullptr;
-    QAction *pdf_action = nullptr;
-    QAction *print_collection_action = nullptr;
-    QAction *pdf_collection_action = nullptr;
-    QAction *new_worksheet_action = nullptr;
-    QAction *field_explanations_action = nullptr;
-    // "Sudoku 3 z 95" while a collection of more than one puzzle is open.
-    QLabel *position_label = nullptr;
-
-    enum class SavedForm { rows, one_line };
-    // The puzzle as typed: in Solved the given digits, not the solution.
+    // The puzzle as typed: in Solved and Stepping its given digits, not the
+    // solution.
     BazeDat::Board typed_puzzle() const;
-    void move_to_puzzle(std::size_t index);
-    void show_save_dialog();
-    // Writes the file whole or not at all; a failure is shown in the error
-    // box and leaves any file that was there as it was.
-    bool save_puzzle(const QString &path, SavedForm form);
-    void show_pdf_dialog(bool whole_collection);
-    bool export_pdf(const QString &path, bool whole_collection);
-    // A worksheet of new puzzles of a level, four to a page and their
-    // solutions after them: the level and the count asked for, then the
-    // PDF's path; count puzzles numbered from first_number on.
-    void show_new_worksheet_dialog();
-    bool export_new_worksheet(const QString &path, BazeZnalosti::Level level, std::size_t count, quint64 first_number);
-    void print_dialog(bool whole_collection);
-    const PuzzleCollection &open_collection() const { return collection; }
-    std::size_t collection_position() const { return position; }
+    // Every whole-board change goes through here (a loaded file, the
+    // sample, a pasted puzzle, a generated one, one of a collection), so
+    // that Ctrl+Z brings back the board it replaced. Leaves a shown solution
+    // for the puzzle first. place: the board's place in an open collection.
+    void replace_board(const BazeDat::Board &board, std::optional<CollectionPlace> place = std::nullopt);
+    // The place in a collection of the board as it stands: the place of the
+    // history's board, when the puzzle as typed is still that board.
+    std::optional<CollectionPlace> shown_place() const;
 
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-#endif
+    // A control enabled in the given states, when its condition (if any)
+    // holds, and disabled otherwise; the window's own rows are in
+    // create_state_rows, the full edition adds its own.
+    template <typename Control>
+    void follow_state(Control *control, std::initializer_list<State> enabled_in, std::function<bool()> condition = {})
+    {
+        state_rows.push_back({[control](bool enabled) { control->setEnabled(enabled); }, enabled_in, condition});
+    }
+    // Sets every control of the state rows; enter_state runs it, and so does
+    // a change of the conditions within a state.
+    void update_controls();
+    // Clears the note too: it always belongs to the message before it.
+    void set_status(const QString &message);
+    bool is_editing() const { return current_state == State::editing; }
+
+signals:
+    // The puzzle as typed, or its place in a collection, may have changed:
+    // a whole-board change, undo or redo, an edit of a cell, a RESET.
+    void shown_puzzle_changed();
 
 private:
     enum class Explanation { none, procedure, field, hint };
     // Which explanation the text area shows, for the field it marks.
     Explanation shown_explanation = Explanation::none;
 
+    // The edition's own part of the window: the full edition's menus and
+    // puzzle files; nothing in the basic edition. Defined once per edition
+    // (InferencniModul_full_edition.cpp, InferencniModul_basic_edition.cpp).
+    void add_edition_features();
+    // Every control of the window that follows the state, with the states
+    // that enable it.
+    void create_state_rows();
     // Puts the window into a state: the solve button's text and the cells'
     // read-only flags from the state, every control that follows the state
     // from state_rows. Handlers say which state comes next, never which
     // controls to switch.
     void enter_state(State next);
-    // A control enabled in the given states, when its condition (if any)
-    // holds, and disabled otherwise.
     struct StateRow
     {
         std::function<void(bool)> set_enabled;
         std::vector<State> enabled_in;
         std::function<bool()> condition;
     };
-    template <typename Control>
-    void follow_state(Control *control, std::initializer_list<State> enabled_in, std::function<bool()> condition = {})
-    {
-        state_rows.push_back({[control](bool enabled) { control->setEnabled(enabled); }, enabled_in, condition});
-    }
-    // Sets every control of state_rows; enter_state runs it, and so does a
-    // change of the conditions within a state.
-    void update_controls();
     std::vector<StateRow> state_rows;
     State current_state = State::editing;
     // The look of the board that goes with a state (InferencniModul_steps.cpp).
@@ -301,12 +288,9 @@ private:
     // and a hint given for the board before it.
     void typed_board_changed();
 
-    bool is_editing() const { return current_state == State::editing; }
     // The field mode and the field in the explanation controls, as if the
     // user had picked them.
     void pick_field_explanation(int index);
-    // Clears the note too: it always belongs to the message before it.
-    void set_status(const QString &message);
     void set_note(const QString &note);
     void show_blamed_givens(const BazeDat::Board &puzzle);
     // Marks the given digits to blame and says in the status bar which they
@@ -333,31 +317,13 @@ private:
 
     void create_history_actions();
     void create_keys();
+    // Escape in the explanation: back to the field it explains.
+    QShortcut *back_to_board_key = nullptr;
     // Where the focus goes after a solve or a reset: to the board, where
     // the user reads or types on, never to the button that undoes it.
     void focus_board();
 
     BoardHistory history;
-
-#ifdef SUDOKU_FULL_EDITION
-    void create_file_actions();
-    bool write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations);
-    // A file read with its progress shown once the read has taken half a
-    // second, and a cancel button.
-    PuzzleFile read_with_progress(const QString &path);
-    // After a file has loaded: its collection kept, or none for a puzzle of
-    // nine rows; the status bar tells the position and any skipped lines.
-    void take_collection(PuzzleCollection loaded);
-    void close_collection();
-    void show_position();
-    bool has_collection() const { return collection.size() > 1; }
-
-    PuzzleCollection collection;
-    std::size_t position = 0;
-    // A read in progress shows a window that lets events through; nothing
-    // else may load meanwhile.
-    bool reading = false;
-#endif
 };
 
 } // namespace InferencniModul

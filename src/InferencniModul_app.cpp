@@ -4,6 +4,8 @@
 #include "InferencniModul.h"
 
 #include "InferencniModul_batch.h"
+#include "InferencniModul_edition.h"
+#include "InferencniModul_standard_output.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -20,8 +22,6 @@
 
 namespace InferencniModul {
 
-namespace {
-
 CommandLine refused(const QString &reason)
 {
     CommandLine command_line;
@@ -29,6 +29,8 @@ CommandLine refused(const QString &reason)
     command_line.text = reason + QLatin1Char('\n');
     return command_line;
 }
+
+namespace {
 
 CommandLine printed(const QString &text)
 {
@@ -54,17 +56,7 @@ CommandLine read_command_line(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
     const BatchOptions batch = add_batch_options(parser);
-#ifdef SUDOKU_FULL_EDITION
-    const QCommandLineOption pdf(QStringLiteral("pdf"), KomunikacniModul::pdf_option_description,
-                                 KomunikacniModul::pdf_option_value);
-    const QCommandLineOption explanations(QStringLiteral("explanations"),
-                                          KomunikacniModul::explanations_option_description);
-    parser.addOption(pdf);
-    parser.addOption(explanations);
-    parser.addPositionalArgument(KomunikacniModul::puzzle_file_argument,
-                                 KomunikacniModul::puzzle_file_argument_description,
-                                 QLatin1Char('[') + KomunikacniModul::puzzle_file_argument + QLatin1Char(']'));
-#endif
+    add_edition_options(parser);
 
     // Asked for help or the version, the answer is given whatever else the
     // command line holds: an option it does not know may be one of Qt's.
@@ -76,42 +68,7 @@ CommandLine read_command_line(const QStringList &arguments)
                        + QLatin1Char('\n'));
     if (!parsed)
         return refused(parser.errorText());
-
-    const QStringList files = parser.positionalArguments();
-#ifdef SUDOKU_FULL_EDITION
-    // --pdf with --generate: a worksheet of new puzzles, written as --pdf
-    // writes a collection's.
-    if (parser.isSet(pdf) && parser.isSet(batch.generate)) {
-        CommandLine worksheet = read_batch_options(parser, batch);
-        if (worksheet.action != CommandLine::Action::generate)
-            return worksheet;
-        worksheet.action = CommandLine::Action::start;
-        worksheet.pdf_file = parser.value(pdf);
-        worksheet.explanations = parser.isSet(explanations);
-        if (worksheet.pdf_file.isEmpty())
-            return refused(KomunikacniModul::pdf_needs_puzzle_file);
-        return worksheet;
-    }
-#endif
-    if (batch.asked_for(parser))
-        return read_batch_options(parser, batch);
-    CommandLine command_line;
-#ifdef SUDOKU_FULL_EDITION
-    if (files.size() > 1)
-        return refused(KomunikacniModul::more_than_one_puzzle_file);
-    if (!files.isEmpty())
-        command_line.puzzle_file = files.front();
-    command_line.pdf_file = parser.value(pdf);
-    command_line.explanations = parser.isSet(explanations);
-    if (command_line.explanations && !parser.isSet(pdf))
-        return refused(KomunikacniModul::explanations_need_pdf);
-    if (parser.isSet(pdf) && (files.isEmpty() || command_line.pdf_file.isEmpty()))
-        return refused(KomunikacniModul::pdf_needs_puzzle_file);
-#else
-    if (!files.isEmpty())
-        return refused(KomunikacniModul::basic_edition_takes_no_file);
-#endif
-    return command_line;
+    return read_edition_command_line(parser, batch);
 }
 
 bool install_qt_translation(QCoreApplication &application, const QString &folder)
@@ -132,7 +89,7 @@ void print(const QString &text)
 }
 
 // What the command line asks for that needs no window: the help, the
-// version, and the work of --generate and --check (or why it cannot be
+// version, and the work of --generate, --check and --steps (or why it cannot be
 // done). Its exit code, or nothing when the window is to start.
 std::optional<int> answer_without_window(const CommandLine &command_line)
 {
@@ -142,6 +99,7 @@ std::optional<int> answer_without_window(const CommandLine &command_line)
         return EXIT_SUCCESS;
     case CommandLine::Action::generate:
     case CommandLine::Action::check:
+    case CommandLine::Action::steps:
         return run_without_window(command_line);
     case CommandLine::Action::refuse:
         if (!command_line.without_window)
@@ -168,15 +126,14 @@ std::optional<int> answered_without_display(int argc, char *argv[])
 
 int app(int argc, char *argv[])
 {
+    StandardOutput::hold_closed_descriptors();
     // Both take effect only when set before any application object exists.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     if (const auto exit_code = answered_without_display(argc, argv))
         return *exit_code;
-#ifdef SUDOKU_FULL_EDITION
-    if (const std::optional<int> exit_code = pdf_without_window(argc, argv))
+    if (const std::optional<int> exit_code = answer_of_edition_without_window(argc, argv))
         return *exit_code;
-#endif
 
     QApplication application(argc, argv);
     install_qt_translation(application, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
@@ -188,6 +145,7 @@ int app(int argc, char *argv[])
     case CommandLine::Action::print:
     case CommandLine::Action::generate:
     case CommandLine::Action::check:
+    case CommandLine::Action::steps:
         return *answer_without_window(command_line);
     case CommandLine::Action::refuse:
         std::fputs(command_line.text.toLocal8Bit().constData(), stderr);
@@ -197,16 +155,8 @@ int app(int argc, char *argv[])
     }
 
     MainWindow window;
-    // On a screen too small for the window, the board shrinks to fit, and
-    // again when the window moves to another screen.
-    window.fit_to_screen();
-    window.show();
-    QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window, &MainWindow::fit_to_screen);
-#ifdef SUDOKU_FULL_EDITION
-    // Loaded as a file picked through the menu is, with the same messages.
-    if (!command_line.puzzle_file.isEmpty())
-        window.parse_file(command_line.puzzle_file);
-#endif
+    window.show_fitted();
+    start_edition(window, command_line);
     return application.exec();
 }
 

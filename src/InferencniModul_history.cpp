@@ -2,44 +2,55 @@
 
 namespace InferencniModul {
 
-void BoardHistory::record(const BazeDat::Board &before, const BazeDat::Board &after)
+void BoardHistory::keep_shown(const BazeDat::Board &shown)
 {
-    if (before == after)
-        return;
-    if (boards.empty())
-        boards.push_back(before);
-    else {
+    Entry &entry = boards[current];
+    if (entry.board != shown)
+        entry = {shown, std::nullopt};
+}
+
+void BoardHistory::record(const BazeDat::Board &before, const BazeDat::Board &after,
+                          std::optional<CollectionPlace> place)
+{
+    if (boards.empty()) {
+        boards.push_back({before, std::nullopt});
+        current = 0;
+    } else {
         boards.resize(current + 1);
-        boards[current] = before;
+        keep_shown(before);
     }
-    boards.push_back(after);
+    if (before == after) {
+        boards[current].place = place;
+        return;
+    }
+    boards.push_back({after, place});
     while (boards.size() > capacity)
         boards.pop_front();
     current = boards.size() - 1;
 }
 
-std::optional<BazeDat::Board> BoardHistory::undo(const BazeDat::Board &shown)
+std::optional<BoardHistory::Entry> BoardHistory::undo(const BazeDat::Board &shown)
 {
     // Boards equal to the shown one are passed over: going to them would
     // look like nothing happened.
     std::size_t target = current;
-    while (target > 0 && boards[target - 1] == shown)
+    while (target > 0 && boards[target - 1].board == shown)
         --target;
     if (target == 0)
         return std::nullopt;
-    boards[current] = shown;
+    keep_shown(shown);
     current = target - 1;
     return boards[current];
 }
 
-std::optional<BazeDat::Board> BoardHistory::redo(const BazeDat::Board &shown)
+std::optional<BoardHistory::Entry> BoardHistory::redo(const BazeDat::Board &shown)
 {
     std::size_t target = current;
-    while (target + 1 < boards.size() && boards[target + 1] == shown)
+    while (target + 1 < boards.size() && boards[target + 1].board == shown)
         ++target;
     if (target + 1 >= boards.size())
         return std::nullopt;
-    boards[current] = shown;
+    keep_shown(shown);
     current = target + 1;
     return boards[current];
 }

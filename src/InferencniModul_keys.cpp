@@ -59,12 +59,9 @@ void MainWindow::create_keys()
             [this] { scene->explanation_area->setFocus(Qt::OtherFocusReason); });
 
     // Back to the board from the explanation: to the field it is about.
-    auto *back_to_board = new QShortcut(QKeySequence(Qt::Key_Escape), scene->explanation_area);
-    back_to_board->setContext(Qt::WidgetShortcut);
-    // In the step view Escape leaves it, wherever the focus is; two
-    // shortcuts of one key would cancel each other.
-    follow_state(back_to_board, {State::editing, State::solved});
-    connect(back_to_board, &QShortcut::activated, this, [this] {
+    back_to_board_key = new QShortcut(QKeySequence(Qt::Key_Escape), scene->explanation_area);
+    back_to_board_key->setContext(Qt::WidgetShortcut);
+    connect(back_to_board_key, &QShortcut::activated, this, [this] {
         const int framed = scene->framed_field();
         scene->text_boxes[static_cast<std::size_t>(framed < 0 ? 0 : framed)]->setFocus(Qt::OtherFocusReason);
     });

@@ -36,6 +36,13 @@ bool fits(QSize size, QSize room) { return size.width() <= room.width() && size.
 
 } // namespace
 
+void MainWindow::show_fitted()
+{
+    fit_to_screen();
+    show();
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fit_to_screen);
+}
+
 void MainWindow::fit_to_screen()
 {
     QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::screenAt(geometry().center());

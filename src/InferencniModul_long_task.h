@@ -1,12 +1,13 @@
 #ifndef INFERENCNIMODUL_LONG_TASK_H
 #define INFERENCNIMODUL_LONG_TASK_H
 
-// A long task of the window (a large file read, a worksheet of many
-// puzzles, a new puzzle, a smallest set of givens to blame) run on the
-// window's one thread: once it has taken half a second it
-// shows its progress in a window with a cancel button, and lets the events
-// through between its steps. The progress window is modal to the main
-// window, so nothing else can be started meanwhile.
+// Private to the inference module (tests included): a long task of the
+// window (a large file read, a worksheet of many puzzles, a new puzzle, a
+// smallest set of givens to blame) run on the window's one thread. Once it
+// has taken half a second it shows its progress in a window with a cancel
+// button, and lets the events through between its steps. The progress
+// window is modal to the main window, so nothing else can be started
+// meanwhile.
 
 #include <QElapsedTimer>
 #include <QString>

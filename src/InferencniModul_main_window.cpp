@@ -18,11 +18,6 @@
 #include <algorithm>
 #include <utility>
 
-#ifdef SUDOKU_FULL_EDITION
-#include <QFileDialog>
-#include <QMenuBar>
-#endif
-
 namespace InferencniModul {
 
 using KomunikacniModul::show_error_message;
@@ -58,14 +53,14 @@ MainWindow::MainWindow()
     create_history_actions();
     create_keys();
     create_puzzle_controls();
+    connect_step_view();
+    create_state_rows();
+    add_edition_features();
+    enter_state(State::editing);
+}
 
-#ifdef SUDOKU_FULL_EDITION
-    import_action = new QAction(KomunikacniModul::form_device, this);
-    load_default = new QAction(KomunikacniModul::default_sudoku, this);
-    create_menu_bar();
-    create_file_actions();
-#endif
-
+void MainWindow::create_state_rows()
+{
     // The controls that follow the state, and the states that enable them.
     follow_state(scene->explanation_button, {State::solved, State::stepping});
     follow_state(scene->back_to_puzzle_action, {State::solved, State::stepping});
@@ -78,13 +73,27 @@ MainWindow::MainWindow()
     // A new puzzle is loaded as a file is.
     follow_state(scene->new_puzzle_action, {State::editing});
     follow_state(scene->new_puzzle_menu->menuAction(), {State::editing});
-#ifdef SUDOKU_FULL_EDITION
-    // Loading writes into the cells, which only Editing lets change.
-    follow_state(import_action, {State::editing});
-    follow_state(load_default, {State::editing});
-#endif
-    connect_step_view();
-    enter_state(State::editing);
+    // In the step view Escape leaves it, wherever the focus is; two
+    // shortcuts of one key would cancel each other.
+    follow_state(back_to_board_key, {State::editing, State::solved});
+
+    // The step bar: from the solved board every move opens the step view;
+    // in it, a move is there while it leads to another step.
+    KomunikacniModul::StepBar *bar = scene->step_bar;
+    const auto back = [this] { return !sudoku.stack.empty() && (current_state == State::solved || current_step > 1); };
+    const auto on = [this] {
+        return !sudoku.stack.empty()
+            && (current_state == State::solved || current_step < static_cast<int>(sudoku.stack.size()));
+    };
+    follow_state(bar->first_step_action, {State::solved, State::stepping}, back);
+    follow_state(bar->previous_step_action, {State::solved, State::stepping}, back);
+    follow_state(bar->next_step_action, {State::solved, State::stepping}, on);
+    follow_state(bar->last_step_action, {State::solved, State::stepping}, on);
+    follow_state(bar->leave_action, {State::stepping});
+    // The hint and the candidates' toggle are for the board being typed.
+    follow_state(scene->hint_action, {State::editing});
+    follow_state(scene->hint_button, {State::editing});
+    follow_state(scene->candidates_action, {State::editing});
 }
 
 void MainWindow::enter_state(State next)
@@ -126,6 +135,7 @@ void MainWindow::solution_button_action()
         const BazeDat::Board puzzle = solved_puzzle();
         return_to_editing();
         history.record(puzzle, scene->shown_board());
+        emit shown_puzzle_changed();
     }
 }
 
@@ -195,6 +205,8 @@ void MainWindow::return_to_editing()
     focus_board();
 }
 
+BazeDat::Board MainWindow::typed_puzzle() const { return is_editing() ? scene->shown_board() : solved_puzzle(); }
+
 BazeDat::Board MainWindow::solved_puzzle() const
 {
     BazeDat::Board puzzle{};
@@ -231,8 +243,10 @@ void MainWindow::board_changed_action()
     if (is_editing())
         set_status(QString());
     scene->mark_fields(BazeZnalosti::clashing_fields(scene->shown_board()), KomunikacniModul::SudokuCell::Mark::clash);
-    if (is_editing())
+    if (is_editing()) {
         typed_board_changed();
+        emit shown_puzzle_changed();
+    }
 }
 
 void MainWindow::pick_field_explanation(int index)
@@ -299,59 +313,5 @@ void MainWindow::back_to_puzzle_action()
     return_to_editing();
     scene->load_result(puzzle);
 }
-
-#ifdef SUDOKU_FULL_EDITION
-
-void MainWindow::create_menu_bar()
-{
-    // The ampersand gives the title its Alt key; it is not shown.
-    QMenu *menu = menuBar()->addMenu(QLatin1Char('&') + KomunikacniModul::load);
-    import_action->setShortcut(QKeySequence::Open);
-    menu->addAction(import_action);
-    menu->addAction(load_default);
-    menu->addMenu(scene->new_puzzle_menu);
-    connect(import_action, &QAction::triggered, this, &MainWindow::show_dialog);
-    connect(load_default, &QAction::triggered, this, &MainWindow::load_default_sudoku);
-}
-
-void MainWindow::show_dialog()
-{
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open file"), QString(),
-                                     QStringLiteral("Text files (*.txt);;") + KomunikacniModul::all_files_filter,
-                                     nullptr, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty())
-        parse_file(path);
-}
-
-void MainWindow::parse_file(const QString &path)
-{
-    if (reading || !is_editing())
-        return;
-    PuzzleFile file = read_with_progress(path);
-    switch (file.status) {
-    case PuzzleFile::Status::loaded:
-        BazeDat::sudoku = file.board;
-        replace_board(file.board);
-        take_collection(std::move(file.collection));
-        break;
-    case PuzzleFile::Status::cancelled:
-        break;
-    case PuzzleFile::Status::invalid_format:
-        show_error_message(KomunikacniModul::invalid_file_format);
-        break;
-    case PuzzleFile::Status::not_readable:
-        show_error_message(KomunikacniModul::file_not_readable);
-        break;
-    }
-}
-
-void MainWindow::load_default_sudoku()
-{
-    close_collection();
-    replace_board(BazeDat::default_sudoku);
-}
-
-#endif // SUDOKU_FULL_EDITION
 
 } // namespace InferencniModul

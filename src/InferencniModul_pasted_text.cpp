@@ -3,6 +3,7 @@
 
 #include "InferencniModul_pasted_text.h"
 
+#include "InferencniModul_lines.h"
 #include "InferencniModul_puzzle_file.h"
 
 #include <QList>
@@ -39,23 +40,6 @@ QString without_white_space(QStringView text)
         if (!character.isSpace())
             compact += character;
     return compact;
-}
-
-QVector<QStringView> lines_of(QStringView text)
-{
-    QVector<QStringView> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text[i];
-        if (character != QLatin1Char('\n') && character != QLatin1Char('\r'))
-            continue;
-        lines.push_back(text.mid(start, i - start));
-        if (character == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    lines.push_back(text.mid(start));
-    return lines;
 }
 
 // 81 characters of 0-9 and "." once white space is set aside.
@@ -173,14 +157,17 @@ PastedText why_no_puzzle(const QString &text)
 
 } // namespace
 
-PastedText PastedText::read(const QString &text)
+PastedText PastedText::read(const QString &whole_text)
 {
     PastedText result;
-    result.length = text.size();
-    if (text.size() > maximum_length) {
+    result.length = whole_text.size();
+    if (whole_text.size() > maximum_length) {
         result.kind = Kind::too_long;
         return result;
     }
+    // A byte order mark at the start is set aside, as at the start of a file.
+    const QChar order_mark(0xFEFF);
+    const QString text = whole_text.startsWith(order_mark) ? whole_text.mid(1) : whole_text;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
         result.kind = Kind::blank;

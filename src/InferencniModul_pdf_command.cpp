@@ -2,19 +2,26 @@
 // window, so that worksheets can be made by a script on a machine without
 // a display. Full edition only.
 
-#include "InferencniModul.h"
-#include "InferencniModul_checked_file.h"
+#include "InferencniModul_long_task.h"
+#include "InferencniModul_output_file.h"
 #include "InferencniModul_printed_puzzle.h"
+#include "InferencniModul_puzzle_files.h"
+#include "InferencniModul_standard_output.h"
+#include "KomunikacniModul_loading_texts.h"
 #include "KomunikacniModul_print.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPdfWriter>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace InferencniModul {
 
@@ -32,34 +39,104 @@ CommandLine read_without_display(int argc, char *argv[])
     return read_command_line(QCoreApplication::arguments());
 }
 
-// Writes the pages; false, with the reason said, when it cannot.
-bool write_pdf(const CommandLine &command_line)
+// How far the pages of many puzzles have come, on standard error once they
+// take longer than a moment: a percentage that updates in place on a
+// terminal, else a line every so many puzzles.
+class ProgressOnStandardError
+{
+public:
+    explicit ProgressOnStandardError(std::size_t total_puzzles)
+        : total(total_puzzles)
+        , terminal(::isatty(STDERR_FILENO) == 1)
+    {
+        clock.start();
+    }
+    ~ProgressOnStandardError()
+    {
+        if (terminal && shown)
+            std::fputc('\n', stderr);
+    }
+    ProgressOnStandardError(const ProgressOnStandardError &) = delete;
+    ProgressOnStandardError &operator=(const ProgressOnStandardError &) = delete;
+
+    void step()
+    {
+        ++done;
+        if (clock.elapsed() < LongTask::default_shown_after_ms)
+            return;
+        if (terminal) {
+            if (done != total && clock.elapsed() - last_shown_ms < 200)
+                return;
+            last_shown_ms = clock.elapsed();
+            say_in_place(K::pdf_progress_percent(static_cast<int>(100 * done / total), static_cast<qint64>(done),
+                                                 static_cast<qint64>(total)));
+        } else if (done % lines_every == 0 || done == total) {
+            say_error(K::pdf_progress(static_cast<qint64>(done), static_cast<qint64>(total)));
+        }
+        shown = true;
+    }
+
+private:
+    static constexpr std::size_t lines_every = 100;
+
+    static void say_in_place(const QString &message)
+    {
+        std::fputs((QLatin1Char('\r') + message).toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+    }
+
+    const std::size_t total;
+    const bool terminal;
+    std::size_t done = 0;
+    QElapsedTimer clock;
+    qint64 last_shown_ms = 0;
+    bool shown = false;
+};
+
+// The exit statuses of --pdf: an input that cannot be read, and an output
+// that cannot be written.
+constexpr int input_failed = EXIT_FAILURE;
+constexpr int output_failed = StandardOutput::output_failed_status;
+
+// Writes the pages; the exit status, with the reason said when it fails.
+int write_pdf(const CommandLine &command_line)
 {
     // New puzzles for --generate, or those of the file.
     const bool generated = command_line.level != 0;
     const quint64 first_number = generated ? first_generated_number(command_line) : 0;
     PuzzleFile file;
-    if (generated)
+    std::vector<FileIdentity> inputs;
+    if (generated) {
         file.status = PuzzleFile::Status::loaded;
-    else
+    } else {
         file = PuzzleFile::read(command_line.puzzle_file);
+        if (const std::optional<FileIdentity> input = identity_of(command_line.puzzle_file))
+            inputs.push_back(*input);
+    }
     switch (file.status) {
     case PuzzleFile::Status::loaded:
         break;
     case PuzzleFile::Status::invalid_format:
     case PuzzleFile::Status::cancelled:
         say_error(K::invalid_file_format);
-        return false;
+        return input_failed;
     case PuzzleFile::Status::not_readable:
         say_error(K::file_not_readable);
-        return false;
+        return input_failed;
+    }
+    // Nothing is written where it would destroy the input or a device.
+    const OutputRefusal refusal = refusal_of_output(command_line.pdf_file, inputs);
+    if (refusal != OutputRefusal::none) {
+        say_error(output_refusal_message(refusal, command_line.pdf_file));
+        return output_failed;
     }
 
     CheckedSaveFile output(command_line.pdf_file);
     if (!output.open(QIODevice::WriteOnly)) {
         say_error(K::pdf_failed(QDir::toNativeSeparators(command_line.pdf_file), output.errorString()));
-        return false;
+        return output_failed;
     }
+    bool readable = true;
     bool written = false;
     {
         QPdfWriter writer(&output);
@@ -71,7 +148,7 @@ bool write_pdf(const CommandLine &command_line)
         if (puzzles > 1 || generated) {
             // A worksheet, and after it each puzzle's own pages when the
             // explanations are asked for.
-            bool readable = true;
+            ProgressOnStandardError progress(command_line.explanations ? 2 * puzzles : puzzles);
             const auto puzzle_at = [&](std::size_t index) {
                 return generated ? BazeZnalosti::generate_puzzle(static_cast<BazeZnalosti::Level>(command_line.level),
                                                                  first_number + index)
@@ -80,6 +157,7 @@ bool write_pdf(const CommandLine &command_line)
             const auto story_of = [&](std::size_t index,
                                       bool with_fields) -> std::optional<VysvetlovaciModul::PuzzleStory> {
                 const std::optional<BazeDat::Board> board = puzzle_at(index);
+                progress.step();
                 readable = readable && board.has_value();
                 if (!board)
                     return std::nullopt;
@@ -93,8 +171,6 @@ bool write_pdf(const CommandLine &command_line)
                 if (story)
                     pages.add_story(*story, K::worksheet_puzzle(static_cast<qint64>(index + 1)));
             }
-            if (!readable)
-                say_error(K::collection_changed);
         } else {
             written = pages.ok();
             if (written)
@@ -102,11 +178,16 @@ bool write_pdf(const CommandLine &command_line)
         }
         written = pages.finish() && written;
     }
+    if (!readable) {
+        output.cancelWriting();
+        say_error(K::collection_changed);
+        return input_failed;
+    }
     if (!written || !output.finish()) {
         say_error(K::pdf_failed(QDir::toNativeSeparators(command_line.pdf_file), output.errorString()));
-        return false;
+        return output_failed;
     }
-    return true;
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -134,7 +215,7 @@ std::optional<int> pdf_without_window(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     install_qt_translation(application, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-    return write_pdf(command_line) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return write_pdf(command_line);
 }
 
 } // namespace InferencniModul

@@ -3,10 +3,11 @@
 // PDF. Each puzzle is solved by a solver of its own, so the window's state
 // and its solver stay as they are. Full edition only.
 
-#include "InferencniModul.h"
-#include "InferencniModul_checked_file.h"
 #include "InferencniModul_long_task.h"
+#include "InferencniModul_output_file.h"
 #include "InferencniModul_printed_puzzle.h"
+#include "InferencniModul_puzzle_files.h"
+#include "KomunikacniModul_loading_texts.h"
 #include "KomunikacniModul_print.h"
 
 #include <QAction>
@@ -45,10 +46,10 @@ Worksheet worksheet_of(const PuzzleCollection &collection)
 }
 
 // The pages of the typed puzzle, or a worksheet, on device. A collection's
-// puzzle that cannot be read again is told in the error box, which counts
-// as cancelled.
+// puzzle that cannot be read again counts as cancelled, and unreadable is
+// set.
 Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::Board &puzzle,
-                    const Worksheet *worksheet, bool with_field_explanations)
+                    const Worksheet *worksheet, bool with_field_explanations, bool &unreadable)
 {
     K::PrintedPages pages(device);
     if (!pages.ok())
@@ -60,7 +61,7 @@ Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::B
     }
 
     LongTask task(window, K::preparing_document);
-    bool unreadable = false;
+    unreadable = false;
     const bool complete = pages.add_worksheet(
         worksheet->count,
         [&](std::size_t index) -> std::optional<VysvetlovaciModul::PuzzleStory> {
@@ -74,8 +75,6 @@ Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::B
             return task.step(static_cast<qint64>(done), static_cast<qint64>(total));
         });
     const bool finished = pages.finish();
-    if (unreadable)
-        K::show_error_message(K::collection_changed);
     if (!complete)
         return Written::cancelled;
     return finished ? Written::done : Written::failed;
@@ -83,19 +82,22 @@ Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::B
 
 } // namespace
 
-void MainWindow::print_dialog(bool whole_collection)
+void PuzzleFiles::print_dialog(bool whole_collection)
 {
     if (whole_collection && !has_collection())
         return;
     QPrinter printer(QPrinter::HighResolution);
     K::set_up_page(printer);
     printer.setDocName(K::main_window_title);
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, &window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Worksheet sheet = worksheet_of(collection);
-    const Written written = write_pages(printer, this, typed_puzzle(), whole_collection ? &sheet : nullptr,
-                                        !whole_collection && field_explanations_action->isChecked());
+    bool unreadable = false;
+    const Written written = write_pages(printer, &window, window.typed_puzzle(), whole_collection ? &sheet : nullptr,
+                                        !whole_collection && field_explanations_action->isChecked(), unreadable);
+    if (unreadable)
+        collection_changed();
     if (written == Written::cancelled)
         printer.abort();
     else if (written == Written::failed)
@@ -120,30 +122,30 @@ QString pick_pdf_path(QWidget *window)
 
 } // namespace
 
-void MainWindow::show_pdf_dialog(bool whole_collection)
+void PuzzleFiles::show_pdf_dialog(bool whole_collection)
 {
     if (whole_collection && !has_collection())
         return;
-    const QString path = pick_pdf_path(this);
+    const QString path = pick_pdf_path(&window);
     if (!path.isEmpty())
         export_pdf(path, whole_collection);
 }
 
-void MainWindow::show_new_worksheet_dialog()
+void PuzzleFiles::show_new_worksheet_dialog()
 {
     QStringList levels;
     for (int level = 1; level <= BazeZnalosti::NUMBER_OF_LEVELS; ++level)
         levels << KomunikacniModul::level_menu_entry(level).remove(QLatin1Char('&'));
     bool chosen = false;
-    const QString level = QInputDialog::getItem(this, K::new_worksheet_title, K::new_worksheet_level, levels, 1, false,
-                                                &chosen);
+    const QString level = QInputDialog::getItem(&window, K::new_worksheet_title, K::new_worksheet_level, levels, 1,
+                                                false, &chosen);
     if (!chosen)
         return;
-    const int count = QInputDialog::getInt(this, K::new_worksheet_title, K::new_worksheet_count, 8, 1,
+    const int count = QInputDialog::getInt(&window, K::new_worksheet_title, K::new_worksheet_count, 8, 1,
                                            max_worksheet_puzzles, 1, &chosen);
     if (!chosen)
         return;
-    const QString path = pick_pdf_path(this);
+    const QString path = pick_pdf_path(&window);
     if (path.isEmpty())
         return;
     const auto picked = static_cast<BazeZnalosti::Level>(levels.indexOf(level) + 1);
@@ -152,8 +154,8 @@ void MainWindow::show_new_worksheet_dialog()
     export_new_worksheet(path, picked, static_cast<std::size_t>(count), first);
 }
 
-bool MainWindow::export_new_worksheet(const QString &path, BazeZnalosti::Level level, std::size_t count,
-                                      quint64 first_number)
+bool PuzzleFiles::export_new_worksheet(const QString &path, BazeZnalosti::Level level, std::size_t count,
+                                       quint64 first_number)
 {
     const Worksheet sheet{count, [level, first_number](std::size_t index) {
                               return BazeZnalosti::generate_puzzle(level, first_number + index);
@@ -161,24 +163,29 @@ bool MainWindow::export_new_worksheet(const QString &path, BazeZnalosti::Level l
     return write_pdf_file(path, &sheet, false);
 }
 
-bool MainWindow::export_pdf(const QString &path, bool whole_collection)
+bool PuzzleFiles::export_pdf(const QString &path, bool whole_collection)
 {
     const Worksheet sheet = worksheet_of(collection);
     return write_pdf_file(path, whole_collection ? &sheet : nullptr,
                           !whole_collection && field_explanations_action->isChecked());
 }
 
-bool MainWindow::write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations)
+bool PuzzleFiles::write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations)
 {
+    if (refuse_output(path))
+        return false;
     // As a saved puzzle is: a failed or cancelled export leaves any file
     // that was there as it was.
     CheckedSaveFile file(path);
     Written written = Written::failed;
+    bool unreadable = false;
     if (file.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&file);
         K::set_up_pdf(writer);
-        written = write_pages(writer, this, typed_puzzle(), worksheet, with_field_explanations);
+        written = write_pages(writer, &window, window.typed_puzzle(), worksheet, with_field_explanations, unreadable);
     }
+    if (unreadable)
+        collection_changed();
     if (written == Written::done && file.finish())
         return true;
     const QString reason = file.errorString();

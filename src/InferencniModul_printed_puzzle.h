@@ -1,9 +1,10 @@
 #ifndef INFERENCNIMODUL_PRINTED_PUZZLE_H
 #define INFERENCNIMODUL_PRINTED_PUZZLE_H
 
-// A puzzle solved apart from the window, for a printed page: the inference
-// module runs the knowledge base on it and hands the outcome to the
-// explanation module. Needs Qt Core only.
+// Public face of the inference module for printed pages (InferencniModul.h
+// does not include it): a puzzle solved apart from the window, for a printed
+// page. The inference module runs the knowledge base on it and hands the
+// outcome to the explanation module. Needs Qt Core only.
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"

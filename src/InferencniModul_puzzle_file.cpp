@@ -10,6 +10,8 @@
 
 #include "InferencniModul_puzzle_file.h"
 
+#include "InferencniModul_lines.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTextCodec>
@@ -113,13 +115,10 @@ public:
     {
         for (const QChar character : text) {
             const char16_t code = character.unicode();
-            if (code == u'\n' && after_carriage_return) {
-                // The second half of a CRLF, perhaps in the next chunk.
-                after_carriage_return = false;
+            const LineEnds::Is is = ends.take(code);
+            if (is == LineEnds::Is::second_half)
                 continue;
-            }
-            after_carriage_return = code == u'\r';
-            if (code == u'\r' || code == u'\n') {
+            if (is == LineEnds::Is::line_end) {
                 if (!end_line())
                     return false;
             } else if (pieces_ended < pieces_per_row) {
@@ -170,7 +169,7 @@ private:
         return true;
     }
 
-    bool after_carriage_return = false;
+    LineEnds ends;
     // Pieces of the current line ended by a space, counted up to nine.
     int pieces_ended = 0;
     std::array<int, pieces_per_row> values{};
@@ -259,7 +258,7 @@ public:
 class FileSource : public PuzzleSource
 {
 public:
-    explicit FileSource(int descriptor) : file(descriptor) {}
+    explicit FileSource(int descriptor) : file(descriptor) { opened = stamp(); }
 
     qint64 read_at(qint64 offset, char *buffer, qint64 size) const override
     {
@@ -278,8 +277,44 @@ public:
         return done;
     }
 
+    bool changed() const override
+    {
+        const std::optional<Stamp> now = stamp();
+        return !now || !opened || !(*now == *opened);
+    }
+
+    std::optional<FileIdentity> identity() const override
+    {
+        struct stat status;
+        if (::fstat(file.fd, &status) != 0)
+            return std::nullopt;
+        return FileIdentity{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino)};
+    }
+
 private:
+    // What a write to the file changes: its size and the time of its last
+    // change, to the nanosecond.
+    struct Stamp
+    {
+        off_t size = 0;
+        struct timespec modified = {};
+
+        bool operator==(const Stamp &other) const
+        {
+            return size == other.size && modified.tv_sec == other.modified.tv_sec
+                && modified.tv_nsec == other.modified.tv_nsec;
+        }
+    };
+    std::optional<Stamp> stamp() const
+    {
+        struct stat status;
+        if (::fstat(file.fd, &status) != 0)
+            return std::nullopt;
+        return Stamp{status.st_size, status.st_mtim};
+    }
+
     const Descriptor file;
+    std::optional<Stamp> opened;
 };
 
 class ContentSource : public PuzzleSource

@@ -1,10 +1,10 @@
 #ifndef INFERENCNIMODUL_PUZZLE_FILE_H
 #define INFERENCNIMODUL_PUZZLE_FILE_H
 
-// The inference module's reader of puzzle texts: files loaded through the
-// full edition's menu and texts pasted into the board in either edition. It
-// needs Qt Core only, so that it is tested and fuzzed without a window;
-// InferencniModul.h, the module's public face, includes this header.
+// Public face of the inference module (InferencniModul.h includes it): the
+// reader of puzzle files, loaded through the full edition's menu, from its
+// command line and by --check. It needs Qt Core only, so that it is tested
+// and fuzzed without a window.
 
 #include "BazeDat.h"
 #include "InferencniModul_collection.h"

@@ -28,23 +28,6 @@ void MainWindow::connect_step_view()
     connect(bar->leave_action, &QAction::triggered, this, &MainWindow::leave_step_view_action);
     connect(scene->hint_action, &QAction::triggered, this, &MainWindow::hint_action);
     connect(scene->candidates_action, &QAction::toggled, this, &MainWindow::candidates_toggled_action);
-
-    // From the solved board every move opens the step view; in it, a move
-    // is there while it leads to another step.
-    const auto back = [this] { return !sudoku.stack.empty() && (current_state == State::solved || current_step > 1); };
-    const auto on = [this] {
-        return !sudoku.stack.empty()
-            && (current_state == State::solved || current_step < static_cast<int>(sudoku.stack.size()));
-    };
-    follow_state(bar->first_step_action, {State::solved, State::stepping}, back);
-    follow_state(bar->previous_step_action, {State::solved, State::stepping}, back);
-    follow_state(bar->next_step_action, {State::solved, State::stepping}, on);
-    follow_state(bar->last_step_action, {State::solved, State::stepping}, on);
-    follow_state(bar->leave_action, {State::stepping});
-    // The hint and the candidates' toggle are for the board being typed.
-    follow_state(scene->hint_action, {State::editing});
-    follow_state(scene->hint_button, {State::editing});
-    follow_state(scene->candidates_action, {State::editing});
 }
 
 void MainWindow::show_board_of_state(State next)

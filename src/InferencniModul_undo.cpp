@@ -24,13 +24,22 @@ void MainWindow::create_history_actions()
     connect(scene.get(), &KomunikacniModul::SudokuGUI::board_redo_requested, this, &MainWindow::redo_board_action);
 }
 
-void MainWindow::replace_board(const BazeDat::Board &board)
+void MainWindow::replace_board(const BazeDat::Board &board, std::optional<CollectionPlace> place)
 {
     if (!is_editing())
         back_to_puzzle_action();
     const BazeDat::Board before = scene->shown_board();
     scene->load_result(board);
-    history.record(before, board);
+    history.record(before, board, place);
+    emit shown_puzzle_changed();
+}
+
+std::optional<CollectionPlace> MainWindow::shown_place() const
+{
+    const BoardHistory::Entry *entry = history.current_entry();
+    if (!entry || !entry->place || entry->board != typed_puzzle())
+        return std::nullopt;
+    return entry->place;
 }
 
 void MainWindow::undo_board_action()
@@ -39,9 +48,10 @@ void MainWindow::undo_board_action()
         back_to_puzzle_action();
         return;
     }
-    if (const std::optional<BazeDat::Board> board = history.undo(scene->shown_board())) {
-        scene->load_result(*board);
+    if (const auto entry = history.undo(scene->shown_board())) {
+        scene->load_result(entry->board);
         set_status(KomunikacniModul::status_undone);
+        emit shown_puzzle_changed();
     } else {
         set_status(KomunikacniModul::status_nothing_to_undo);
     }
@@ -51,9 +61,10 @@ void MainWindow::redo_board_action()
 {
     if (!is_editing())
         return;
-    if (const std::optional<BazeDat::Board> board = history.redo(scene->shown_board())) {
-        scene->load_result(*board);
+    if (const auto entry = history.redo(scene->shown_board())) {
+        scene->load_result(entry->board);
         set_status(KomunikacniModul::status_redone);
+        emit shown_puzzle_changed();
     } else {
         set_status(KomunikacniModul::status_nothing_to_redo);
     }

@@ -1,8 +1,8 @@
 #ifndef KOMUNIKACNIMODUL_H
 #define KOMUNIKACNIMODUL_H
 
-// The communication module: every text the user sees (KomunikacniModul_texts.h)
-// and the widgets of the window contents.
+// Public face of the communication module: every text the user sees
+// (KomunikacniModul_texts.h) and the widgets of the window contents.
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"

@@ -1,4 +1,5 @@
 #include "KomunikacniModul_explanation_copy.h"
+#include "KomunikacniModul_loading_texts.h"
 
 #include "KomunikacniModul.h"
 

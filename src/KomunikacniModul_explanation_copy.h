@@ -1,6 +1,7 @@
 #ifndef KOMUNIKACNIMODUL_EXPLANATION_COPY_H
 #define KOMUNIKACNIMODUL_EXPLANATION_COPY_H
 
+// Public face of the communication module for the full edition only.
 // Copying from the explanation text area so that a board snapshot keeps its
 // bars in line where it is pasted: beside the plain text the clipboard gets
 // HTML that keeps every line and space and asks for a fixed-pitch font. The

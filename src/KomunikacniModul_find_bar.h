@@ -1,6 +1,8 @@
 #ifndef KOMUNIKACNIMODUL_FIND_BAR_H
 #define KOMUNIKACNIMODUL_FIND_BAR_H
 
+// Public face of the communication module (tests included; the window's
+// keys open it).
 // Ctrl+F in the explanation: a search field under the text area. Typing
 // finds the text from where the last match began; Return finds the next
 // match, Shift+Return the one before, both round the end; Escape closes the

@@ -2,7 +2,7 @@
 // puzzle file argument of its command line. Built into the full edition
 // only.
 
-#include "KomunikacniModul_texts.h"
+#include "KomunikacniModul_loading_texts.h"
 
 namespace KomunikacniModul {
 
@@ -62,6 +62,32 @@ QString save_failed(const QString &path, const QString &reason)
 }
 
 const QString write_cut_short = QStringLiteral("na disk se nezapsal celý obsah souboru");
+
+QString output_is_input(const QString &path)
+{
+    return QStringLiteral("Do souboru %1 program nezapíše: je to soubor, ze kterého právě čte sudoku. "
+                          "Zvolte jiné jméno.")
+        .arg(path);
+}
+
+QString output_not_regular_file(const QString &path)
+{
+    return QStringLiteral("Do %1 program nezapíše: není to obyčejný soubor ani nové jméno souboru, ale složka, "
+                          "zařízení, roura nebo socket.")
+        .arg(path);
+}
+
+QString pdf_progress(qint64 done, qint64 total)
+{
+    return QStringLiteral("Dokument PDF: hotovo %1 z %2 sudoku.").arg(done).arg(total);
+}
+
+QString pdf_progress_percent(int percent, qint64 done, qint64 total)
+{
+    return QStringLiteral("Dokument PDF: %1 % (%2 z %3 sudoku)").arg(percent).arg(done).arg(total);
+}
+
+const QString output_became_special = QStringLiteral("místo souboru je teď složka, zařízení, roura nebo socket");
 
 const QString print_puzzle = QStringLiteral("Tisk…");
 const QString export_pdf = QStringLiteral("Exportovat do PDF…");

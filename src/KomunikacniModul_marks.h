@@ -1,6 +1,8 @@
 #ifndef KOMUNIKACNIMODUL_MARKS_H
 #define KOMUNIKACNIMODUL_MARKS_H
 
+// Public face of the communication module (KomunikacniModul.h does not
+// include it; the cells and the tests of the marks do).
 // How the board marks a field. Each mark colours the digit, dark enough to
 // read at 4.5:1 on white and on light blue, and draws a cue of its own shape
 // beside it, so that a mark needs no colour vision to be seen and no two

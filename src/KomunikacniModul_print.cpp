@@ -3,6 +3,7 @@
 // get the same page.
 
 #include "KomunikacniModul_print.h"
+#include "KomunikacniModul_loading_texts.h"
 
 #include "BazeDat.h"
 #include "KomunikacniModul.h"

@@ -1,6 +1,7 @@
 #ifndef KOMUNIKACNIMODUL_PRINT_H
 #define KOMUNIKACNIMODUL_PRINT_H
 
+// Public face of the communication module for the full edition only.
 // Printed pages of the full edition: a puzzle with its solution, procedure
 // and field explanations, or a worksheet of many puzzles with their
 // solutions at the end. Drawn with a QPainter on any paged device, a PDF

@@ -76,6 +76,9 @@ private slots:
     void statusNotesAnnounced();
     void newStateOfTheFocusedCellAnnounced();
     void snapshotInWords();
+    void cellsNamedByCoordinate();
+    void cellDescriptions_data();
+    void cellDescriptions();
 };
 
 void AccessibilityTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -286,6 +289,69 @@ void AccessibilityTest::snapshotInWords()
     // The procedure and a given field have no snapshot, and no words for one.
     QTest::mouseClick(cell(window, 0), Qt::LeftButton);
     QCOMPARE(accessible(window.scene->explanation_area)->text(QAccessible::Description), QString());
+}
+
+void AccessibilityTest::cellsNamedByCoordinate()
+{
+    MainWindow window;
+    QStringList names;
+    for (QLineEdit *box : window.scene->text_boxes)
+        names << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+    QStringList expected;
+    for (int row = 0; row < 9; ++row)
+        for (const QChar column : QStringLiteral("ABCDEFGHI"))
+            expected << column + QString::number(row);
+    QCOMPARE(names, expected);
+}
+
+enum class BoardState { loaded, solved, reset, typed };
+Q_DECLARE_METATYPE(BoardState)
+
+void AccessibilityTest::cellDescriptions_data()
+{
+    QTest::addColumn<BoardState>("state");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const QString given = QStringLiteral("zadaná číslice");
+    const QString solved = QStringLiteral("číslice doplněná programem");
+    const QString empty = QStringLiteral("prázdné pole");
+    QTest::newRow("sample loaded: A0 given") << BoardState::loaded << 0 << "A0" << given;
+    QTest::newRow("sample loaded: E4 empty") << BoardState::loaded << 40 << "E4" << empty;
+    QTest::newRow("sample loaded: I8 given") << BoardState::loaded << 80 << "I8" << given;
+    // Solved, the sample is not minimal: A0 and I8 are givens that could go.
+    const QString removable_given = given + QStringLiteral(", lze odebrat, řešení zůstane jediné");
+    QTest::newRow("sample solved: A0 given") << BoardState::solved << 0 << "A0" << removable_given;
+    QTest::newRow("sample solved: E4 solved") << BoardState::solved << 40 << "E4" << solved;
+    QTest::newRow("sample solved: I8 given") << BoardState::solved << 80 << "I8" << removable_given;
+    QTest::newRow("reset: A0 empty") << BoardState::reset << 0 << "A0" << empty;
+    QTest::newRow("reset: E4 empty") << BoardState::reset << 40 << "E4" << empty;
+    QTest::newRow("typed into the loaded sample: E4 given") << BoardState::typed << 40 << "E4" << given;
+}
+
+void AccessibilityTest::cellDescriptions()
+{
+    QFETCH(BoardState, state);
+    QFETCH(int, field);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    MainWindow window;
+    window.load_default->trigger();
+    if (state == BoardState::solved || state == BoardState::reset)
+        QTest::mouseClick(window.scene->solve_button, Qt::LeftButton);
+    if (state == BoardState::reset)
+        QTest::mouseClick(window.scene->solve_button, Qt::LeftButton);
+    if (state == BoardState::typed)
+        QTest::keyClicks(cell(window, field), QStringLiteral("5"));
+    QCOMPARE(window.scene->solve_button->text(),
+             state == BoardState::solved ? QStringLiteral("RESET") : QStringLiteral("ŘEŠIT"));
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell(window, field));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(AccessibilityTest)

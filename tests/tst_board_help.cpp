@@ -59,14 +59,6 @@ Board sample_with(int field, int digit)
     return board;
 }
 
-QAction *entry(QMenu *menu, const QString &text_or_name)
-{
-    for (QAction *action : menu->actions())
-        if (action->text() == text_or_name || action->objectName() == text_or_name)
-            return action;
-    return nullptr;
-}
-
 } // namespace
 
 class BoardHelpTest : public QObject
@@ -80,17 +72,8 @@ private slots:
     void clashMarksFollowLoadAndReset();
     void blamedDigits_data();
     void blamedDigits();
-    void paste_data();
-    void paste();
-    void pasteThroughTheContextMenu();
     void copy_data();
     void copy();
-    void arrowKeys_data();
-    void arrowKeys();
-    void digitKeys_data();
-    void digitKeys();
-    void returnPressesFocusedButton();
-    void controlOOpensTheFileDialog();
     void backToThePuzzle_data();
     void backToThePuzzle();
     void uniquenessInTheStatusBar_data();
@@ -258,57 +241,6 @@ void BoardHelpTest::blamedDigits()
     QCOMPARE(status(window), QString());
 }
 
-void BoardHelpTest::paste_data()
-{
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QStringList>("cells");
-
-    const QStringList sample = texts_of(Boards::sample());
-    QStringList one_digit = texts_of(Boards::empty());
-    one_digit[40] = QStringLiteral("7");
-
-    QTest::newRow("81 characters, 0 for empty") << Boards::format(Boards::sample()) << sample;
-    QTest::newRow("dots for empty, with white space")
-        << QStringLiteral("  53..7....6..195....98....6.8...6...34..8.3..17...2...6\n.6....28....419..5....8..79 ")
-        << sample;
-    QTest::newRow("nine rows of spaced digits") << QString::fromLatin1(Boards::rows_of(Boards::sample())) << sample;
-    QTest::newRow("a puzzle file with a title line")
-        << QStringLiteral("Sudoku\r\n") + QString::fromLatin1(Boards::rows_of(Boards::sample(), "\r\n")) << sample;
-    QTest::newRow("one digit: into the cell") << QStringLiteral("7") << one_digit;
-    QTest::newRow("80 characters: refused, the board as it was")
-        << Boards::format(Boards::sample()).left(80) << texts_of(Boards::empty());
-    QTest::newRow("a word: refused by the cell") << QStringLiteral("sudoku") << texts_of(Boards::empty());
-}
-
-void BoardHelpTest::paste()
-{
-    QFETCH(QString, clipboard);
-    QFETCH(QStringList, cells);
-
-    for (const auto &keys : {QKeySequence(Qt::CTRL | int(Qt::Key_V)), QKeySequence(Qt::SHIFT | int(Qt::Key_Insert))}) {
-        MainWindow window;
-        QGuiApplication::clipboard()->setText(clipboard);
-        cell(window, 40)->setFocus();
-        QTest::keySequence(cell(window, 40), keys);
-        QCOMPARE(cell_texts(window), cells);
-        // Loaded as a file loads: still editable, normal weight.
-        QVERIFY(!cell(window, 0)->isReadOnly());
-        QVERIFY(!cell(window, 0)->font().bold());
-    }
-}
-
-void BoardHelpTest::pasteThroughTheContextMenu()
-{
-    MainWindow window;
-    QGuiApplication::clipboard()->setText(Boards::format(Boards::sample()));
-    QMenu *menu = cell(window, 12)->create_board_context_menu();
-    QAction *paste = entry(menu, QStringLiteral("edit-paste"));
-    QVERIFY(paste);
-    paste->trigger();
-    delete menu;
-    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
-}
-
 void BoardHelpTest::copy_data()
 {
     QTest::addColumn<bool>("solved");
@@ -340,112 +272,6 @@ void BoardHelpTest::copy()
     copy_board->trigger();
     delete menu;
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-}
-
-void BoardHelpTest::arrowKeys_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("to");
-    QTest::newRow("right") << 40 << int(Qt::Key_Right) << 41;
-    QTest::newRow("left") << 40 << int(Qt::Key_Left) << 39;
-    QTest::newRow("up") << 40 << int(Qt::Key_Up) << 31;
-    QTest::newRow("down") << 40 << int(Qt::Key_Down) << 49;
-    QTest::newRow("right at the edge: no wrap") << 8 << int(Qt::Key_Right) << 8;
-    QTest::newRow("left at the edge: no wrap") << 9 << int(Qt::Key_Left) << 9;
-    QTest::newRow("up from the top row") << 3 << int(Qt::Key_Up) << 3;
-    QTest::newRow("down from the bottom row") << 77 << int(Qt::Key_Down) << 77;
-}
-
-void BoardHelpTest::arrowKeys()
-{
-    QFETCH(int, from);
-    QFETCH(int, key);
-    QFETCH(int, to);
-
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClicks(cell(window, from), QStringLiteral("4"));
-    cell(window, from)->setFocus();
-    QTest::keyClick(cell(window, from), Qt::Key(key));
-    QCOMPARE(QApplication::focusWidget(), cell(window, to));
-    QCOMPARE(cell(window, from)->text(), QStringLiteral("4"));
-}
-
-void BoardHelpTest::digitKeys_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("a digit over a digit replaces it") << "4" << int(Qt::Key_7) << "7";
-    QTest::newRow("a digit into an empty cell") << "" << int(Qt::Key_7) << "7";
-    QTest::newRow("0 over a digit is still refused") << "4" << int(Qt::Key_0) << "4";
-    QTest::newRow("a letter over a digit is refused") << "4" << int(Qt::Key_A) << "4";
-    QTest::newRow("Delete empties the cell") << "4" << int(Qt::Key_Delete) << "";
-    QTest::newRow("Backspace empties the cell") << "4" << int(Qt::Key_Backspace) << "";
-}
-
-void BoardHelpTest::digitKeys()
-{
-    QFETCH(QString, before);
-    QFETCH(int, key);
-    QFETCH(QString, after);
-
-    MainWindow window;
-    QTest::keyClicks(cell(window, 20), before);
-    // Wherever the cursor stands in the cell.
-    for (const bool cursor_at_start : {false, true}) {
-        cell(window, 20)->setText(before);
-        cell(window, 20)->setCursorPosition(cursor_at_start ? 0 : int(before.size()));
-        QTest::keyClick(cell(window, 20), Qt::Key(key));
-        QCOMPARE(cell(window, 20)->text(), after);
-    }
-}
-
-void BoardHelpTest::returnPressesFocusedButton()
-{
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    type_board(window, Boards::sample());
-
-    window.scene->solve_button->setFocus();
-    QTest::keyClick(window.scene->solve_button, Qt::Key_Return);
-    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("RESET"));
-
-    window.scene->explanation_button->setFocus();
-    QTest::keyClick(window.scene->explanation_button, Qt::Key_Enter);
-    QVERIFY(window.scene->explanation_area->toPlainText().startsWith(
-        QStringLiteral("Postup k vyřešení sudoku je následující:\n")));
-}
-
-void BoardHelpTest::controlOOpensTheFileDialog()
-{
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    int dialogs = 0;
-    ModalBoxes::closing([&] { QTest::keyClick(cell(window, 0), Qt::Key_O, Qt::ControlModifier); },
-                        [&](QWidget *modal) {
-                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-                                ++dialogs;
-                                dialog->reject();
-                            } else {
-                                modal->close();
-                            }
-                        });
-    QCOMPARE(dialogs, 1);
-
-    // Not while a solution is shown, when loading is off.
-    click_solve(window);
-    dialogs = 0;
-    ModalBoxes::closing([&] { QTest::keyClick(cell(window, 0), Qt::Key_O, Qt::ControlModifier); },
-                        [&](QWidget *modal) {
-                            ++dialogs;
-                            modal->close();
-                        });
-    QCOMPARE(dialogs, 0);
 }
 
 void BoardHelpTest::backToThePuzzle_data()

@@ -38,11 +38,7 @@ using InferencniModul::CommandLine;
 using InferencniModul::MainWindow;
 namespace K = KomunikacniModul;
 
-Q_DECLARE_METATYPE(CommandLine::Action)
-
 namespace {
-
-QLineEdit *cell(MainWindow &window, int index) { return window.scene->text_boxes[static_cast<std::size_t>(index)]; }
 
 // Solves the sample and shows the explanation of field C0, as a user would.
 void explain_c0(MainWindow &window)
@@ -115,16 +111,11 @@ private slots:
     void snapshotBarsInOneColumn();
     void rowLabelsFitTheirText_data();
     void rowLabelsFitTheirText();
-    void cellsNamedByCoordinate();
-    void cellDescriptions_data();
-    void cellDescriptions();
     void icons_data();
     void icons();
     void windowAndErrorBoxIconsWithoutData();
     void qtTranslation_data();
     void qtTranslation();
-    void commandLine_data();
-    void commandLine();
 };
 
 void DesktopTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -233,69 +224,6 @@ void DesktopTest::rowLabelsFitTheirText()
     QCOMPARE(clipped, QStringList());
 }
 
-void DesktopTest::cellsNamedByCoordinate()
-{
-    MainWindow window;
-    QStringList names;
-    for (QLineEdit *box : window.scene->text_boxes)
-        names << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
-    QStringList expected;
-    for (int row = 0; row < 9; ++row)
-        for (const QChar column : QStringLiteral("ABCDEFGHI"))
-            expected << column + QString::number(row);
-    QCOMPARE(names, expected);
-}
-
-enum class BoardState { loaded, solved, reset, typed };
-Q_DECLARE_METATYPE(BoardState)
-
-void DesktopTest::cellDescriptions_data()
-{
-    QTest::addColumn<BoardState>("state");
-    QTest::addColumn<int>("field");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("description");
-
-    const QString given = QStringLiteral("zadaná číslice");
-    const QString solved = QStringLiteral("číslice doplněná programem");
-    const QString empty = QStringLiteral("prázdné pole");
-    QTest::newRow("sample loaded: A0 given") << BoardState::loaded << 0 << "A0" << given;
-    QTest::newRow("sample loaded: E4 empty") << BoardState::loaded << 40 << "E4" << empty;
-    QTest::newRow("sample loaded: I8 given") << BoardState::loaded << 80 << "I8" << given;
-    // Solved, the sample is not minimal: A0 and I8 are givens that could go.
-    const QString removable_given = given + QStringLiteral(", lze odebrat, řešení zůstane jediné");
-    QTest::newRow("sample solved: A0 given") << BoardState::solved << 0 << "A0" << removable_given;
-    QTest::newRow("sample solved: E4 solved") << BoardState::solved << 40 << "E4" << solved;
-    QTest::newRow("sample solved: I8 given") << BoardState::solved << 80 << "I8" << removable_given;
-    QTest::newRow("reset: A0 empty") << BoardState::reset << 0 << "A0" << empty;
-    QTest::newRow("reset: E4 empty") << BoardState::reset << 40 << "E4" << empty;
-    QTest::newRow("typed into the loaded sample: E4 given") << BoardState::typed << 40 << "E4" << given;
-}
-
-void DesktopTest::cellDescriptions()
-{
-    QFETCH(BoardState, state);
-    QFETCH(int, field);
-    QFETCH(QString, name);
-    QFETCH(QString, description);
-
-    MainWindow window;
-    window.load_default->trigger();
-    if (state == BoardState::solved || state == BoardState::reset)
-        QTest::mouseClick(window.scene->solve_button, Qt::LeftButton);
-    if (state == BoardState::reset)
-        QTest::mouseClick(window.scene->solve_button, Qt::LeftButton);
-    if (state == BoardState::typed)
-        QTest::keyClicks(cell(window, field), QStringLiteral("5"));
-    QCOMPARE(window.scene->solve_button->text(),
-             state == BoardState::solved ? QStringLiteral("RESET") : QStringLiteral("ŘEŠIT"));
-
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(cell(window, field));
-    QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(accessible->text(QAccessible::Description), description);
-}
-
 void DesktopTest::icons_data()
 {
     // The file Data/sudoku_icon.png under the working directory, or none.
@@ -394,72 +322,6 @@ void DesktopTest::qtTranslation()
     QCOMPARE(loaded, installed);
     QCOMPARE(buttons, (QStringList{open, cancel}));
     QCOMPARE(collected_messages, std::vector<QString>());
-}
-
-void DesktopTest::commandLine_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<CommandLine::Action>("action");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("puzzle_file");
-
-    const QString program = QStringLiteral("sudoku_solver");
-    // The help names the program as the process was started.
-    const QString usage = QStringLiteral("Usage: ") + QCoreApplication::arguments().constFirst();
-    QTest::newRow("nothing: the window") << QStringList{program} << CommandLine::Action::start << ""
-                                         << "";
-    QTest::newRow("a puzzle file") << QStringList{program, "puzzle.txt"} << CommandLine::Action::start << ""
-                                   << "puzzle.txt";
-    QTest::newRow("a file named like an option after --")
-        << QStringList{program, "--", "--version"} << CommandLine::Action::start << ""
-        << "--version";
-    QTest::newRow("two files") << QStringList{program, "a.txt", "b.txt"} << CommandLine::Action::refuse
-                               << "Zadejte nejvýše jeden soubor se sudoku.\n"
-                               << "";
-    QTest::newRow("--version") << QStringList{program, "--version"} << CommandLine::Action::print
-                               << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n"
-                               << "";
-    QTest::newRow("-v") << QStringList{program, "-v"} << CommandLine::Action::print
-                        << QCoreApplication::applicationName() + " " SUDOKU_VERSION "\n"
-                        << "";
-    QTest::newRow("--help") << QStringList{program, "--help"} << CommandLine::Action::print
-                            << usage
-            + " [options] [soubor]\n"
-              "Vyřeší sudoku a vysvětlí postup.\n"
-              "\n"
-              "Options:\n"
-              "  -h, --help              Vypíše tuto nápovědu.\n"
-              "  -v, --version           Vypíše verzi programu.\n"
-              "  --generate <obtížnost>  Vypíše nová sudoku dané obtížnosti (lehké, střední,\n"
-              "                          těžké, velmi těžké nebo 1–4), každé jako řádek 81\n"
-              "                          číslic.\n"
-              "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
-              "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
-              "                          dají vždy stejné sudoku.\n"
-              "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
-              "                          vstup) a o každém vypíše řádek JSON.\n"
-              "  --pdf <dokument.pdf>    Zapíše sudoku ze souboru s řešením a postupem do\n"
-              "                          dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
-              "                          jako pracovní list.\n"
-              "  --explanations          Přidá do dokumentu PDF i vysvětlení všech polí.\n"
-              "\n"
-              "Arguments:\n"
-              "  soubor                  Textový soubor se sudoku, který se při spuštění načte\n"
-              "                          stejně jako v nabídce Nahrát → Ze zařízení.\n"
-                            << "";
-}
-
-void DesktopTest::commandLine()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(CommandLine::Action, action);
-    QFETCH(QString, text);
-    QFETCH(QString, puzzle_file);
-
-    const CommandLine command_line = InferencniModul::read_command_line(arguments);
-    QCOMPARE(command_line.action, action);
-    QCOMPARE(command_line.text, text);
-    QCOMPARE(command_line.puzzle_file, puzzle_file);
 }
 
 QTEST_MAIN(DesktopTest)

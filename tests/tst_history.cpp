@@ -11,6 +11,7 @@
 
 using BazeDat::Board;
 using InferencniModul::BoardHistory;
+using InferencniModul::CollectionPlace;
 
 Q_DECLARE_METATYPE(Board)
 
@@ -58,6 +59,7 @@ private slots:
     void steps();
     void noBoardLostGoingBackAndForth();
     void capacity();
+    void placesFollowTheirBoards();
 };
 
 void HistoryTest::steps_data()
@@ -104,11 +106,11 @@ void HistoryTest::steps()
             break;
         case Step::undo:
         case Step::redo: {
-            const std::optional<Board> back = step.action == Step::undo ? history.undo(shown) : history.redo(shown);
+            const auto back = step.action == Step::undo ? history.undo(shown) : history.redo(shown);
             // Nothing comes back exactly when the board would not change.
             QVERIFY2(back.has_value() == (step.board != shown), qPrintable(QString::number(number)));
             if (back)
-                shown = *back;
+                shown = back->board;
             break;
         }
         }
@@ -138,31 +140,34 @@ void HistoryTest::noBoardLostGoingBackAndForth()
                     history.record(shown, next);
                 shown = next;
             } else if (const auto back = what == 2 ? history.undo(shown) : history.redo(shown)) {
-                shown = *back;
+                shown = back->board;
             }
             seen << shown;
         }
         const Board last = shown;
         int undone = 0;
         while (const auto back = history.undo(shown)) {
-            QVERIFY(seen.contains(*back));
-            shown = *back;
+            QVERIFY(seen.contains(back->board));
+            shown = back->board;
             ++undone;
         }
         for (int redone = 0; redone < undone; ++redone) {
             const auto forward = history.redo(shown);
             QVERIFY(forward.has_value());
-            shown = *forward;
+            shown = forward->board;
         }
         QCOMPARE(Boards::format(shown), Boards::format(last));
     }
 }
 
-// Only the oldest boards go.
+// Past its capacity the history drops its oldest boards and keeps the
+// newest: undoing as far as it goes ends on the oldest board kept, and
+// redoing as far as it goes on the board shown last.
 void HistoryTest::capacity()
 {
     BoardHistory history;
     Board shown{};
+    std::vector<Board> boards{shown};
     const int changes = int(BoardHistory::capacity) + 10;
     for (int i = 1; i <= changes; ++i) {
         Board next{};
@@ -171,13 +176,54 @@ void HistoryTest::capacity()
         next[79] = (i / 81) % 10;
         history.record(shown, next);
         shown = next;
+        boards.push_back(next);
     }
     int undone = 0;
     while (const auto back = history.undo(shown)) {
-        shown = *back;
+        shown = back->board;
         ++undone;
+        QCOMPARE(Boards::format(shown), Boards::format(boards[boards.size() - 1 - std::size_t(undone)]));
     }
     QCOMPARE(undone, int(BoardHistory::capacity) - 1);
+    QCOMPARE(Boards::format(shown), Boards::format(boards[boards.size() - BoardHistory::capacity]));
+    while (const auto forward = history.redo(shown))
+        shown = forward->board;
+    QCOMPARE(Boards::format(shown), Boards::format(boards.back()));
+}
+
+// The place in a collection goes with its board through undo and redo, and
+// a board typed over has none.
+void HistoryTest::placesFollowTheirBoards()
+{
+    BoardHistory history;
+    const CollectionPlace one{7, 0};
+    const CollectionPlace two{7, 1};
+    history.record(empty, first, one);
+    history.record(first, second, two);
+    QCOMPARE(history.current_entry()->place, std::optional<CollectionPlace>(two));
+
+    auto back = history.undo(second);
+    QVERIFY(back);
+    QCOMPARE(back->place, std::optional<CollectionPlace>(one));
+    auto forward = history.redo(first);
+    QVERIFY(forward);
+    QCOMPARE(forward->place, std::optional<CollectionPlace>(two));
+
+    // Typed over, the second puzzle is no longer the collection's: going
+    // back and forth brings the typed board back without a place.
+    Board typed = second;
+    typed[80] = 5;
+    back = history.undo(typed);
+    QVERIFY(back);
+    QCOMPARE(back->place, std::optional<CollectionPlace>(one));
+    forward = history.redo(first);
+    QVERIFY(forward);
+    QCOMPARE(Boards::format(forward->board), Boards::format(typed));
+    QVERIFY(!forward->place);
+
+    // The same board loaded again from another place takes that place.
+    history.record(typed, typed, CollectionPlace{8, 3});
+    QCOMPARE(history.current_entry()->place, std::optional<CollectionPlace>(CollectionPlace{8, 3}));
 }
 
 QTEST_GUILESS_MAIN(HistoryTest)

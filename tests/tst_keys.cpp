@@ -10,10 +10,12 @@
 #include "KomunikacniModul_marks.h"
 #include "VysvetlovaciModul.h"
 #include "boards.h"
+#include "modal_boxes.h"
 #include "window_helpers.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTextEdit>
@@ -51,6 +53,12 @@ private slots:
     void explainKey();
     void returnOnASolvedCellExplainsIt();
     void findInTheExplanation();
+    void arrowKeys_data();
+    void arrowKeys();
+    void digitKeys_data();
+    void digitKeys();
+    void returnPressesFocusedButton();
+    void controlOOpensTheFileDialog();
 };
 
 void KeysTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -220,6 +228,118 @@ void KeysTest::findInTheExplanation()
     QTest::keyClick(bar->field, Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
     QCOMPARE(focus(), area);
+}
+
+void KeysTest::arrowKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right") << 40 << int(Qt::Key_Right) << 41;
+    QTest::newRow("left") << 40 << int(Qt::Key_Left) << 39;
+    QTest::newRow("up") << 40 << int(Qt::Key_Up) << 31;
+    QTest::newRow("down") << 40 << int(Qt::Key_Down) << 49;
+    QTest::newRow("right at the edge: no wrap") << 8 << int(Qt::Key_Right) << 8;
+    QTest::newRow("left at the edge: no wrap") << 9 << int(Qt::Key_Left) << 9;
+    QTest::newRow("up from the top row") << 3 << int(Qt::Key_Up) << 3;
+    QTest::newRow("down from the bottom row") << 77 << int(Qt::Key_Down) << 77;
+}
+
+void KeysTest::arrowKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(cell(window, from), QStringLiteral("4"));
+    cell(window, from)->setFocus();
+    QTest::keyClick(cell(window, from), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), cell(window, to));
+    QCOMPARE(cell(window, from)->text(), QStringLiteral("4"));
+}
+
+void KeysTest::digitKeys_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a digit over a digit replaces it") << "4" << int(Qt::Key_7) << "7";
+    QTest::newRow("a digit into an empty cell") << "" << int(Qt::Key_7) << "7";
+    QTest::newRow("0 over a digit is still refused") << "4" << int(Qt::Key_0) << "4";
+    QTest::newRow("a letter over a digit is refused") << "4" << int(Qt::Key_A) << "4";
+    QTest::newRow("Delete empties the cell") << "4" << int(Qt::Key_Delete) << "";
+    QTest::newRow("Backspace empties the cell") << "4" << int(Qt::Key_Backspace) << "";
+}
+
+void KeysTest::digitKeys()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+
+    MainWindow window;
+    QTest::keyClicks(cell(window, 20), before);
+    // Wherever the cursor stands in the cell.
+    for (const bool cursor_at_start : {false, true}) {
+        cell(window, 20)->setText(before);
+        cell(window, 20)->setCursorPosition(cursor_at_start ? 0 : int(before.size()));
+        QTest::keyClick(cell(window, 20), Qt::Key(key));
+        QCOMPARE(cell(window, 20)->text(), after);
+    }
+}
+
+void KeysTest::returnPressesFocusedButton()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    type_board(window, Boards::sample());
+
+    window.scene->solve_button->setFocus();
+    QTest::keyClick(window.scene->solve_button, Qt::Key_Return);
+    QCOMPARE(window.scene->solve_button->text(), QStringLiteral("RESET"));
+
+    window.scene->explanation_button->setFocus();
+    QTest::keyClick(window.scene->explanation_button, Qt::Key_Enter);
+    QVERIFY(window.scene->explanation_area->toPlainText().startsWith(
+        QStringLiteral("Postup k vyřešení sudoku je následující:\n")));
+}
+
+void KeysTest::controlOOpensTheFileDialog()
+{
+#ifdef SUDOKU_FULL_EDITION
+    const int opened = 1;
+#else
+    // The basic edition opens no file.
+    const int opened = 0;
+#endif
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    int dialogs = 0;
+    ModalBoxes::closing([&] { QTest::keyClick(cell(window, 0), Qt::Key_O, Qt::ControlModifier); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                ++dialogs;
+                                dialog->reject();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(dialogs, opened);
+
+    // Not while a solution is shown, when loading is off.
+    click_solve(window);
+    dialogs = 0;
+    ModalBoxes::closing([&] { QTest::keyClick(cell(window, 0), Qt::Key_O, Qt::ControlModifier); },
+                        [&](QWidget *modal) {
+                            ++dialogs;
+                            modal->close();
+                        });
+    QCOMPARE(dialogs, 0);
 }
 
 QTEST_MAIN(KeysTest)

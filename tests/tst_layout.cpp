@@ -48,6 +48,7 @@ private slots:
     void resized();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void startsFittedToItsScreen();
 };
 
 void LayoutTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -191,6 +192,34 @@ void LayoutTest::fitsTheScreen()
     QVERIFY(std::abs(cell(window, 40)->font().pointSizeF() - point_size) < 0.01);
     click_solve(window);
     QVERIFY(std::abs(cell(window, 40)->font().pointSizeF() - point_size) < 0.01);
+}
+
+// As the program starts it, on the offscreen platform's screen of 800 by
+// 600 pixels, too small for the window at its own size: the window fits the
+// screen's area, its cells shrunk; at a scale where even the least cells
+// cannot fit, the cells are at their least and the window starts on the
+// screen.
+void LayoutTest::startsFittedToItsScreen()
+{
+    MainWindow window;
+    window.show_fitted();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QCOMPARE(available.size(), QSize(qRound(800 / scale()), qRound(600 / scale())));
+    const QRect outer = window.frameGeometry();
+    const QString shown = QStringLiteral("%1x%2 at %3,%4, cells of %5")
+                              .arg(outer.width())
+                              .arg(outer.height())
+                              .arg(outer.x())
+                              .arg(outer.y())
+                              .arg(window.scene->cell_size());
+    QVERIFY2(window.scene->cell_size() < 60, qPrintable(shown));
+    if (qFuzzyCompare(scale(), 1.0))
+        QVERIFY2(available.contains(outer), qPrintable(shown));
+    else
+        QVERIFY2(window.scene->cell_size() == KomunikacniModul::SudokuGUI::minimum_cell_size
+                     && available.contains(outer.topLeft()),
+                 qPrintable(shown));
 }
 
 QTEST_MAIN(LayoutTest)

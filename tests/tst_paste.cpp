@@ -71,6 +71,9 @@ private slots:
     void clipboardReadOnce_data();
     void clipboardReadOnce();
     void middleClickPastesTheSelection();
+    void paste_data();
+    void paste();
+    void pasteThroughTheContextMenu();
 };
 
 void PasteTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -202,6 +205,57 @@ void PasteTest::middleClickPastesTheSelection()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QGuiApplication::clipboard()->setText(Boards::format(Boards::sample()), QClipboard::Selection);
     QTest::mouseClick(cell(window, 40), Qt::MiddleButton);
+    QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
+}
+
+void PasteTest::paste_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("cells");
+
+    const QStringList sample = texts_of(Boards::sample());
+    QStringList one_digit = texts_of(Boards::empty());
+    one_digit[40] = QStringLiteral("7");
+
+    QTest::newRow("81 characters, 0 for empty") << Boards::format(Boards::sample()) << sample;
+    QTest::newRow("dots for empty, with white space")
+        << QStringLiteral("  53..7....6..195....98....6.8...6...34..8.3..17...2...6\n.6....28....419..5....8..79 ")
+        << sample;
+    QTest::newRow("nine rows of spaced digits") << QString::fromLatin1(Boards::rows_of(Boards::sample())) << sample;
+    QTest::newRow("a puzzle file with a title line")
+        << QStringLiteral("Sudoku\r\n") + QString::fromLatin1(Boards::rows_of(Boards::sample(), "\r\n")) << sample;
+    QTest::newRow("one digit: into the cell") << QStringLiteral("7") << one_digit;
+    QTest::newRow("80 characters: refused, the board as it was")
+        << Boards::format(Boards::sample()).left(80) << texts_of(Boards::empty());
+    QTest::newRow("a word: refused by the cell") << QStringLiteral("sudoku") << texts_of(Boards::empty());
+}
+
+void PasteTest::paste()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, cells);
+
+    for (const auto &keys : {QKeySequence(Qt::CTRL | int(Qt::Key_V)), QKeySequence(Qt::SHIFT | int(Qt::Key_Insert))}) {
+        MainWindow window;
+        QGuiApplication::clipboard()->setText(clipboard);
+        cell(window, 40)->setFocus();
+        QTest::keySequence(cell(window, 40), keys);
+        QCOMPARE(cell_texts(window), cells);
+        // Loaded as a file loads: still editable, normal weight.
+        QVERIFY(!cell(window, 0)->isReadOnly());
+        QVERIFY(!cell(window, 0)->font().bold());
+    }
+}
+
+void PasteTest::pasteThroughTheContextMenu()
+{
+    MainWindow window;
+    QGuiApplication::clipboard()->setText(Boards::format(Boards::sample()));
+    QMenu *menu = cell(window, 12)->create_board_context_menu();
+    QAction *paste = entry(menu, QStringLiteral("edit-paste"));
+    QVERIFY(paste);
+    paste->trigger();
+    delete menu;
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
 }
 

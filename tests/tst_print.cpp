@@ -5,10 +5,13 @@
 #include "BazeDat.h"
 #include "InferencniModul.h"
 #include "InferencniModul_printed_puzzle.h"
+#include "InferencniModul_puzzle_files.h"
+#include "KomunikacniModul_loading_texts.h"
 #include "KomunikacniModul_print.h"
 #include "VysvetlovaciModul.h"
 #include "boards.h"
 #include "modal_boxes.h"
+#include "program_runs.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -17,10 +20,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <sys/resource.h>
 
@@ -29,32 +37,13 @@
 using BazeDat::Board;
 using InferencniModul::MainWindow;
 
+Q_DECLARE_METATYPE(Board)
+
 namespace {
 
-struct Run
-{
-    int exit_code = -1;
-    QString output;
-    QString errors;
-};
+using ProgramRuns::Run;
 
-Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment = {})
-{
-    QProcess process;
-    if (!environment.isEmpty())
-        process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(120 * 1000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
+Run run(const QString &program, const QStringList &arguments) { return ProgramRuns::run(program, arguments); }
 
 // The text of the PDF's pages with all white space, the en space of the
 // board snapshots too, as single spaces: how lines break on a page is the
@@ -78,6 +67,55 @@ QString pdf_text(const QString &pdf, int page = 0)
     if (result.exit_code != 0)
         qFatal("pdftotext failed on %s: %s", qPrintable(pdf), qPrintable(result.errors));
     return result.output;
+}
+
+// Each digit of the PDF's solution grid and whether its glyph is set in a
+// bold font, read from the fonts of the glyphs themselves (pdftohtml -xml
+// marks the runs of bold text): the grid's rows, top to bottom, are the
+// runs of text right of its heading that hold nine digits or more, and a
+// row's digits are its last nine.
+struct PrintedDigit
+{
+    int digit = 0;
+    bool bold = false;
+};
+std::vector<PrintedDigit> solution_grid_digits(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftohtml"),
+                  {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
+    process.waitForFinished();
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression text(QStringLiteral("<text top=\"(\\d+)\" left=\"(\\d+)\"[^>]*>(.*)</text>"));
+    int heading_left = -1;
+    std::vector<PrintedDigit> digits;
+    for (QRegularExpressionMatchIterator it = text.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString content = match.captured(3);
+        if (content.contains(QStringLiteral("Řešení"))) {
+            heading_left = match.captured(2).toInt();
+            continue;
+        }
+        if (heading_left < 0 || match.captured(2).toInt() < heading_left - 20)
+            continue;
+        std::vector<PrintedDigit> row;
+        bool bold = false;
+        for (int i = 0; i < content.size(); ++i) {
+            if (content.midRef(i).startsWith(QLatin1String("<b>"))) {
+                bold = true;
+                i += 2;
+            } else if (content.midRef(i).startsWith(QLatin1String("</b>"))) {
+                bold = false;
+                i += 3;
+            } else if (content[i].isDigit()) {
+                row.push_back({content[i].digitValue(), bold});
+            }
+        }
+        if (row.size() >= 9)
+            digits.insert(digits.end(), row.end() - 9, row.end());
+    }
+    return digits;
 }
 
 int pdf_pages(const QString &pdf)
@@ -114,6 +152,8 @@ class PrintTest : public QObject
 private slots:
     void initTestCase();
     void sampleFromTheWindow();
+    void solutionBoldAtTheProgramsDigits_data();
+    void solutionBoldAtTheProgramsDigits();
     void fieldExplanations();
     void unsolvablePuzzle();
     void worksheet_data();
@@ -121,6 +161,8 @@ private slots:
     void printDialog();
     void failedExportKeepsTheOldFile();
     void commandLine();
+    void outputThatWouldDestroy_data();
+    void outputThatWouldDestroy();
     void generatedWorksheet();
     void newWorksheetFromTheMenu();
 
@@ -142,7 +184,8 @@ void PrintTest::sampleFromTheWindow()
     MainWindow window;
     window.load_default->trigger();
     bool exported = false;
-    QCOMPARE(ModalBoxes::messages_during([&] { exported = window.export_pdf(pdf, false); }).size(), std::size_t(0));
+    QCOMPARE(ModalBoxes::messages_during([&] { exported = window.puzzle_files->export_pdf(pdf, false); }).size(),
+             std::size_t(0));
     QVERIFY(exported);
 
     // The procedure's 52 lines, in their order, after the two grids'
@@ -164,8 +207,35 @@ void PrintTest::sampleFromTheWindow()
     // again.
     window.scene->solve_button->click();
     const QString again = dir.filePath(QStringLiteral("solved.pdf"));
-    QVERIFY(window.export_pdf(again, false));
+    QVERIFY(window.puzzle_files->export_pdf(again, false));
     QCOMPARE(words_of(pdf_text(again)), words);
+}
+
+void PrintTest::solutionBoldAtTheProgramsDigits_data()
+{
+    QTest::addColumn<Board>("puzzle");
+    QTest::newRow("the sample") << Boards::sample();
+    QTest::newRow("norvig's 17 givens") << Boards::famous_board(QStringLiteral("norvig-grid2-17-givens"));
+    QTest::newRow("the empty board") << Board{};
+}
+
+// The printed solution grid is the solution, and exactly the program's
+// digits are bold, the givens not.
+void PrintTest::solutionBoldAtTheProgramsDigits()
+{
+    QFETCH(Board, puzzle);
+    const QString pdf = dir.filePath(QStringLiteral("bold.pdf"));
+    MainWindow window;
+    window.replace_board(puzzle);
+    QVERIFY(window.puzzle_files->export_pdf(pdf, false));
+    const std::vector<PrintedDigit> digits = solution_grid_digits(pdf);
+    QCOMPARE(digits.size(), std::size_t(81));
+    const auto solver = Boards::solved(puzzle);
+    QVERIFY(solver);
+    for (std::size_t field = 0; field < digits.size(); ++field) {
+        QCOMPARE(digits[field].digit, solver->graph.nodes[field].value);
+        QVERIFY2(digits[field].bold == (puzzle[field] == 0), qPrintable(QString::number(field)));
+    }
 }
 
 void PrintTest::fieldExplanations()
@@ -173,8 +243,8 @@ void PrintTest::fieldExplanations()
     const QString pdf = dir.filePath(QStringLiteral("fields.pdf"));
     MainWindow window;
     window.load_default->trigger();
-    window.field_explanations_action->setChecked(true);
-    QVERIFY(window.export_pdf(pdf, false));
+    window.puzzle_files->field_explanations_action->setChecked(true);
+    QVERIFY(window.puzzle_files->export_pdf(pdf, false));
 
     // Every field's explanation, the givens first in reading order, then the
     // filled ones in the order of their steps, each with its snapshot.
@@ -217,7 +287,7 @@ void PrintTest::unsolvablePuzzle()
                             Case{Boards::nineteen_digits(), QStringLiteral("Toto sudoku nemá řešení.")}}) {
         MainWindow window;
         window.scene->load_result(one.board);
-        QVERIFY(window.export_pdf(pdf, false));
+        QVERIFY(window.puzzle_files->export_pdf(pdf, false));
         const QString words = words_of(pdf_text(pdf));
         QVERIFY2(words.startsWith(QStringLiteral("Zadání ")) && words.contains(one.says), qPrintable(words));
         QVERIFY(!words.contains(QStringLiteral("Řešení")) && !words.contains(QStringLiteral("Krok")));
@@ -251,8 +321,8 @@ void PrintTest::worksheet()
     const QString pdf = dir.filePath(QStringLiteral("worksheet.pdf"));
     MainWindow window;
     window.parse_file(file);
-    QVERIFY(window.pdf_collection_action->isEnabled());
-    QVERIFY(window.export_pdf(pdf, true));
+    QVERIFY(window.puzzle_files->pdf_collection_action->isEnabled());
+    QVERIFY(window.puzzle_files->export_pdf(pdf, true));
 
     // Four puzzles to a page, then nine solutions to a page.
     QCOMPARE(pdf_pages(pdf), (count + 3) / 4 + (count + 8) / 9);
@@ -293,7 +363,7 @@ void PrintTest::printDialog()
     window.load_default->trigger();
     int dialogs = 0;
     QString page_size;
-    ModalBoxes::closing([&] { window.print_action->trigger(); },
+    ModalBoxes::closing([&] { window.puzzle_files->print_action->trigger(); },
                         [&](QWidget *modal) {
                             if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
                                 ++dialogs;
@@ -324,7 +394,7 @@ void PrintTest::failedExportKeepsTheOldFile()
     small.rlim_cur = 4096;
     const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const auto messages = ModalBoxes::messages_during([&] { exported = window.export_pdf(pdf, false); });
+    const auto messages = ModalBoxes::messages_during([&] { exported = window.puzzle_files->export_pdf(pdf, false); });
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &before) == 0);
     std::signal(SIGXFSZ, previous_handler);
 
@@ -342,12 +412,6 @@ void PrintTest::failedExportKeepsTheOldFile()
 
 void PrintTest::commandLine()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(variable));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
     const QString program = QStringLiteral(SUDOKU_SOLVER);
     const QString sample = Boards::write_file(dir.path(), QStringLiteral("cli.txt"), Boards::rows_of(Boards::sample()));
 
@@ -355,28 +419,27 @@ void PrintTest::commandLine()
     MainWindow window;
     window.load_default->trigger();
     const QString from_window = dir.filePath(QStringLiteral("window.pdf"));
-    QVERIFY(window.export_pdf(from_window, false));
+    QVERIFY(window.puzzle_files->export_pdf(from_window, false));
     const QString pdf = dir.filePath(QStringLiteral("cli.pdf"));
-    Run result = run(program, {QStringLiteral("--pdf"), pdf, sample}, environment);
+    Run result = run(program, {QStringLiteral("--pdf"), pdf, sample});
     QCOMPARE(result.errors, QString());
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(words_of(pdf_text(pdf)), words_of(pdf_text(from_window)));
 
-    window.field_explanations_action->setChecked(true);
-    QVERIFY(window.export_pdf(from_window, false));
-    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), sample}, environment);
+    window.puzzle_files->field_explanations_action->setChecked(true);
+    QVERIFY(window.puzzle_files->export_pdf(from_window, false));
+    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), sample});
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(words_of(pdf_text(pdf)), words_of(pdf_text(from_window)));
     QCOMPARE(pdf_pages(pdf), pdf_pages(from_window));
 
     // A collection: a worksheet; with the explanations each puzzle's pages
     // after it.
-    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral(SUDOKU_PUZZLES_FILE)}, environment);
+    result = run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral(SUDOKU_PUZZLES_FILE)});
     QCOMPARE(result.exit_code, 0);
     QCOMPARE(pdf_pages(pdf), 4 + 2);
     result = run(program,
-                 {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), QStringLiteral(SUDOKU_PUZZLES_FILE)},
-                 environment);
+                 {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), QStringLiteral(SUDOKU_PUZZLES_FILE)});
     QCOMPARE(result.exit_code, 0);
     QVERIFY(pdf_pages(pdf) > 6 + 16);
     QVERIFY(words_of(pdf_text(pdf)).contains(QStringLiteral("Sudoku 16 Zadání Řešení")));
@@ -400,15 +463,76 @@ void PrintTest::commandLine()
          QStringLiteral("Volba --explanations se používá jen s volbou --pdf.\n")},
     };
     for (const Refusal &refusal : refusals) {
-        result = run(program, refusal.arguments, environment);
+        result = run(program, refusal.arguments);
         QCOMPARE(result.errors, refusal.errors);
         QCOMPARE(result.exit_code, 1);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
     }
-    result = run(program, {QStringLiteral("--pdf"), nowhere, sample}, environment);
-    QCOMPARE(result.exit_code, 1);
+    result = run(program, {QStringLiteral("--pdf"), nowhere, sample});
+    QCOMPARE(result.exit_code, 2);
     QVERIFY2(result.errors.startsWith(QStringLiteral("Dokument PDF se nepodařilo uložit do souboru ") + nowhere + " ("),
              qPrintable(result.errors));
+}
+
+void PrintTest::outputThatWouldDestroy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString input = QStringLiteral("je to soubor, ze kterého právě čte sudoku");
+    const QString special = QStringLiteral("není to obyčejný soubor ani nové jméno souboru");
+    QTest::newRow("the input file itself") << "input" << input;
+    QTest::newRow("a symbolic link to the input") << "link to input" << input;
+    QTest::newRow("a hard link to the input") << "hard link to input" << input;
+    QTest::newRow("a folder") << "folder" << special;
+    QTest::newRow("a FIFO") << "fifo" << special;
+    QTest::newRow("a symbolic link to a FIFO") << "link to fifo" << special;
+    QTest::newRow("a character device made here") << "device" << special;
+    QTest::newRow("/dev/full") << "/dev/full" << special;
+}
+
+// --pdf onto what it would destroy, the puzzle file it reads or anything but
+// a regular file, is refused before anything is written: the message, the
+// status of a failed output, and the node as it was.
+void PrintTest::outputThatWouldDestroy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir place;
+    const QByteArray rows = Boards::rows_of(Boards::sample());
+    const QString input = Boards::write_file(place.path(), QStringLiteral("sample.txt"), rows);
+    QString output = place.filePath(QStringLiteral("out.pdf"));
+    const QByteArray node = QFile::encodeName(output);
+    if (kind == QLatin1String("input"))
+        output = input;
+    else if (kind == QLatin1String("link to input"))
+        QVERIFY(::symlink("sample.txt", node.constData()) == 0);
+    else if (kind == QLatin1String("hard link to input"))
+        QVERIFY(::link(QFile::encodeName(input).constData(), node.constData()) == 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(place.path()).mkdir(QStringLiteral("out.pdf")));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(node.constData(), 0600) == 0);
+    else if (kind == QLatin1String("link to fifo"))
+        QVERIFY(::mkfifo(QFile::encodeName(place.filePath(QStringLiteral("fifo"))).constData(), 0600) == 0
+                && ::symlink("fifo", node.constData()) == 0);
+    else if (kind == QLatin1String("device") && ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("Only root makes a device node.");
+    else if (kind == QLatin1String("/dev/full"))
+        output = kind;
+    struct stat before;
+    QVERIFY(::stat(QFile::encodeName(output).constData(), &before) == 0);
+
+    const Run result = run(QStringLiteral(SUDOKU_SOLVER), {QStringLiteral("--pdf"), output, input});
+    QCOMPARE(result.exit_code, 2);
+    QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
+    QCOMPARE(result.errors.count(QLatin1Char('\n')), 1);
+    struct stat after;
+    QVERIFY(::stat(QFile::encodeName(output).constData(), &after) == 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QFile kept(input);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), rows);
 }
 
 // --pdf with --generate: a worksheet of the very puzzles --generate prints
@@ -416,17 +540,11 @@ void PrintTest::commandLine()
 // them; the same command line, the same pages.
 void PrintTest::generatedWorksheet()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(variable));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
     const QString program = QStringLiteral(SUDOKU_SOLVER);
     const QStringList generation{QStringLiteral("--generate"), QStringLiteral("těžké"),  QStringLiteral("--count"),
                                  QStringLiteral("6"),          QStringLiteral("--seed"), QStringLiteral("10")};
 
-    const Run printed = run(program, generation, environment);
+    const Run printed = run(program, generation);
     QCOMPARE(printed.exit_code, 0);
     std::vector<Board> puzzles;
     for (const QString &line : lines_of(printed.output))
@@ -434,8 +552,13 @@ void PrintTest::generatedWorksheet()
     QCOMPARE(puzzles.size(), std::size_t(6));
 
     const QString pdf = dir.filePath(QStringLiteral("generated.pdf"));
-    const Run written = run(program, QStringList{QStringLiteral("--pdf"), pdf} + generation, environment);
-    QCOMPARE(written.errors, QString());
+    const Run written = run(program, QStringList{QStringLiteral("--pdf"), pdf} + generation);
+    // A slow build (a sanitizer's) may pass the half second after which the
+    // progress shows; nothing else goes to standard error.
+    QString errors = written.errors;
+    errors.remove(QRegularExpression(QStringLiteral("^Dokument PDF: hotovo \\d+ z \\d+ sudoku\\.\n"),
+                                     QRegularExpression::MultilineOption));
+    QCOMPARE(errors, QString());
     QCOMPARE(written.exit_code, 0);
     QCOMPARE(pdf_pages(pdf), 2 + 1);
     for (int page = 1; page <= 2; ++page) {
@@ -462,18 +585,17 @@ void PrintTest::generatedWorksheet()
     QCOMPARE(solution_digits.size(), solutions.size());
 
     const QString again = dir.filePath(QStringLiteral("again.pdf"));
-    QCOMPARE(run(program, QStringList{QStringLiteral("--pdf"), again} + generation, environment).exit_code, 0);
+    QCOMPARE(run(program, QStringList{QStringLiteral("--pdf"), again} + generation).exit_code, 0);
     QCOMPARE(pdf_text(again), pdf_text(pdf));
     // The window's worksheet of new puzzles: the same pages.
     MainWindow window;
     const QString from_window = dir.filePath(QStringLiteral("window-generated.pdf"));
-    QVERIFY(window.export_new_worksheet(from_window, BazeZnalosti::Level::hard, 6, 10));
+    QVERIFY(window.puzzle_files->export_new_worksheet(from_window, BazeZnalosti::Level::hard, 6, 10));
     QCOMPARE(pdf_text(from_window), pdf_text(pdf));
 
     const Run unknown = run(program,
                             {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf")),
-                             QStringLiteral("--generate"), QStringLiteral("snadné")},
-                            environment);
+                             QStringLiteral("--generate"), QStringLiteral("snadné")});
     QCOMPARE(unknown.exit_code, 1);
     QVERIFY2(unknown.errors.startsWith(QStringLiteral("Neznámá obtížnost „snadné“")), qPrintable(unknown.errors));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
@@ -486,7 +608,7 @@ void PrintTest::newWorksheetFromTheMenu()
     MainWindow window;
     const QString pdf = dir.filePath(QStringLiteral("menu-worksheet.pdf"));
     QStringList asked;
-    ModalBoxes::closing([&] { window.new_worksheet_action->trigger(); },
+    ModalBoxes::closing([&] { window.puzzle_files->new_worksheet_action->trigger(); },
                         [&](QWidget *modal) {
                             if (auto *input = qobject_cast<QInputDialog *>(modal)) {
                                 asked << input->labelText();
@@ -498,7 +620,9 @@ void PrintTest::newWorksheetFromTheMenu()
                             } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
                                 files->selectFile(pdf);
                                 static_cast<QDialog *>(files)->accept();
-                            } else {
+                            } else if (!qobject_cast<QProgressDialog *>(modal)) {
+                                // The progress of a slow build's worksheet
+                                // goes on to its end.
                                 modal->close();
                             }
                         });

@@ -281,21 +281,17 @@ void PuzzleCollectionTest::fileChangedAfterReading()
     QVERIFY(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
     QCOMPARE(puzzles_of(file.collection), (QStringList{Boards::format(Boards::sample()), QString::fromLatin1(second)}));
 
-    // Changed in place: a place that holds no puzzle line any more is not
-    // read as one, and one that still does is read as it is now.
+    // Changed in place, the same size: no puzzle is read from it any more,
+    // neither the one whose line changed nor the one whose did not.
     const QString in_place = Boards::write_file(dir.path(), QStringLiteral("in_place.txt"), first + "\n" + second);
     const PuzzleFile changing = PuzzleFile::read(in_place);
     QFile rewrite(in_place);
     QVERIFY(rewrite.open(QIODevice::ReadWrite));
     QVERIFY(rewrite.seek(first.size() + 1));
     QVERIFY(rewrite.write("x") == 1);
-    QVERIFY(rewrite.seek(5));
-    QVERIFY(rewrite.write("9") == 1);
     rewrite.close();
-    QByteArray changed_first = first;
-    changed_first[5] = '9';
     QCOMPARE(puzzles_of(changing.collection),
-             (QStringList{QString::fromLatin1(changed_first), QStringLiteral("unreadable")}));
+             (QStringList{QStringLiteral("unreadable"), QStringLiteral("unreadable")}));
     QVERIFY(!changing.collection.puzzle(2));
 
     // Cut short: the last puzzle is gone.

@@ -4,8 +4,10 @@
 
 #include "BazeDat.h"
 #include "InferencniModul.h"
+#include "InferencniModul_puzzle_files.h"
 #include "KomunikacniModul.h"
 #include "KomunikacniModul_explanation_copy.h"
+#include "KomunikacniModul_loading_texts.h"
 #include "boards.h"
 #include "modal_boxes.h"
 #include "window_helpers.h"
@@ -26,6 +28,11 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -33,10 +40,11 @@
 
 using BazeDat::Board;
 using InferencniModul::MainWindow;
+using InferencniModul::PuzzleFiles;
 using ModalBoxes::messages_during;
 using namespace WindowHelpers;
 
-Q_DECLARE_METATYPE(MainWindow::SavedForm)
+Q_DECLARE_METATYPE(InferencniModul::PuzzleFiles::SavedForm)
 
 namespace {
 
@@ -66,7 +74,8 @@ QByteArray read_all(const QString &path)
 QString entries(MainWindow &window)
 {
     QString flags;
-    for (QAction *action : {window.previous_action, window.next_action, window.first_action, window.last_action})
+    for (QAction *action : {window.puzzle_files->previous_action, window.puzzle_files->next_action,
+                            window.puzzle_files->first_action, window.puzzle_files->last_action})
         flags += action->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return flags;
 }
@@ -109,7 +118,7 @@ private slots:
     void collectionOpensAtItsFirstPuzzle();
     void movingThroughTheCollection();
     void movingOnFromASolvedPuzzle();
-    void anotherFileOrTheSampleEndsTheCollection();
+    void anotherFileEndsTheCollectionTheSampleLeavesIt();
     void collectionChangedOnDisk();
     void longReadCancelled();
     void savedAndLoadedBack_data();
@@ -119,6 +128,11 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void droppedFileLoads();
     void explanationCopiedWithItsFont();
+    void outputThatWouldDestroy_data();
+    void outputThatWouldDestroy();
+    void collectionRewrittenInPlace_data();
+    void collectionRewrittenInPlace();
+    void positionFollowsTheBoard();
 
 private:
     QTemporaryDir dir;
@@ -137,7 +151,8 @@ void PuzzleInOutTest::menuEntries()
     QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[1]->text(), QStringLiteral("&Sbírka"));
     QCOMPARE(menus[1]->menu()->actions(),
-             (QList<QAction *>{window.previous_action, window.next_action, window.first_action, window.last_action}));
+             (QList<QAction *>{window.puzzle_files->previous_action, window.puzzle_files->next_action,
+                               window.puzzle_files->first_action, window.puzzle_files->last_action}));
     QCOMPARE(menus[2]->text(), QStringLiteral("&Uložit a tisk"));
 
     struct Entry
@@ -147,17 +162,22 @@ void PuzzleInOutTest::menuEntries()
         QKeySequence keys;
     };
     const std::vector<Entry> expected{
-        {window.previous_action, QStringLiteral("Předchozí sudoku"), QKeySequence(QStringLiteral("Ctrl+PgUp"))},
-        {window.next_action, QStringLiteral("Další sudoku"), QKeySequence(QStringLiteral("Ctrl+PgDown"))},
-        {window.first_action, QStringLiteral("První sudoku"), QKeySequence(QStringLiteral("Ctrl+Home"))},
-        {window.last_action, QStringLiteral("Poslední sudoku"), QKeySequence(QStringLiteral("Ctrl+End"))},
-        {window.save_action, QStringLiteral("Uložit sudoku…"), QKeySequence(QStringLiteral("Ctrl+S"))},
-        {window.print_action, QStringLiteral("Tisk…"), QKeySequence(QStringLiteral("Ctrl+P"))},
-        {window.pdf_action, QStringLiteral("Exportovat do PDF…"), QKeySequence()},
-        {window.field_explanations_action, QStringLiteral("Tisknout i vysvětlení všech polí"), QKeySequence()},
-        {window.print_collection_action, QStringLiteral("Tisk sbírky jako pracovního listu…"), QKeySequence()},
-        {window.pdf_collection_action, QStringLiteral("Exportovat sbírku do PDF jako pracovní list…"), QKeySequence()},
-        {window.new_worksheet_action, QStringLiteral("Exportovat pracovní list nových sudoku do PDF…"), QKeySequence()},
+        {window.puzzle_files->previous_action, QStringLiteral("Předchozí sudoku"),
+         QKeySequence(QStringLiteral("Ctrl+PgUp"))},
+        {window.puzzle_files->next_action, QStringLiteral("Další sudoku"), QKeySequence(QStringLiteral("Ctrl+PgDown"))},
+        {window.puzzle_files->first_action, QStringLiteral("První sudoku"), QKeySequence(QStringLiteral("Ctrl+Home"))},
+        {window.puzzle_files->last_action, QStringLiteral("Poslední sudoku"), QKeySequence(QStringLiteral("Ctrl+End"))},
+        {window.puzzle_files->save_action, QStringLiteral("Uložit sudoku…"), QKeySequence(QStringLiteral("Ctrl+S"))},
+        {window.puzzle_files->print_action, QStringLiteral("Tisk…"), QKeySequence(QStringLiteral("Ctrl+P"))},
+        {window.puzzle_files->pdf_action, QStringLiteral("Exportovat do PDF…"), QKeySequence()},
+        {window.puzzle_files->field_explanations_action, QStringLiteral("Tisknout i vysvětlení všech polí"),
+         QKeySequence()},
+        {window.puzzle_files->print_collection_action, QStringLiteral("Tisk sbírky jako pracovního listu…"),
+         QKeySequence()},
+        {window.puzzle_files->pdf_collection_action, QStringLiteral("Exportovat sbírku do PDF jako pracovní list…"),
+         QKeySequence()},
+        {window.puzzle_files->new_worksheet_action, QStringLiteral("Exportovat pracovní list nových sudoku do PDF…"),
+         QKeySequence()},
     };
     QList<QAction *> output;
     for (QAction *action : menus[2]->menu()->actions())
@@ -168,14 +188,16 @@ void PuzzleInOutTest::menuEntries()
         QCOMPARE(entry.action->text(), entry.text);
         QCOMPARE(entry.action->shortcut(), entry.keys);
     }
-    QVERIFY(window.field_explanations_action->isCheckable());
+    QVERIFY(window.puzzle_files->field_explanations_action->isCheckable());
 
     // Without a collection only the puzzle's own entries work, in both
     // states.
     QCOMPARE(entries(window), QStringLiteral("0000"));
-    QVERIFY(!window.print_collection_action->isEnabled() && !window.pdf_collection_action->isEnabled());
+    QVERIFY(!window.puzzle_files->print_collection_action->isEnabled()
+            && !window.puzzle_files->pdf_collection_action->isEnabled());
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(window.save_action->isEnabled() && window.print_action->isEnabled() && window.pdf_action->isEnabled());
+        QVERIFY(window.puzzle_files->save_action->isEnabled() && window.puzzle_files->print_action->isEnabled()
+                && window.puzzle_files->pdf_action->isEnabled());
         click_solve(window);
     }
 }
@@ -188,17 +210,18 @@ void PuzzleInOutTest::collectionOpensAtItsFirstPuzzle()
     QCOMPARE(messages_during([&] { window.parse_file(path); }).size(), std::size_t(0));
 
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
-    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 3"));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 3"));
     // The bad line is told, not hidden; the board is the first puzzle.
     QCOMPARE(window.status_message->text(), QStringLiteral("Řádek 3 souboru není sudoku, program ho vynechal."));
     QCOMPARE(entries(window), QStringLiteral("0101"));
-    QVERIFY(window.print_collection_action->isEnabled() && window.pdf_collection_action->isEnabled());
+    QVERIFY(window.puzzle_files->print_collection_action->isEnabled()
+            && window.puzzle_files->pdf_collection_action->isEnabled());
 
     // More than one bad line: how many, and the first.
     const QString worse = Boards::write_file(dir.path(), QStringLiteral("worse.txt"),
                                              "x\n" + three_puzzles() + "y\n" + line_of(Boards::empty()));
     QCOMPARE(messages_during([&] { window.parse_file(worse); }).size(), std::size_t(0));
-    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 4"));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 4"));
     QCOMPARE(window.status_message->text(),
              QStringLiteral("Program vynechal řádky souboru, které nejsou sudoku: celkem 3, první z nich je řádek 1."));
 
@@ -207,7 +230,7 @@ void PuzzleInOutTest::collectionOpensAtItsFirstPuzzle()
                                               "\n  " + line_of(Boards::solved_empty()) + "  \n\n");
     QCOMPARE(messages_during([&] { window.parse_file(single); }).size(), std::size_t(0));
     QCOMPARE(cell_texts(window), texts_of(Boards::solved_empty()));
-    QCOMPARE(window.position_label->text(), QString());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
     QCOMPARE(window.status_message->text(), QString());
     QCOMPARE(entries(window), QStringLiteral("0000"));
 }
@@ -241,9 +264,9 @@ void PuzzleInOutTest::movingThroughTheCollection()
     for (const Move &move : moves) {
         cell(window, 40)->setFocus();
         QTest::keySequence(QApplication::focusWidget(), move.keys);
-        QCOMPARE(window.collection_position(), move.position);
+        QCOMPARE(window.puzzle_files->collection_position(), move.position);
         QCOMPARE(cell_texts(window), texts_of(boards[move.position]));
-        QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku %1 z 3").arg(move.position + 1));
+        QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku %1 z 3").arg(move.position + 1));
         QCOMPARE(entries(window), QString::fromLatin1(move.entries));
     }
 }
@@ -257,7 +280,7 @@ void PuzzleInOutTest::movingOnFromASolvedPuzzle()
     QVERIFY(window.state() == MainWindow::State::solved);
     QCOMPARE(entries(window), QStringLiteral("0101"));
 
-    window.next_action->trigger();
+    window.puzzle_files->next_action->trigger();
     QVERIFY(window.state() == MainWindow::State::editing);
     QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
     for (QLineEdit *box : window.scene->text_boxes)
@@ -265,7 +288,7 @@ void PuzzleInOutTest::movingOnFromASolvedPuzzle()
     QCOMPARE(window.scene->explanation_area->toPlainText(), QString());
 }
 
-void PuzzleInOutTest::anotherFileOrTheSampleEndsTheCollection()
+void PuzzleInOutTest::anotherFileEndsTheCollectionTheSampleLeavesIt()
 {
     const QString path = Boards::write_file(dir.path(), QStringLiteral("three.txt"), three_puzzles());
     const QString rows = Boards::write_file(dir.path(), QStringLiteral("rows.txt"),
@@ -273,25 +296,29 @@ void PuzzleInOutTest::anotherFileOrTheSampleEndsTheCollection()
     const QString bad = Boards::write_file(dir.path(), QStringLiteral("bad.txt"), "nic\n");
     MainWindow window;
     window.parse_file(path);
-    window.next_action->trigger();
+    window.puzzle_files->next_action->trigger();
 
     // A refused file changes nothing.
     const auto messages = messages_during([&] { window.parse_file(bad); });
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].text, QStringLiteral("Nevalidní formát vstupního souboru!"));
-    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 2 z 3"));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 2 z 3"));
     QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
 
     window.parse_file(rows);
     QCOMPARE(cell_texts(window), texts_of(Boards::solved_sample()));
-    QCOMPARE(window.position_label->text(), QString());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
     QCOMPARE(entries(window), QStringLiteral("0000"));
 
+    // The sample is no puzzle of the collection, which stays open: the
+    // label goes, and the next move starts from the puzzle shown last.
     window.parse_file(path);
     window.load_default->trigger();
-    QCOMPARE(window.position_label->text(), QString());
-    QCOMPARE(entries(window), QStringLiteral("0000"));
-    QVERIFY(window.open_collection().empty());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+    QCOMPARE(window.puzzle_files->open_collection().size(), std::size_t(3));
+    window.puzzle_files->next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 2 z 3"));
 }
 
 void PuzzleInOutTest::collectionChangedOnDisk()
@@ -306,15 +333,15 @@ void PuzzleInOutTest::collectionChangedOnDisk()
     QVERIFY(file.write("abc") == 3);
     file.close();
 
-    const auto messages = messages_during([&] { window.next_action->trigger(); });
+    const auto messages = messages_during([&] { window.puzzle_files->next_action->trigger(); });
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].text,
              QStringLiteral("Sudoku se ze sbírky nepodařilo načíst, soubor se od otevření změnil. Otevřete ho znovu."));
+    // The board is kept, and the collection closed.
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
-    QCOMPARE(window.collection_position(), std::size_t(0));
-    // The unchanged last puzzle still loads.
-    window.last_action->trigger();
-    QCOMPARE(cell_texts(window), texts_of(three_boards()[2]));
+    QVERIFY(window.puzzle_files->open_collection().empty());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+    QCOMPARE(entries(window), QStringLiteral("0000"));
 }
 
 void PuzzleInOutTest::longReadCancelled()
@@ -331,7 +358,7 @@ void PuzzleInOutTest::longReadCancelled()
     MainWindow window;
     window.show();
     window.parse_file(path);
-    window.next_action->trigger();
+    window.puzzle_files->next_action->trigger();
     const QStringList before = cell_texts(window);
 
     struct Seen
@@ -361,29 +388,29 @@ void PuzzleInOutTest::longReadCancelled()
     QCOMPARE(seen.parent, &window);
     // The board and the collection as they were.
     QCOMPARE(cell_texts(window), before);
-    QCOMPARE(window.position_label->text(), QStringLiteral("Sudoku 2 z 3"));
-    QCOMPARE(window.open_collection().size(), std::size_t(3));
-    window.next_action->trigger();
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 2 z 3"));
+    QCOMPARE(window.puzzle_files->open_collection().size(), std::size_t(3));
+    window.puzzle_files->next_action->trigger();
     QCOMPARE(cell_texts(window), texts_of(three_boards()[2]));
 }
 
 void PuzzleInOutTest::savedAndLoadedBack_data()
 {
-    QTest::addColumn<MainWindow::SavedForm>("form");
+    QTest::addColumn<PuzzleFiles::SavedForm>("form");
     QTest::addColumn<bool>("solved");
     QTest::addColumn<QByteArray>("content");
 
     const QByteArray rows = Boards::rows_of(Boards::sample());
     const QByteArray line = line_of(Boards::sample()) + "\n";
-    QTest::newRow("nine rows, as typed") << MainWindow::SavedForm::rows << false << rows;
-    QTest::newRow("one line, as typed") << MainWindow::SavedForm::one_line << false << line;
-    QTest::newRow("nine rows of a solved puzzle: its givens") << MainWindow::SavedForm::rows << true << rows;
-    QTest::newRow("one line of a solved puzzle: its givens") << MainWindow::SavedForm::one_line << true << line;
+    QTest::newRow("nine rows, as typed") << PuzzleFiles::SavedForm::rows << false << rows;
+    QTest::newRow("one line, as typed") << PuzzleFiles::SavedForm::one_line << false << line;
+    QTest::newRow("nine rows of a solved puzzle: its givens") << PuzzleFiles::SavedForm::rows << true << rows;
+    QTest::newRow("one line of a solved puzzle: its givens") << PuzzleFiles::SavedForm::one_line << true << line;
 }
 
 void PuzzleInOutTest::savedAndLoadedBack()
 {
-    QFETCH(MainWindow::SavedForm, form);
+    QFETCH(PuzzleFiles::SavedForm, form);
     QFETCH(bool, solved);
     QFETCH(QByteArray, content);
 
@@ -394,7 +421,7 @@ void PuzzleInOutTest::savedAndLoadedBack()
     if (solved)
         click_solve(window);
     bool saved = false;
-    QCOMPARE(messages_during([&] { saved = window.save_puzzle(path, form); }).size(), std::size_t(0));
+    QCOMPARE(messages_during([&] { saved = window.puzzle_files->save_puzzle(path, form); }).size(), std::size_t(0));
     QVERIFY(saved);
     QCOMPARE(read_all(path), content);
     // Nothing left beside it.
@@ -413,7 +440,7 @@ void PuzzleInOutTest::saveDialogPicksTheForm()
     type_board(window, Boards::sample());
     QStringList filters;
     QString title;
-    ModalBoxes::closing([&] { window.save_action->trigger(); },
+    ModalBoxes::closing([&] { window.puzzle_files->save_action->trigger(); },
                         [&](QWidget *modal) {
                             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                                 title = dialog->windowTitle();
@@ -437,7 +464,6 @@ void PuzzleInOutTest::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a read-only folder") << "read-only folder";
-    QTest::newRow("a path that is a folder") << "folder";
     QTest::newRow("a full disk: the file may not grow") << "file size limit";
 }
 
@@ -451,11 +477,7 @@ void PuzzleInOutTest::failedSaveKeepsTheOldFile()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                       | QFile::ExeOther));
     const QByteArray old("# staré sudoku\n");
-    QString path = Boards::write_file(place.path(), QStringLiteral("old.txt"), old);
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir(place.path()).mkdir(QStringLiteral("folder")));
-        path = place.filePath(QStringLiteral("folder"));
-    }
+    const QString path = Boards::write_file(place.path(), QStringLiteral("old.txt"), old);
     if (kind == QLatin1String("read-only folder"))
         QVERIFY(QFile::setPermissions(place.path(),
                                       QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
@@ -465,7 +487,8 @@ void PuzzleInOutTest::failedSaveKeepsTheOldFile()
     bool saved = true;
     std::vector<ModalBoxes::Message> messages;
     const auto save = [&] {
-        messages = messages_during([&] { saved = window.save_puzzle(path, MainWindow::SavedForm::rows); });
+        messages =
+            messages_during([&] { saved = window.puzzle_files->save_puzzle(path, PuzzleFiles::SavedForm::rows); });
     };
     if (kind == QLatin1String("read-only folder")) {
         QVERIFY2(as_nobody(save), "cannot save as another user");
@@ -514,7 +537,7 @@ void PuzzleInOutTest::droppedFileLoads()
 
     // On a cell, which would take dropped text itself.
     drop_file(cell(window, 10), path);
-    QTRY_COMPARE(window.position_label->text(), QStringLiteral("Sudoku 1 z 3"));
+    QTRY_COMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 3"));
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
 
     // On the text area.
@@ -569,6 +592,166 @@ void PuzzleInOutTest::explanationCopiedWithItsFont()
     QCOMPARE(copy->copy_html_action->text(), QStringLiteral("Kopírovat jako HTML"));
     copy->copy_html_action->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), html);
+}
+
+void PuzzleInOutTest::outputThatWouldDestroy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("pdf");
+    for (const bool pdf : {false, true}) {
+        const char *what = pdf ? "PDF onto " : "saved onto ";
+        QTest::newRow(qPrintable(what + QStringLiteral("the open collection's file"))) << "collection" << pdf;
+        QTest::newRow(qPrintable(what + QStringLiteral("a link to the collection"))) << "link" << pdf;
+        QTest::newRow(qPrintable(what + QStringLiteral("a FIFO"))) << "fifo" << pdf;
+        QTest::newRow(qPrintable(what + QStringLiteral("a folder"))) << "folder" << pdf;
+        QTest::newRow(qPrintable(what + QStringLiteral("a character device made here"))) << "device" << pdf;
+    }
+}
+
+// Ctrl+S and the PDF export refuse, before anything is written, the file of
+// the open collection and anything but a regular file: the error box says
+// why, and the node and the collection stay as they were.
+void PuzzleInOutTest::outputThatWouldDestroy()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, pdf);
+    QTemporaryDir place;
+    const QString collection = Boards::write_file(place.path(), QStringLiteral("three.txt"), three_puzzles());
+    QString path = place.filePath(QStringLiteral("out"));
+    const QByteArray node = QFile::encodeName(path);
+    if (kind == QLatin1String("collection"))
+        path = collection;
+    else if (kind == QLatin1String("link"))
+        QVERIFY(::symlink("three.txt", node.constData()) == 0);
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(node.constData(), 0600) == 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(place.path()).mkdir(QStringLiteral("out")));
+    else if (kind == QLatin1String("device") && ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("Only root makes a device node.");
+    struct stat before;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+
+    MainWindow window;
+    window.parse_file(collection);
+    bool written = true;
+    const auto messages = messages_during([&] {
+        written = pdf ? window.puzzle_files->export_pdf(path, false)
+                      : window.puzzle_files->save_puzzle(path, PuzzleFiles::SavedForm::rows);
+    });
+    QVERIFY(!written);
+    QCOMPARE(messages.size(), std::size_t(1));
+    const bool input = kind == QLatin1String("collection") || kind == QLatin1String("link");
+    QVERIFY2(messages[0].text.contains(input ? QStringLiteral("je to soubor, ze kterého právě čte sudoku")
+                                             : QStringLiteral("není to obyčejný soubor ani nové jméno souboru")),
+             qPrintable(messages[0].text));
+    struct stat after;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(read_all(collection), three_puzzles());
+    window.puzzle_files->next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
+}
+
+void PuzzleInOutTest::collectionRewrittenInPlace_data()
+{
+    QTest::addColumn<bool>("same_time");
+    QTest::newRow("the same size") << false;
+    QTest::newRow("the same size and time of change") << true;
+}
+
+// Another collection of the same length written into the open one, as
+// `cat other.txt > coll.txt` does: the next move tells so and closes the
+// collection, and the board stays.
+void PuzzleInOutTest::collectionRewrittenInPlace()
+{
+    QFETCH(bool, same_time);
+    QTemporaryDir place;
+    const QString path = Boards::write_file(place.path(), QStringLiteral("coll.txt"), three_puzzles());
+    struct stat written;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &written) == 0);
+    MainWindow window;
+    window.parse_file(path);
+
+    // The same lines with the last two puzzles swapped: every puzzle line
+    // where one was, of the same length.
+    QByteArray other = three_puzzles();
+    const QByteArray second = line_of(three_boards()[1]);
+    const QByteArray third = line_of(three_boards()[2]);
+    other.replace(second, "@").replace(third, second).replace("@", third);
+    QCOMPARE(other.size(), three_puzzles().size());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(other), other.size());
+    }
+    if (same_time) {
+        const struct timespec times[2] = {written.st_atim, written.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+    }
+
+    const auto messages = messages_during([&] { window.puzzle_files->next_action->trigger(); });
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text,
+             QStringLiteral("Sudoku se ze sbírky nepodařilo načíst, soubor se od otevření změnil. Otevřete ho znovu."));
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[0]));
+    QVERIFY(window.puzzle_files->open_collection().empty());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+}
+
+// The position and its label go with the board: back through the moves
+// with Ctrl+Z and forward with Ctrl+Y; a board that is no puzzle of the
+// collection has no label, and the next move starts from the puzzle shown
+// last.
+void PuzzleInOutTest::positionFollowsTheBoard()
+{
+    QByteArray lines;
+    std::vector<Board> boards;
+    for (quint64 number = 1; number <= 200; ++number) {
+        boards.push_back(*BazeZnalosti::generate_puzzle(BazeZnalosti::Level::easy, number));
+        lines += line_of(boards.back()) + "\n";
+    }
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("two_hundred.txt"), lines);
+    MainWindow window;
+    window.parse_file(path);
+    const auto label = [&] { return window.puzzle_files->position_label->text(); };
+    QCOMPARE(label(), QStringLiteral("Sudoku 1 z 200"));
+    for (int move = 0; move < 150; ++move)
+        window.puzzle_files->next_action->trigger();
+    QCOMPARE(label(), QStringLiteral("Sudoku 151 z 200"));
+    for (int back = 0; back < 150; ++back)
+        window.undo_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(boards[0]));
+    QCOMPARE(label(), QStringLiteral("Sudoku 1 z 200"));
+    QCOMPARE(entries(window), QStringLiteral("0101"));
+    for (int forward = 0; forward < 20; ++forward)
+        window.redo_action->trigger();
+    QCOMPARE(label(), QStringLiteral("Sudoku 21 z 200"));
+    window.puzzle_files->next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(boards[21]));
+    QCOMPARE(label(), QStringLiteral("Sudoku 22 z 200"));
+
+    // A digit typed over the puzzle: no longer the collection's, and back
+    // when it is taken away again.
+    const int empty = static_cast<int>(std::find(boards[21].begin(), boards[21].end(), 0) - boards[21].begin());
+    QTest::keyClicks(cell(window, empty), QStringLiteral("9"));
+    QCOMPARE(label(), QString());
+    QTest::keyClick(cell(window, empty), Qt::Key_Backspace);
+    QCOMPARE(label(), QStringLiteral("Sudoku 22 z 200"));
+
+    // A pasted puzzle and a generated one drop the label; the next move
+    // starts from puzzle 22.
+    QGuiApplication::clipboard()->setText(Boards::format(Boards::sample()));
+    window.paste_action(0);
+    QCOMPARE(label(), QString());
+    window.puzzle_files->next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(boards[22]));
+    QCOMPARE(label(), QStringLiteral("Sudoku 23 z 200"));
+    window.load_generated_puzzle(BazeZnalosti::Level::medium, 7);
+    QCOMPARE(label(), QString());
+    window.undo_action->trigger();
+    QCOMPARE(label(), QStringLiteral("Sudoku 23 z 200"));
 }
 
 QTEST_MAIN(PuzzleInOutTest)

@@ -7,9 +7,11 @@
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 
+#include <QAction>
 #include <QColor>
 #include <QComboBox>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 #include <QtTest>
@@ -117,6 +119,15 @@ inline void pick(QComboBox *box, int index)
         QTest::keyClick(box, Qt::Key_Down);
     while (box->currentIndex() > index)
         QTest::keyClick(box, Qt::Key_Up);
+}
+
+// The entry of a menu with this text or object name; null when there is none.
+inline QAction *entry(QMenu *menu, const QString &text_or_name)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text_or_name || action->objectName() == text_or_name)
+            return action;
+    return nullptr;
 }
 
 } // namespace WindowHelpers

@@ -2,10 +2,12 @@
 // moving through a collection, saving the puzzle, and files dropped on the
 // window. Full edition only.
 
-#include "InferencniModul.h"
-#include "InferencniModul_checked_file.h"
+#include "InferencniModul_puzzle_files.h"
+
 #include "InferencniModul_long_task.h"
+#include "InferencniModul_output_file.h"
 #include "KomunikacniModul_explanation_copy.h"
+#include "KomunikacniModul_loading_texts.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -42,7 +44,27 @@ QString dragged_file(const QMimeData *data)
 
 } // namespace
 
-void MainWindow::create_file_actions()
+PuzzleFiles::PuzzleFiles(MainWindow &main_window) : QObject(&main_window), window(main_window)
+{
+    create_actions();
+    create_state_rows();
+    connect(&window, &MainWindow::shown_puzzle_changed, this, &PuzzleFiles::follow_shown_puzzle);
+
+    position_label = new QLabel(&window);
+    window.statusBar()->addPermanentWidget(position_label);
+
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+    // The cells take dropped text themselves, and their own keys before the
+    // window's: a dropped file and the collection's keys reach the window
+    // through them.
+    for (KomunikacniModul::SudokuCell *cell : window.scene->text_boxes)
+        cell->installEventFilter(this);
+    window.scene->explanation_area->installEventFilter(this);
+    new KomunikacniModul::ExplanationCopy(window.scene->explanation_area);
+}
+
+void PuzzleFiles::create_actions()
 {
     previous_action = new QAction(K::previous_puzzle, this);
     next_action = new QAction(K::next_puzzle, this);
@@ -62,7 +84,7 @@ void MainWindow::create_file_actions()
         if (!collection.empty())
             move_to_puzzle(collection.size() - 1);
     });
-    QMenu *collection_menu = menuBar()->addMenu(QLatin1Char('&') + K::collection_menu);
+    QMenu *collection_menu = window.menuBar()->addMenu(QLatin1Char('&') + K::collection_menu);
     collection_menu->addActions({previous_action, next_action, first_action, last_action});
 
     save_action = new QAction(K::save_puzzle, this);
@@ -75,109 +97,113 @@ void MainWindow::create_file_actions()
     new_worksheet_action = new QAction(K::export_new_worksheet, this);
     field_explanations_action = new QAction(K::print_field_explanations, this);
     field_explanations_action->setCheckable(true);
-    connect(save_action, &QAction::triggered, this, &MainWindow::show_save_dialog);
+    connect(save_action, &QAction::triggered, this, &PuzzleFiles::show_save_dialog);
     connect(print_action, &QAction::triggered, this, [this] { print_dialog(false); });
     connect(pdf_action, &QAction::triggered, this, [this] { show_pdf_dialog(false); });
     connect(print_collection_action, &QAction::triggered, this, [this] { print_dialog(true); });
     connect(pdf_collection_action, &QAction::triggered, this, [this] { show_pdf_dialog(true); });
-    connect(new_worksheet_action, &QAction::triggered, this, &MainWindow::show_new_worksheet_dialog);
-    QMenu *output_menu = menuBar()->addMenu(QLatin1Char('&') + K::output_menu);
+    connect(new_worksheet_action, &QAction::triggered, this, &PuzzleFiles::show_new_worksheet_dialog);
+    QMenu *output_menu = window.menuBar()->addMenu(QLatin1Char('&') + K::output_menu);
     output_menu->addAction(save_action);
     output_menu->addSeparator();
     output_menu->addActions({print_action, pdf_action, field_explanations_action});
     output_menu->addSeparator();
     output_menu->addActions({print_collection_action, pdf_collection_action, new_worksheet_action});
-
-    // Moving on from a solved puzzle leaves the solution for the next
-    // puzzle, so the collection's entries work in both states.
-    const auto has_previous = [this] { return has_collection() && position > 0; };
-    const auto has_next = [this] { return has_collection() && position + 1 < collection.size(); };
-    follow_state(previous_action, {State::editing, State::solved, State::stepping}, has_previous);
-    follow_state(first_action, {State::editing, State::solved, State::stepping}, has_previous);
-    follow_state(next_action, {State::editing, State::solved, State::stepping}, has_next);
-    follow_state(last_action, {State::editing, State::solved, State::stepping}, has_next);
-    follow_state(print_collection_action, {State::editing, State::solved, State::stepping},
-                 [this] { return has_collection(); });
-    follow_state(pdf_collection_action, {State::editing, State::solved, State::stepping},
-                 [this] { return has_collection(); });
-
-    position_label = new QLabel(this);
-    statusBar()->addPermanentWidget(position_label);
-
-    setAcceptDrops(true);
-    // The cells take dropped text themselves, and their own keys before the
-    // window's: a dropped file and the collection's keys reach the window
-    // through them.
-    for (KomunikacniModul::SudokuCell *cell : scene->text_boxes)
-        cell->installEventFilter(this);
-    scene->explanation_area->installEventFilter(this);
-    new KomunikacniModul::ExplanationCopy(scene->explanation_area);
 }
 
-PuzzleFile MainWindow::read_with_progress(const QString &path)
+void PuzzleFiles::create_state_rows()
+{
+    using State = MainWindow::State;
+    // Loading writes into the cells, which only Editing lets change.
+    window.follow_state(window.import_action, {State::editing});
+    window.follow_state(window.load_default, {State::editing});
+    // Moving on from a solved puzzle leaves the solution for the next
+    // puzzle, so the collection's entries work in every state.
+    const auto has_previous = [this] { return has_collection() && position > 0; };
+    const auto has_next = [this] { return has_collection() && position + 1 < collection.size(); };
+    const auto has_many = [this] { return has_collection(); };
+    const auto any = {State::editing, State::solved, State::stepping};
+    window.follow_state(previous_action, any, has_previous);
+    window.follow_state(first_action, any, has_previous);
+    window.follow_state(next_action, any, has_next);
+    window.follow_state(last_action, any, has_next);
+    window.follow_state(print_collection_action, any, has_many);
+    window.follow_state(pdf_collection_action, any, has_many);
+}
+
+PuzzleFile PuzzleFiles::read_with_progress(const QString &path)
 {
     reading = true;
-    LongTask task(this, K::reading_file, progress_shown_after_ms);
+    LongTask task(&window, K::reading_file, window.progress_shown_after_ms);
     PuzzleFile file = PuzzleFile::read(path, [&task](qint64 done, qint64 total) { return task.step(done, total); });
     reading = false;
     return file;
 }
 
-void MainWindow::take_collection(PuzzleCollection loaded)
+void PuzzleFiles::take_collection(PuzzleCollection loaded, const BazeDat::Board &first)
 {
     if (loaded.empty()) {
         close_collection();
+        window.replace_board(first);
         return;
     }
     collection = std::move(loaded);
+    ++collection_number;
     position = 0;
-    show_position();
-    update_controls();
+    window.replace_board(first, CollectionPlace{collection_number, 0});
+    window.update_controls();
     const qint64 skipped = collection.skipped_lines();
     if (skipped == 1)
-        set_status(K::skipped_line(collection.first_skipped_line()));
+        window.set_status(K::skipped_line(collection.first_skipped_line()));
     else if (skipped > 1)
-        set_status(K::skipped_lines(skipped, collection.first_skipped_line()));
+        window.set_status(K::skipped_lines(skipped, collection.first_skipped_line()));
 }
 
-void MainWindow::close_collection()
+void PuzzleFiles::close_collection()
 {
     collection = PuzzleCollection();
     position = 0;
-    show_position();
-    update_controls();
+    follow_shown_puzzle();
 }
 
-void MainWindow::show_position()
+void PuzzleFiles::follow_shown_puzzle()
 {
+    const std::optional<CollectionPlace> place = window.shown_place();
+    const bool shown = has_collection() && place && place->collection == collection_number
+        && place->index < collection.size();
+    if (shown)
+        position = place->index;
     position_label->setText(
-        has_collection() ? K::puzzle_position(static_cast<qint64>(position + 1), static_cast<qint64>(collection.size()))
-                         : QString());
+        shown ? K::puzzle_position(static_cast<qint64>(position + 1), static_cast<qint64>(collection.size()))
+              : QString());
+    window.update_controls();
 }
 
-void MainWindow::move_to_puzzle(std::size_t index)
+void PuzzleFiles::collection_changed()
+{
+    K::show_error_message(K::collection_changed);
+    close_collection();
+}
+
+void PuzzleFiles::move_to_puzzle(std::size_t index)
 {
     if (reading || !has_collection() || index >= collection.size())
         return;
     const std::optional<BazeDat::Board> puzzle = collection.puzzle(index);
     if (!puzzle) {
-        K::show_error_message(K::collection_changed);
+        collection_changed();
         return;
     }
     position = index;
     BazeDat::sudoku = *puzzle;
     // From a shown solution too: back to its puzzle first, so that undo
     // brings it back.
-    replace_board(*puzzle);
-    show_position();
-    update_controls();
+    window.replace_board(*puzzle, CollectionPlace{collection_number, index});
 }
 
-BazeDat::Board MainWindow::typed_puzzle() const { return !is_editing() ? solved_puzzle() : scene->shown_board(); }
-
-void MainWindow::show_save_dialog()
+void PuzzleFiles::show_save_dialog()
 {
-    QFileDialog dialog(this, K::save_dialog_title);
+    QFileDialog dialog(&window, K::save_dialog_title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -189,9 +215,23 @@ void MainWindow::show_save_dialog()
                 dialog.selectedNameFilter() == K::one_line_filter ? SavedForm::one_line : SavedForm::rows);
 }
 
-bool MainWindow::save_puzzle(const QString &path, SavedForm form)
+bool PuzzleFiles::refuse_output(const QString &path)
 {
-    const BazeDat::Board puzzle = typed_puzzle();
+    std::vector<FileIdentity> inputs;
+    if (const std::optional<FileIdentity> file = collection.file())
+        inputs.push_back(*file);
+    const OutputRefusal refusal = refusal_of_output(path, inputs);
+    if (refusal == OutputRefusal::none)
+        return false;
+    K::show_error_message(output_refusal_message(refusal, path));
+    return true;
+}
+
+bool PuzzleFiles::save_puzzle(const QString &path, SavedForm form)
+{
+    if (refuse_output(path))
+        return false;
+    const BazeDat::Board puzzle = window.typed_puzzle();
     const QByteArray content = form == SavedForm::rows ? puzzle_rows_text(puzzle) : puzzle_line_text(puzzle);
     // Written to a temporary file beside the old one, which replaces it
     // only once the whole content is on the disk.
@@ -205,24 +245,7 @@ bool MainWindow::save_puzzle(const QString &path, SavedForm form)
     return saved;
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (is_editing() && !reading && !dragged_file(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    const QString path = dragged_file(event->mimeData());
-    if (path.isEmpty() || !is_editing() || reading)
-        return;
-    event->acceptProposedAction();
-    // Read once the drop is over, so that a long read or an error box does
-    // not hold up the program the file came from.
-    QTimer::singleShot(0, this, [this, path] { parse_file(path); });
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+bool PuzzleFiles::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -230,7 +253,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         auto *drag = static_cast<QDragMoveEvent *>(event);
         if (dragged_file(drag->mimeData()).isEmpty())
             break;
-        if (is_editing() && !reading)
+        if (window.is_editing() && !reading)
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -238,9 +261,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (dragged_file(drop->mimeData()).isEmpty())
+        const QString path = dragged_file(drop->mimeData());
+        if (path.isEmpty())
             break;
-        dropEvent(drop);
+        if (window.is_editing() && !reading) {
+            drop->acceptProposedAction();
+            // Read once the drop is over, so that a long read or an error
+            // box does not hold up the program the file came from.
+            QTimer::singleShot(0, &window, [this, path] { window.parse_file(path); });
+        }
         return true;
     }
     case QEvent::ShortcutOverride: {
@@ -258,7 +287,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace InferencniModul
