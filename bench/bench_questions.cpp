@@ -7,6 +7,7 @@
 //   taskset -c 2 build/bench/bench_solver --benchmark_filter='questions/|whole_click/'
 
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 #include "VysvetlovaciModul.h"
 #include "boards.h"
 #include "whole_click.h"
@@ -67,7 +68,17 @@ const std::vector<ClickBoard> &click_boards()
     return boards;
 }
 
-enum class Question { search, count, other_solution, removable_givens, proposal, givens_to_blame, smallest_set, hint };
+enum class Question {
+    search,
+    count,
+    other_solution,
+    rating,
+    removable_givens,
+    proposal,
+    givens_to_blame,
+    smallest_set,
+    hint
+};
 
 bool asked(Question question, const ClickBoard &board)
 {
@@ -77,6 +88,7 @@ bool asked(Question question, const ClickBoard &board)
         return true;
     case Question::count:
     case Question::other_solution:
+    case Question::rating:
         return board.solution.has_value();
     case Question::removable_givens:
         return board.solution && board.solutions == Sudoku::Solutions::one;
@@ -102,6 +114,9 @@ void ask(Question question, Sudoku &sudoku, const ClickBoard &click)
         break;
     case Question::other_solution:
         benchmark::DoNotOptimize(sudoku.other_solution(board, *click.solution));
+        break;
+    case Question::rating:
+        benchmark::DoNotOptimize(BazeZnalosti::rate_like_a_person(board));
         break;
     case Question::removable_givens:
         benchmark::DoNotOptimize(sudoku.removable_givens(board, *click.solution));
@@ -194,6 +209,7 @@ struct Registration
             {Question::search, "search"},
             {Question::count, "count"},
             {Question::other_solution, "other_solution"},
+            {Question::rating, "rating"},
             {Question::removable_givens, "removable_givens"},
             {Question::proposal, "proposal"},
             {Question::givens_to_blame, "givens_to_blame"},

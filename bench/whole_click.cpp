@@ -1,6 +1,7 @@
 #include "whole_click.h"
 
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 // Private to the knowledge base: its completion tests.
 #include "BazeZnalosti_private.h"
 #include "blame_climb.h"
@@ -32,7 +33,7 @@ void click(Sudoku &sudoku, const Board &board)
     for (std::size_t field = 0; field < solution.size(); ++field)
         solution[field] = sudoku.graph.nodes[field].value;
     const auto other = sudoku.other_solution(board, solution);
-    benchmark::DoNotOptimize(BazeZnalosti::rate(sudoku.stack));
+    benchmark::DoNotOptimize(BazeZnalosti::rate_like_a_person(board));
     if (!other)
         benchmark::DoNotOptimize(sudoku.removable_givens(board, solution));
     else

@@ -17,9 +17,9 @@
 namespace WholeClick {
 
 // The check and the search; after a solve the other solution (which tells one
-// solution from several), the rating and then the removable givens or the
-// proposal; after a failed search the givens to blame and, when none is, a
-// smallest set of them.
+// solution from several), the person's rating and then the removable givens
+// or the proposal; after a failed search the givens to blame and, when none
+// is, a smallest set of them.
 void click(BazeZnalosti::Sudoku &sudoku, const BazeDat::Board &board);
 
 // A solver as the window builds it: its questions prepared, nothing asked

@@ -390,6 +390,15 @@ public:
     // question that needs the solver sets it up.
     void prepare_questions();
 
+    // While keep_going says true, the questions below go on; once it says
+    // false, the question at work and every later one end at once, their
+    // answers not to be used, and questions_stopped() says so, until
+    // ask_while() is called again. Nothing (the default) asks no one. The
+    // window asks it through its progress window, so that a question that
+    // takes long can be cancelled.
+    void ask_while(KeepGoing keep_going);
+    bool questions_stopped() const;
+
     enum class Solutions { none, one, several };
     // How many solutions the puzzle has, counted up to two.
     Solutions count_solutions(const BazeDat::Board &puzzle);

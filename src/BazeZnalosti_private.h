@@ -110,9 +110,10 @@ public:
     // says true, questions go on; once it says false, the question at work
     // and every later one end at once with nothing found, and stopped() says
     // so, until ask_while is called again. Nothing (the default) asks no
-    // one.
+    // one. may_go_on() asks it between the questions of a longer one.
     void ask_while(const KeepGoing *keep_going);
-    bool stopped() const;
+    bool may_go_on();
+    bool stopped() const { return asking_stopped; }
 
     std::optional<BazeDat::Board> find(const BazeDat::Board &partial);
     bool exists(const BazeDat::Board &partial) { return find(partial).has_value(); }
@@ -155,9 +156,12 @@ public:
 private:
     Solver &solver();
 
+    std::optional<BazeDat::Board> answer(Solver &solver, const BazeDat::Board &partial);
+
     std::unique_ptr<Solver> sat;
     std::uint64_t questions_asked = 0;
     const KeepGoing *keep_asking = nullptr;
+    bool asking_stopped = false;
 };
 
 // Figures of the last search, for tests and benchmarks.

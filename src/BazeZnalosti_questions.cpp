@@ -11,6 +11,7 @@
 #include "BazeZnalosti_units.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace BazeZnalosti {
@@ -23,6 +24,8 @@ using BazeDat::NUMBER_OF_TILES;
 std::optional<Board> PuzzleQuestions::ask(const Plan &plan, const Board &partial,
                                           const HallCompletionTest::Exclusions &excluded, const Board *avoid)
 {
+    if (!sat.may_go_on())
+        return std::nullopt;
     ++counted.questions;
     for (const auto &[check, nodes] : plan) {
         const auto answer = HallCompletionTest::find_within(partial, excluded, nodes, avoid, check);
@@ -59,6 +62,8 @@ std::optional<Board> PuzzleQuestions::solution_without(const Board &partial, int
 
 std::optional<bool> PuzzleQuestions::solvable_at_first_node(const Board &partial)
 {
+    if (!sat.may_go_on())
+        return false;
     ++counted.questions;
     const auto answer = HallCompletionTest::find_within(partial, HallCompletionTest::Exclusions{}, 1);
     counted.hall_nodes += answer.nodes;
@@ -69,6 +74,8 @@ std::optional<bool> PuzzleQuestions::solvable_at_first_node(const Board &partial
 
 ExactCompletionTest::BoundedAnswer PuzzleQuestions::short_search(const Board &partial)
 {
+    if (!sat.may_go_on())
+        return {};
     ++counted.questions;
     const auto answer = HallCompletionTest::find_within(partial, HallCompletionTest::Exclusions{}, SHORT_SEARCH_NODES,
                                                         nullptr, HallCompletionTest::Check::at_first_node);
@@ -78,6 +85,8 @@ ExactCompletionTest::BoundedAnswer PuzzleQuestions::short_search(const Board &pa
 
 std::optional<Board> PuzzleQuestions::solution_with_any(const Board &partial, const std::vector<Placement> &placements)
 {
+    if (!sat.may_go_on())
+        return std::nullopt;
     ++counted.questions;
     ++counted.sat_questions;
     const std::uint64_t conflicts_before = sat.conflicts();
@@ -138,6 +147,14 @@ const QuestionFigures &Sudoku::question_figures() const { return state->question
 
 void Sudoku::prepare_questions() { state->sat.prepare(); }
 
+void Sudoku::ask_while(KeepGoing keep_going)
+{
+    state->keep_asking = std::move(keep_going);
+    state->sat.ask_while(state->keep_asking ? &state->keep_asking : nullptr);
+}
+
+bool Sudoku::questions_stopped() const { return state->sat.stopped(); }
+
 Sudoku::Solutions Sudoku::count_solutions(const Board &puzzle)
 {
     state->question_figures = {};
@@ -174,7 +191,11 @@ FieldSet Sudoku::givens_to_blame(const Board &puzzle)
 std::optional<FieldSet> Sudoku::smallest_set_to_blame(const Board &puzzle, const KeepGoing &keep_going)
 {
     state->question_figures = {};
-    return state->sat.smallest_removal(puzzle, keep_going);
+    // Stopped by either: the caller's own or the one ask_while() set.
+    const KeepGoing both = [&] {
+        return (!keep_going || keep_going()) && (!state->keep_asking || state->sat.may_go_on());
+    };
+    return state->sat.smallest_removal(puzzle, both);
 }
 
 } // namespace BazeZnalosti

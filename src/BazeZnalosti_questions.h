@@ -60,6 +60,10 @@ public:
     bool solvable(const BazeDat::Board &partial) { return solution(partial).has_value(); }
     // A solution of partial in which field does not hold digit.
     std::optional<BazeDat::Board> solution_without(const BazeDat::Board &partial, int field, int digit);
+    // Every question ends at once with nothing found once the SAT solver's
+    // keep-going function has said no (SatCompletionTest::ask_while).
+    bool stopped() const { return sat.stopped(); }
+
     // Whether partial has a solution, as far as its first node shows it:
     // the forced moves and Hall's check; nothing when they leave it open.
     std::optional<bool> solvable_at_first_node(const BazeDat::Board &partial);

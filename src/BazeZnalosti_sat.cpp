@@ -240,19 +240,35 @@ void SatCompletionTest::prepare()
 {
     if (!sat)
         sat = std::make_unique<Solver>();
-    sat->stop.keep_going = keep_asking;
 }
 
 void SatCompletionTest::ask_while(const KeepGoing *keep_going)
 {
     keep_asking = keep_going;
-    if (sat) {
-        sat->stop.keep_going = keep_asking;
-        sat->stop.stopped = false;
-    }
+    asking_stopped = false;
 }
 
-bool SatCompletionTest::stopped() const { return sat && sat->stop.stopped; }
+bool SatCompletionTest::may_go_on()
+{
+    if (!asking_stopped && keep_asking && *keep_asking)
+        asking_stopped = !(*keep_asking)();
+    return !asking_stopped;
+}
+
+std::optional<Board> SatCompletionTest::answer(Solver &s, const Board &partial)
+{
+    s.stop.keep_going = keep_asking;
+    s.stop.stopped = asking_stopped;
+    auto found = s.solve(partial);
+    asking_stopped = s.stop.stopped;
+    if (asking_stopped) {
+        // Unasked, a question's assumptions and its clause would stay for
+        // the next.
+        s.sat.reset_assumptions();
+        s.sat.reset_constraint();
+    }
+    return found;
+}
 
 SatCompletionTest::Solver &SatCompletionTest::solver()
 {
@@ -271,7 +287,7 @@ std::optional<Board> SatCompletionTest::find(const Board &partial)
         return std::nullopt;
     Solver &s = solver();
     s.assume_apart(partial);
-    return s.solve(partial);
+    return answer(s, partial);
 }
 
 std::optional<Board> SatCompletionTest::find_colouring(const Board &partial)
@@ -281,7 +297,7 @@ std::optional<Board> SatCompletionTest::find_colouring(const Board &partial)
         s.assume_clashing(partial);
     else
         s.assume_apart(partial);
-    return s.solve(partial);
+    return answer(s, partial);
 }
 
 std::optional<Board> SatCompletionTest::find_excluding(const Board &partial,
@@ -301,7 +317,7 @@ std::optional<Board> SatCompletionTest::find_excluding(const Board &partial,
             if (excluded[index] & (1U << (digit - 1)))
                 s.sat.assume(-digit_literal(field, digit));
     }
-    return s.solve(partial);
+    return answer(s, partial);
 }
 
 std::optional<Board> SatCompletionTest::find_with_any(const Board &partial, const std::vector<Placement> &placements)
@@ -314,7 +330,7 @@ std::optional<Board> SatCompletionTest::find_with_any(const Board &partial, cons
     for (const Placement &placement : placements)
         s.sat.constrain(digit_literal(placement.field, placement.digit));
     s.sat.constrain(0);
-    return s.solve(partial);
+    return answer(s, partial);
 }
 
 std::optional<Board> SatCompletionTest::find_other(const Board &partial, const Board &solution)
@@ -346,7 +362,7 @@ std::optional<Board> SatCompletionTest::find_other(const Board &partial, const B
         }
         s.sat.constrain(0);
     }
-    return s.solve(partial);
+    return answer(s, partial);
 }
 
 // --- Givens to remove -----------------------------------------------------

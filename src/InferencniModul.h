@@ -297,8 +297,13 @@ private:
     // are, or that no single one is.
     void show_blamed_fields(const BazeZnalosti::FieldSet &blamed);
     void create_puzzle_controls();
-    // After a solve: the rating, and the setter's marks and notes.
-    void show_solution_notes(BazeZnalosti::Sudoku::Solutions solutions);
+    // After a solve: one solution or several, the rating, and the setter's
+    // marks and notes.
+    void show_solution_notes();
+    // Runs questions of one of the window's solvers as a long task: once
+    // they take long, with the progress window and its cancel. False when
+    // they were cancelled, their answers not to be used.
+    bool ask_with_progress(BazeZnalosti::Sudoku &solver, const QString &label, const std::function<void()> &questions);
     // The setter's marks of the solution shown: the givens that could go, or
     // the shown solution and another one where they differ. Shown again
     // whenever the solved board is.

@@ -29,10 +29,19 @@ void MainWindow::hint_action()
         return;
     }
 
-    const Hint hint = VysvetlovaciModul::find_hint(hint_solver, board);
+    Hint hint;
+    const bool found = ask_with_progress(hint_solver, KomunikacniModul::hint_progress,
+                                         [&] { hint = VysvetlovaciModul::find_hint(hint_solver, board); });
     given_hint.reset();
     scene->frame_field(-1);
     scene->explanation_area->setAccessibleDescription(QString());
+    if (!found) {
+        scene->explanation_area->clear();
+        shown_explanation = Explanation::none;
+        set_status(QString());
+        set_note(KomunikacniModul::search_cancelled_note);
+        return;
+    }
     // The text area reports its new cursor while the text is set.
     shown_explanation = Explanation::hint;
     switch (hint.answer) {

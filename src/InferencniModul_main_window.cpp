@@ -124,10 +124,7 @@ void MainWindow::solution_button_action()
     if (is_editing()) {
         if (solve_sudoku()) {
             enter_state(State::solved);
-            const auto solutions = sudoku.count_solutions(BazeDat::sudoku);
-            set_status(solutions == BazeZnalosti::Sudoku::Solutions::one ? KomunikacniModul::status_unique_solution
-                                                                         : KomunikacniModul::status_several_solutions);
-            show_solution_notes(solutions);
+            show_solution_notes();
             focus_board();
         }
     } else {
@@ -219,7 +216,13 @@ BazeDat::Board MainWindow::solved_puzzle() const
 
 void MainWindow::show_blamed_givens(const BazeDat::Board &puzzle)
 {
-    const BazeZnalosti::FieldSet blamed = sudoku.givens_to_blame(puzzle);
+    BazeZnalosti::FieldSet blamed;
+    if (!ask_with_progress(sudoku, KomunikacniModul::blamed_givens_progress,
+                           [&] { blamed = sudoku.givens_to_blame(puzzle); })) {
+        set_status(QString());
+        set_note(KomunikacniModul::search_cancelled_note);
+        return;
+    }
     show_blamed_fields(blamed);
     if (blamed.none())
         show_smallest_set_to_blame(puzzle);

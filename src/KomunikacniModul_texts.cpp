@@ -84,6 +84,9 @@ const QString cancel_text = QStringLiteral("Zrušit");
 const QString generating_progress = QStringLiteral("Vytvářím nové sudoku…");
 const QString smallest_blame_progress =
     QStringLiteral("Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…");
+const QString solution_notes_progress = QStringLiteral("Zkoumám další řešení a zadaná čísla sudoku…");
+const QString blamed_givens_progress = QStringLiteral("Hledám zadaná čísla, kvůli kterým sudoku nemá řešení…");
+const QString hint_progress = QStringLiteral("Hledám nápovědu…");
 const QString generate_option_description = QStringLiteral(
     "Vypíše nová sudoku dané obtížnosti (lehké, střední, těžké, velmi těžké nebo 1–4), každé jako řádek 81 číslic.");
 const QString generate_option_value = QStringLiteral("obtížnost");

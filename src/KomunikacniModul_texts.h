@@ -97,6 +97,11 @@ extern const QString generating_progress;
 // The cancel button of a long task's progress window.
 extern const QString cancel_text;
 extern const QString smallest_blame_progress;
+// The progress windows of the questions a solve, a failed solve and a hint
+// ask.
+extern const QString solution_notes_progress;
+extern const QString blamed_givens_progress;
+extern const QString hint_progress;
 extern const QString generate_option_description;
 extern const QString generate_option_value;
 extern const QString count_option_description;

@@ -19,6 +19,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -127,6 +128,7 @@ private slots:
     void manyGivensProposed();
     void smallestSetToBlame();
     void marksReadWithoutColour();
+    void longSearchCanBeCancelled_data();
     void longSearchCanBeCancelled();
 };
 
@@ -396,29 +398,65 @@ void PuzzlesWindowTest::marksReadWithoutColour()
     QVERIFY(!draws(cell(window, 80), smallest_blame_color));
 }
 
+// Every long task of a click, cancelled in its progress window: the tasks
+// before it ran to their end, and what it was to show is not shown.
+void PuzzlesWindowTest::longSearchCanBeCancelled_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<bool>("hint");
+    QTest::addColumn<QStringList>("labels");
+    // What the tasks before it left in the status bar.
+    QTest::addColumn<QString>("status");
+    const QString blame = QStringLiteral("Hledám zadaná čísla, kvůli kterým sudoku nemá řešení…");
+    const QString smallest =
+        QStringLiteral("Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…");
+    const QString notes = QStringLiteral("Zkoumám další řešení a zadaná čísla sudoku…");
+    QTest::newRow("the givens to blame") << mistyped_seven_times() << false << QStringList{blame} << QString();
+    QTest::newRow("the smallest set to blame")
+        << mistyped_seven_times() << false << QStringList{blame, smallest}
+        << QStringLiteral("Sudoku nemá řešení, ani když se odebere kterékoli jedno zadané číslo.");
+    QTest::newRow("the other solution and the proposal")
+        << Boards::famous_board(QStringLiteral("many-solutions-17-givens")) << false << QStringList{notes} << QString();
+    QTest::newRow("the other solution and the removable givens")
+        << Boards::sample() << false << QStringList{notes} << QString();
+    QTest::newRow("the hint") << Boards::famous_board(QStringLiteral("golden-nugget")) << true
+                              << QStringList{QStringLiteral("Hledám nápovědu…")} << QString();
+}
+
 void PuzzlesWindowTest::longSearchCanBeCancelled()
 {
+    QFETCH(Board, board);
+    QFETCH(bool, hint);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, status);
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    type_board(window, mistyped_seven_times());
-    // The progress shows at once, however fast the search would end.
+    type_board(window, board);
+    // The progress shows at once, however fast the questions would end;
+    // only the last of the labels is cancelled.
     window.progress_shown_after_ms = 0;
     QStringList progress_labels;
-    ModalBoxes::closing([&] { click_solve(window); },
+    ModalBoxes::closing([&] { hint ? window.scene->hint_action->trigger() : click_solve(window); },
                         [&](QWidget *modal) {
                             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                                 ModalBoxes::read_and_close(box);
                             } else if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
-                                progress_labels << progress->labelText();
-                                progress->cancel();
+                                if (progress_labels.isEmpty() || progress_labels.back() != progress->labelText())
+                                    progress_labels << progress->labelText();
+                                if (progress->labelText() == labels.back())
+                                    progress->cancel();
                             }
                         });
-    QCOMPARE(progress_labels,
-             QStringList{"Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…"});
+    QCOMPARE(progress_labels, labels);
     QCOMPARE(note(window), QStringLiteral("Hledání bylo přerušeno."));
-    QCOMPARE(fields_with(window, Mark::smallest_blame), Fields{});
-    QCOMPARE(window.state(), MainWindow::State::editing);
+    QCOMPARE(window.status_message->text(), status);
+    for (const Mark mark : {Mark::smallest_blame, Mark::blamed, Mark::removable, Mark::second_solution})
+        QCOMPARE(fields_with(window, mark), Fields{});
+    if (hint)
+        QCOMPARE(window.scene->explanation_area->toPlainText(), QString());
+    const bool solved = !hint && BazeZnalosti::ExactCompletionTest::exists(board);
+    QCOMPARE(window.state(), solved ? MainWindow::State::solved : MainWindow::State::editing);
 }
 
 QTEST_MAIN(PuzzlesWindowTest)
