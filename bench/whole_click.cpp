@@ -83,23 +83,9 @@ std::vector<Board> mistyped_boards(int wrong, int count)
 
 std::vector<NamedSet> question_sets()
 {
-    NamedSet
-        climbed{QStringLiteral("climbed"),
-                {
-                    // Climbed against the smallest set to blame: sets of 7.
-                    Boards::parse("308074290427096803006300074100025307009030050084100069900017685000603002701400000"),
-                    Boards::parse("043006150500879020902540807000700004068093000137605000020010408050004236006920701"),
-                    // Against the proposal: many solutions, no single given.
-                    Boards::parse("050000007740090000038000000000540000000700000004000000010000000820060000000057000"),
-                    // Against the removable givens: one solution.
-                    Boards::parse("000000039000001005003050800008090006070002000100400000009080050020000600480700000"),
-                    // Against the hint: several solutions, a long guarded search.
-                    Boards::parse("006000000001000008000000000000090003300010000060030104600000000930000001010000300"),
-                    // Against the givens to blame: no solution.
-                    Boards::parse("000000020009800000001000008000000000007000000000000000000000000000071009000090071"),
-                    // Against the count: one solution.
-                    Boards::parse("000000012000082003002300400001800005060070820000009000008500000900040500470006000"),
-                }};
+    NamedSet climbed{QStringLiteral("climbed"), {}};
+    for (const auto &named : Boards::question_climbed_boards())
+        climbed.boards.push_back(named.board);
     NamedSet hill{QStringLiteral("hill_climbed"), HillClimb::benchmark_boards()};
     NamedSet blame{QStringLiteral("blame_climbed"),
                    {

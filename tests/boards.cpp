@@ -205,6 +205,26 @@ Board famous_board(const QString &name)
     qFatal("no puzzle named %s in %s", qPrintable(name), SUDOKU_PUZZLES_FILE);
 }
 
+std::vector<NamedBoard> question_climbed_boards()
+{
+    return {
+        {QStringLiteral("smallest set to blame: a set of 7"),
+         parse("308074290427096803006300074100025307009030050084100069900017685000603002701400000")},
+        {QStringLiteral("smallest set to blame: another set of 7"),
+         parse("043006150500879020902540807000700004068093000137605000020010408050004236006920701")},
+        {QStringLiteral("proposal: many solutions, no single given"),
+         parse("050000007740090000038000000000540000000700000004000000010000000820060000000057000")},
+        {QStringLiteral("removable givens: one solution"),
+         parse("000000039000001005003050800008090006070002000100400000009080050020000600480700000")},
+        {QStringLiteral("hint: several solutions, a long guarded search"),
+         parse("006000000001000008000000000000090003300010000060030104600000000930000001010000300")},
+        {QStringLiteral("givens to blame: no solution"),
+         parse("000000020009800000001000008000000000007000000000000000000000000000071009000090071")},
+        {QStringLiteral("count: one solution"),
+         parse("000000012000082003002300400001800005060070820000009000008500000900040500470006000")},
+    };
+}
+
 std::vector<TrapBoard> plain_search_traps()
 {
     return {

@@ -83,6 +83,10 @@ std::vector<NamedBoard> famous();
 // One of them by name; stops the test program when it is missing.
 Board famous_board(const QString &name);
 
+// Boards climbed to be slow for one question a click asks, each named by
+// the question and what the board is.
+std::vector<NamedBoard> question_climbed_boards();
+
 // Boards on which the plain search makes from tens of millions to billions
 // of forward assignments.
 struct TrapBoard
