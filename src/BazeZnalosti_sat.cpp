@@ -101,7 +101,7 @@ struct SatCompletionTest::Solver
     ConflictCounter learned;
     StopWhenAsked stop;
 
-    Solver()
+    explicit Solver(bool restarts = true)
     {
         // Questions take microseconds; the solver's own timing of its phases
         // would cost a tenth of that in system calls.
@@ -111,6 +111,11 @@ struct SatCompletionTest::Solver
         // its nine variables say in every solution. A new solver then finds
         // a first solution within a few conflicts instead of hundreds.
         sat.set("phase", 0);
+        // The removal questions' hard answers are proofs that no smaller
+        // set works; restarts lengthen them (by about a fifth on the boards
+        // climbed against the question).
+        if (!restarts)
+            sat.set("restart", 0);
         sat.reserve(number_of_variables);
         encode();
         sat.connect_learner(&learned);
@@ -481,7 +486,7 @@ std::optional<FieldSet> SatCompletionTest::smallest_removal(const Board &puzzle,
 {
     if (ExactCompletionTest::givens_clash(puzzle))
         return std::nullopt;
-    Solver solver;
+    Solver solver(false);
     solver.stop.keep_going = &keep_going;
     Removals removals(solver, puzzle);
     std::vector<int> soft = removals.all_selectors();
