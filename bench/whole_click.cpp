@@ -60,21 +60,7 @@ std::vector<Board> mistyped_boards(int wrong, int count)
     Sudoku sudoku;
     std::vector<Board> boards;
     while (static_cast<int>(boards.size()) < count) {
-        Board board = Boards::random_solution(random);
-        for (int k = 0; k < 36; ++k)
-            board[random() % 81] = 0;
-        for (int changed = 0; changed < wrong;) {
-            const auto field = static_cast<std::size_t>(random() % 81);
-            const int digit = static_cast<int>(random() % 9) + 1;
-            if (board[field] == 0 || board[field] == digit)
-                continue;
-            Board next = board;
-            next[field] = digit;
-            if (BazeZnalosti::ExactCompletionTest::givens_clash(next))
-                continue;
-            board = next;
-            ++changed;
-        }
+        const Board board = Boards::mistyped_solution(random, wrong);
         if (!BazeZnalosti::ExactCompletionTest::exists(board) && sudoku.givens_to_blame(board).none())
             boards.push_back(board);
     }

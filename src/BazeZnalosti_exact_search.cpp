@@ -15,7 +15,6 @@ using BazeDat::NUMBER_OF_TILES;
 
 namespace {
 
-using digits::ALL_COLORS_MASK;
 using digits::bit_of;
 using digits::lowest_digit;
 using units::NUMBER_OF_UNITS;
@@ -172,7 +171,7 @@ void prepare(Node &node)
     node.pending_fields = {};
     node.pending_digits = {};
     node.pending_units = 0;
-    node.touched_units = (1U << exact::NUMBER_OF_UNITS) - 1;
+    node.touched_units = (1U << NUMBER_OF_UNITS) - 1;
     for (std::size_t field = 0; field < node.values.size(); ++field) {
         const auto &units = units_of_field[field];
         if (node.values[field] != 0) {

@@ -12,13 +12,12 @@
 // boards without a solution within a few nodes.
 
 #include "BazeZnalosti_private.h"
+#include "BazeZnalosti_units.h"
 
 #include <array>
 #include <cstdint>
 
 namespace BazeZnalosti::exact {
-
-constexpr int NUMBER_OF_UNITS = 27;
 
 // A node of the search. The caller of search() fills in the board (values,
 // candidates, empty fields and clean units); the search keeps the rest.
@@ -36,13 +35,13 @@ struct Node
     // Per unit, how many of its empty fields may still take each digit, four
     // bits a digit (digit d in bits 4(d - 1) to 4d - 1), so that a field's
     // whole list is added or taken away at once; and the digits placed in it.
-    std::array<std::uint64_t, NUMBER_OF_UNITS> places{};
-    std::array<std::uint16_t, NUMBER_OF_UNITS> placed{};
+    std::array<std::uint64_t, units::NUMBER_OF_UNITS> places{};
+    std::array<std::uint16_t, units::NUMBER_OF_UNITS> placed{};
     // What may have become a forced move or a contradiction since the last
     // propagate(): fields left with at most one candidate, and per unit the
     // digits left with at most one place.
     std::array<std::uint64_t, 2> pending_fields{};
-    std::array<std::uint16_t, NUMBER_OF_UNITS> pending_digits{};
+    std::array<std::uint16_t, units::NUMBER_OF_UNITS> pending_digits{};
     std::uint32_t pending_units = 0;
     // Units whose fields lost a candidate since Hall's condition was last
     // checked; only there can it have stopped holding.

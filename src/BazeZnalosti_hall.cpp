@@ -15,7 +15,6 @@ namespace BazeZnalosti {
 
 using BazeDat::Board;
 using BazeDat::NUMBER_OF_COLORS;
-using BazeDat::NUMBER_OF_TILES;
 
 namespace {
 
@@ -26,8 +25,6 @@ using units::FIELDS_PER_UNIT;
 using units::NUMBER_OF_UNITS;
 
 const auto &size_of_mask = digits::mask_sizes;
-
-using Outcome = ExactCompletionTest::Outcome;
 
 // Whether the empty fields of a unit, with these candidates, can take its
 // missing digits one each: a matching found by augmenting paths (Kuhn's

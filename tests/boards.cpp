@@ -387,6 +387,26 @@ bool has_unique_solution(const Board &board)
     return true;
 }
 
+Board mistyped_solution(std::mt19937 &random, int wrong)
+{
+    Board board = random_solution(random);
+    for (int k = 0; k < 36; ++k)
+        board[random() % 81] = 0;
+    for (int changed = 0; changed < wrong;) {
+        const auto field = static_cast<std::size_t>(random() % 81);
+        const int digit = static_cast<int>(random() % 9) + 1;
+        if (board[field] == 0 || board[field] == digit)
+            continue;
+        Board next = board;
+        next[field] = digit;
+        if (ExactCompletionTest::givens_clash(next))
+            continue;
+        board = next;
+        ++changed;
+    }
+    return board;
+}
+
 Board random_unique_puzzle(std::mt19937 &random)
 {
     Board board = random_solution(random);

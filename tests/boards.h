@@ -121,6 +121,10 @@ std::vector<int> free_digits(const Board &board, int field);
 // Random boards for property tests.
 Board random_solution(std::mt19937 &random);
 Board random_consistent_board(std::mt19937 &random, int digits);
+// A random solution with 36 random fields emptied (some twice, so fewer) and
+// `wrong` of its givens changed to other digits, each change clashing with
+// no given: a dense puzzle whose solution the changes have taken away.
+Board mistyped_solution(std::mt19937 &random, int wrong);
 // A puzzle with exactly one solution, made by emptying fields of a random
 // solution for as long as the solution stays unique.
 Board random_unique_puzzle(std::mt19937 &random);

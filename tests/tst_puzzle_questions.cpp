@@ -137,21 +137,7 @@ std::vector<Board> mistyped(std::mt19937 &random, int wrong, int count)
 {
     std::vector<Board> boards;
     for (int attempt = 0; attempt < 2000 && static_cast<int>(boards.size()) < count; ++attempt) {
-        Board board = Boards::random_solution(random);
-        for (int k = 0; k < 36; ++k)
-            board[random() % 81] = 0;
-        for (int changed = 0; changed < wrong;) {
-            const auto field = static_cast<std::size_t>(random() % 81);
-            const int digit = static_cast<int>(random() % 9) + 1;
-            if (board[field] == 0 || board[field] == digit)
-                continue;
-            Board next = board;
-            next[field] = digit;
-            if (ExactCompletionTest::givens_clash(next))
-                continue;
-            board = next;
-            ++changed;
-        }
+        const Board board = Boards::mistyped_solution(random, wrong);
         FieldSet removed;
         if (!ExactCompletionTest::exists(board) && !some_set_works(board, removed, 0, wrong - 1))
             boards.push_back(board);
