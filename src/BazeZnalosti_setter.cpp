@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t SWAPS_TRIED = 16;
+    static constexpr std::size_t SWAPS_TRIED = 8;
 
     const FieldSet givens;
     std::vector<swaps::Chains> boards;
