@@ -35,13 +35,21 @@ public:
         std::uint64_t nodes = 0;
     };
     using Plan = std::array<Stage, 2>;
+    // For answers that are mostly proofs: no other solution of a puzzle with
+    // a sudoku's share of givens, no solution without a given, the first
+    // solution of such a puzzle (the hardest famous ones take our search
+    // 300 to 800 nodes, the SAT solver 100 to 260 conflicts).
     static constexpr Plan PROOF = {
         {{HallCompletionTest::Check::at_first_node, 2048}, {HallCompletionTest::Check::at_every_node, 512}}};
+    // For a solution of a sparse board, where most have one: our search
+    // follows a branch with one straight down, or hands the rest over soon.
     static constexpr Plan SEARCH = {
         {{HallCompletionTest::Check::at_first_node, 64}, {HallCompletionTest::Check::at_every_node, 48}}};
-    static constexpr std::uint64_t SHORT_SEARCH_NODES = 64;
+    // For a solution of a board without one but a given: sooner still.
     static constexpr Plan SEARCH_WITHOUT_SOLUTION = {
         {{HallCompletionTest::Check::at_first_node, 32}, {HallCompletionTest::Check::at_every_node, 48}}};
+    // The nodes of short_search().
+    static constexpr std::uint64_t SHORT_SEARCH_NODES = 64;
 
     // The plan of solution() for boards that mostly have solutions, or for
     // those of a puzzle without one.
