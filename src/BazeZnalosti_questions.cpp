@@ -97,7 +97,11 @@ std::optional<Board> PuzzleQuestions::solution_with_any(const Board &partial, co
 
 std::optional<Board> PuzzleQuestions::other_than(const Board &partial, const Board &known)
 {
-    if (auto other = swaps::Chains(known).other_solution(given_fields(partial))) {
+    // Swaps need a full board; a known board with a field left open is
+    // only the search's and the SAT solver's.
+    const bool full = std::all_of(known.begin(), known.end(),
+                                  [](int digit) { return digit >= 1 && digit <= BazeDat::NUMBER_OF_COLORS; });
+    if (auto other = full ? swaps::Chains(known).other_solution(given_fields(partial)) : std::nullopt) {
         ++counted.swaps;
         return other;
     }
