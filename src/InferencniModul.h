@@ -127,7 +127,8 @@ public:
     QAction *explain_key_action = nullptr;
     QAction *find_action = nullptr;
 
-    // Beside the status message: the rating and the setter's notes.
+    // After a solve, at the head of the text area: the rating and the
+    // setter's notes, wrapped on as many lines as they need.
     KomunikacniModul::StatusNote *puzzle_note = nullptr;
 
     // Editing: the cells take a puzzle. Solved: they show its solution, and
@@ -173,6 +174,14 @@ public:
     // changes. frame is what the window manager adds around the window.
     void fit_to_screen();
     void fit_to(const QRect &available, const QMargins &frame);
+    // In a window larger than it needs, the board grows with it, cells and
+    // fonts together, up to SudokuGUI::largest_cell_size: by at most half
+    // the width beyond the least the window needs (the text area gets the
+    // other half) and at most the height beyond it. It shrinks back with
+    // the window, never below the cells fit_to chose, and the window may
+    // always be made as small as with those. A board shrunk for a small
+    // screen stays as fit_to made it.
+    void grow_board();
     // Watching the search on the board (InferencniModul_steps.cpp): the
     // step bar's four moves, which from the solved board open the step view
     // (next and first at step 1, previous and last at the last step), and the
@@ -230,6 +239,9 @@ public:
     // Clears the note too: it always belongs to the message before it.
     void set_status(const QString &message);
     bool is_editing() const { return current_state == State::editing; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     // The puzzle as typed, or its place in a collection, may have changed:
@@ -315,6 +327,11 @@ private:
     void focus_board();
 
     BoardHistory history;
+
+    // The cells fit_to chose for the screen, and the least size of the
+    // window's contents with cells of that size; invalid until measured.
+    int least_cell_size = KomunikacniModul::SudokuGUI::full_cell_size;
+    QSize least_contents;
 };
 
 } // namespace InferencniModul

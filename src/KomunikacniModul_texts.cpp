@@ -446,7 +446,11 @@ QString rating_note(int level, int choice_steps, int wrong_choices)
 
 QString removable_givens_note(int count)
 {
-    return QStringLiteral("Sudoku není minimální: podtržená zadaná čísla (%1) lze odebrat a řešení zůstane jediné.")
+    // Each of them can go alone, not all of them at once.
+    if (count == 1)
+        return QStringLiteral("Sudoku není minimální: podtržené zadané číslo lze odebrat a řešení zůstane jediné.");
+    return QStringLiteral("Sudoku není minimální: kterékoli z podtržených zadaných čísel (%1) lze odebrat samo a "
+                          "řešení zůstane jediné.")
         .arg(count);
 }
 

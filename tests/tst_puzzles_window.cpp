@@ -234,8 +234,8 @@ void PuzzlesWindowTest::notesAfterASolve_data()
     const BazeZnalosti::FieldSet removable = PuzzleChecks::removable_apart(Boards::sample());
     QTest::newRow("the sample: every step has one digit, not minimal")
         << Boards::sample()
-        << QStringLiteral("Obtížnost: lehké, v každém kroku jediná možná číslice. Sudoku není minimální: podtržená "
-                          "zadaná čísla (%1) lze odebrat a řešení zůstane jediné.")
+        << QStringLiteral("Obtížnost: lehké, v každém kroku jediná možná číslice. Sudoku není minimální: "
+                          "kterékoli z podtržených zadaných čísel (%1) lze odebrat samo a řešení zůstane jediné.")
                .arg(removable.count())
         << fields_of(removable);
     const Board easy = *BazeZnalosti::generate_puzzle(Level::easy, 3);
@@ -246,6 +246,28 @@ void PuzzlesWindowTest::notesAfterASolve_data()
                           "kteréhokoli zadaného čísla by mělo více řešení.")
         << Fields{};
     // The search fills F3 first, from 1 and 3, and right; the rest follows.
+    // A minimal puzzle and one digit more of its solution: only that digit
+    // can go.
+    Board one_more = easy;
+    const Board easy_solution = *BazeZnalosti::ExactCompletionTest::find(easy);
+    for (std::size_t field = 0; field < one_more.size(); ++field) {
+        if (one_more[field] != 0)
+            continue;
+        Board candidate = easy;
+        candidate[field] = easy_solution[field];
+        if (PuzzleChecks::removable_apart(candidate).count() == 1) {
+            one_more = candidate;
+            break;
+        }
+    }
+    QVERIFY(PuzzleChecks::removable_apart(one_more).count() == 1);
+    const BazeZnalosti::Rating one_more_rating = BazeZnalosti::rate(Boards::solved(one_more)->stack);
+    QTest::newRow("one given more than a minimal puzzle: that one can go")
+        << one_more
+        << KomunikacniModul::rating_note(static_cast<int>(one_more_rating.level), one_more_rating.choice_steps,
+                                         one_more_rating.wrong_choices)
+            + QStringLiteral(" Sudoku není minimální: podtržené zadané číslo lze odebrat a řešení zůstane jediné.")
+        << fields_of(PuzzleChecks::removable_apart(one_more));
     QTest::newRow("two solutions: F3 decides")
         << two_solutions()
         << QStringLiteral("Obtížnost: střední, 1 krok s více možnostmi, žádná chybná volba. Malá číslice v rohu "
