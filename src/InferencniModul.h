@@ -194,7 +194,7 @@ public:
     // Shows the board before step (1-based, clamped to the stack) with its
     // field framed, its row, column and box shaded and every empty field's
     // candidates, and that field's explanation in the text area unless
-    // keep_text is set.
+    // keep_text is set; a procedure kept there has the step's line marked.
     void go_to_step(int step, bool keep_text = false);
     int shown_step() const { return current_step; }
 
@@ -275,6 +275,12 @@ private:
     State current_state = State::editing;
     // The look of the board that goes with a state (InferencniModul_steps.cpp).
     void show_board_of_state(State next);
+    // While the procedure is in the text area, its line of step (1-based)
+    // marked and in view; no line for 0.
+    void mark_procedure_line(int step);
+    // A move of the step bar: the procedure, when the text area shows it,
+    // stays there and follows the walk; else the step's field explanation.
+    void walk_to_step(int step);
     // The controls of the step view, the hint and the candidates: their
     // signals and their rows.
     void connect_step_view();
