@@ -245,7 +245,8 @@ protected:
 
 signals:
     // The puzzle as typed, or its place in a collection, may have changed:
-    // a whole-board change, undo or redo, an edit of a cell, a RESET.
+    // a whole-board change, undo or redo, an edit of a cell, a solve, a
+    // RESET.
     void shown_puzzle_changed();
 
 private:

@@ -124,6 +124,9 @@ void MainWindow::solution_button_action()
     if (is_editing()) {
         if (solve_sudoku()) {
             enter_state(State::solved);
+            // The cells changed on the way to the solution; the puzzle is
+            // the one typed, in its place.
+            emit shown_puzzle_changed();
             const auto solutions = sudoku.count_solutions(BazeDat::sudoku);
             set_status(solutions == BazeZnalosti::Sudoku::Solutions::one ? KomunikacniModul::status_unique_solution
                                                                          : KomunikacniModul::status_several_solutions);

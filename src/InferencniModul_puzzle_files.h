@@ -42,8 +42,11 @@ public:
     QAction *pdf_collection_action = nullptr;
     QAction *new_worksheet_action = nullptr;
     QAction *field_explanations_action = nullptr;
-    // "Sudoku 3 z 95" while the board shows a puzzle of a collection of
-    // more than one.
+    // "Sudoku 3 z 95 – Easter Monster" while the board shows a puzzle of a
+    // collection of more than one, its name after the dash when its line
+    // gives one; "Sudoku – Easter Monster" for the one puzzle of a file that
+    // names it. A notification: a screen reader reads each new one, and the
+    // puzzle's note after a solve has it as its description.
     QLabel *position_label = nullptr;
 
     // A file read with its progress shown once the read has taken half a
@@ -51,8 +54,8 @@ public:
     PuzzleFile read_with_progress(const QString &path);
     // After a file has loaded: its collection kept, or none for a puzzle of
     // nine rows; the board shows its first puzzle and the status bar tells
-    // the position and any skipped lines.
-    void take_collection(PuzzleCollection loaded, const BazeDat::Board &first);
+    // the position, the name the file gives it and any skipped lines.
+    void take_collection(PuzzleCollection loaded, const BazeDat::Board &first, const QString &name = QString());
     void close_collection();
     bool is_reading() const { return reading; }
 
@@ -65,8 +68,12 @@ public:
     // none of them now.
     std::size_t collection_position() const { return position; }
     bool has_collection() const { return collection.size() > 1; }
+    // The name the file gives the puzzle the board shows, while it shows the
+    // puzzle the file gave; empty otherwise.
+    QString shown_name() const;
 
-    enum class SavedForm { rows, one_line };
+    // The .sdk form keeps the puzzle's name (SdkHeaders::description).
+    enum class SavedForm { rows, one_line, sdk };
     void show_save_dialog();
     // Writes the file whole or not at all; a failure, or a path refused
     // before anything is written, is shown in the error box and leaves any
@@ -106,6 +113,16 @@ private:
     // puzzle of this one.
     std::uint64_t collection_number = 0;
     std::size_t position = 0;
+    // The name of the one puzzle of a file without a collection to move
+    // through.
+    QString file_name;
+    // The name of the collection's puzzle at named_position, read with it
+    // and kept until another puzzle of it is shown.
+    mutable QString position_name;
+    mutable std::optional<std::size_t> named_position;
+    // The label's text, and the name of the puzzle shown, as the place of
+    // the board says.
+    QString shown_label() const;
     // A read in progress shows a window that lets events through; nothing
     // else may load meanwhile.
     bool reading = false;

@@ -28,10 +28,13 @@ const QString next_puzzle = QStringLiteral("Další sudoku");
 const QString first_puzzle = QStringLiteral("První sudoku");
 const QString last_puzzle = QStringLiteral("Poslední sudoku");
 
-QString puzzle_position(qint64 position, qint64 count)
+QString puzzle_position(qint64 position, qint64 count, const QString &name)
 {
-    return QStringLiteral("Sudoku %1 z %2").arg(position).arg(count);
+    const QString place = QStringLiteral("Sudoku %1 z %2").arg(position).arg(count);
+    return name.isEmpty() ? place : place + QStringLiteral(" – ") + name;
 }
+
+QString named_puzzle(const QString &name) { return QStringLiteral("Sudoku – ") + name; }
 
 QString skipped_line(qint64 line)
 {
@@ -53,6 +56,8 @@ const QString save_puzzle = QStringLiteral("Uložit sudoku…");
 const QString save_dialog_title = QStringLiteral("Uložit sudoku");
 const QString rows_filter = QStringLiteral("Sudoku v devíti řádcích (*.txt)");
 const QString one_line_filter = QStringLiteral("Sudoku na jednom řádku (*.txt)");
+const QString sdk_filter = QStringLiteral("Sudoku s názvem, formát SadMan (*.sdk)");
+const QString puzzle_files_filter = QStringLiteral("Soubory se sudoku (*.txt *.sdk *.ss)");
 
 QString save_failed(const QString &path, const QString &reason)
 {

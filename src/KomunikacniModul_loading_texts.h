@@ -36,8 +36,10 @@ extern const QString previous_puzzle;
 extern const QString next_puzzle;
 extern const QString first_puzzle;
 extern const QString last_puzzle;
-// "Sudoku 3 z 95"
-QString puzzle_position(qint64 position, qint64 count);
+// "Sudoku 3 z 95", and with the puzzle's name "Sudoku 3 z 95 – Easter
+// Monster"; "Sudoku – Easter Monster" for the one puzzle of a file.
+QString puzzle_position(qint64 position, qint64 count, const QString &name = QString());
+QString named_puzzle(const QString &name);
 // What became of a collection's lines that hold no puzzle.
 QString skipped_line(qint64 line);
 QString skipped_lines(qint64 count, qint64 first_line);
@@ -48,6 +50,9 @@ extern const QString save_puzzle;
 extern const QString save_dialog_title;
 extern const QString rows_filter;
 extern const QString one_line_filter;
+extern const QString sdk_filter;
+// The open dialog's filter of every puzzle file the program reads.
+extern const QString puzzle_files_filter;
 QString save_failed(const QString &path, const QString &reason);
 // Why a save failed when the disk took only part of the file.
 extern const QString write_cut_short;
