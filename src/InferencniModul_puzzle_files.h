@@ -12,16 +12,38 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
 
 namespace InferencniModul {
 
-struct Worksheet;
+// The puzzles of a worksheet and what its pages say of them: those of a
+// collection, each by its place and its name, or new ones of a level, each
+// by its number, under a heading that tells the level and how to make them
+// again (InferencniModul_print.cpp).
+struct Worksheet
+{
+    struct Puzzle
+    {
+        BazeDat::Board board{};
+        QString caption;
+        QString solution_caption;
+    };
+    std::size_t count = 0;
+    QStringList heading;
+    // Nothing when the puzzle cannot be had: read again, or made.
+    std::function<std::optional<Puzzle>(std::size_t index)> puzzle;
+};
+// The collection must outlive the worksheet.
+Worksheet worksheet_of(const PuzzleCollection &collection);
+Worksheet new_puzzles_worksheet(BazeZnalosti::Level level, quint64 first_number, std::size_t count);
 
 class PuzzleFiles : public QObject
 {
@@ -100,6 +122,9 @@ private:
     // collection's puzzle it shows, if any.
     void follow_shown_puzzle();
     bool write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations);
+    // The title of the typed puzzle's printed page: its label, with its
+    // place and name.
+    QString printed_title() const;
     // An output path refused before anything is written, told in the error
     // box; false when it may be written.
     bool refuse_output(const QString &path);

@@ -4,6 +4,8 @@
 
 #include "KomunikacniModul_loading_texts.h"
 
+#include "KomunikacniModul_texts.h"
+
 namespace KomunikacniModul {
 
 const QString load = QStringLiteral("Nahrát");
@@ -117,9 +119,33 @@ const QString document_puzzle_heading = QStringLiteral("Zadání");
 const QString document_solution_heading = QStringLiteral("Řešení");
 const QString document_fields_heading = QStringLiteral("Vysvětlení řešení jednotlivých polí");
 
-QString worksheet_puzzle(qint64 number) { return QStringLiteral("Sudoku %1").arg(number); }
+QString worksheet_puzzle(qint64 number, const QString &name)
+{
+    const QString puzzle = QStringLiteral("Sudoku %1").arg(number);
+    return name.isEmpty() ? puzzle : puzzle + QStringLiteral(" – ") + name;
+}
 
 QString worksheet_solution(qint64 number) { return QStringLiteral("Řešení sudoku %1").arg(number); }
+
+QStringList generated_worksheet_heading(int level)
+{
+    return {QStringLiteral("Pracovní list nových sudoku, obtížnost %1").arg(level_word(level)),
+            QStringLiteral("Sudoku č. N vytvoří znovu příkaz sudoku_solver --generate %1 --seed N.").arg(level)};
+}
+
+QString generated_worksheet_puzzle(quint64 number) { return QStringLiteral("Sudoku č. %1").arg(number); }
+
+QString generated_worksheet_solution(quint64 number) { return QStringLiteral("Řešení sudoku č. %1").arg(number); }
+
+QString document_footer(const QString &version, const QDate &date, int page)
+{
+    return QStringLiteral("%1 %2 · %3. %4. %5 · strana %6")
+        .arg(main_window_title, version)
+        .arg(date.day())
+        .arg(date.month())
+        .arg(date.year())
+        .arg(page);
+}
 
 const QString pdf_option_description = QStringLiteral(
     "Zapíše sudoku ze souboru s řešením a postupem do dokumentu PDF a skončí, bez okna; "

@@ -6,7 +6,9 @@
 // full edition's files include it; their definitions are built into the
 // full edition alone (KomunikacniModul_loading_texts.cpp).
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace KomunikacniModul {
@@ -85,8 +87,18 @@ extern const QString print_failed;
 extern const QString document_puzzle_heading;
 extern const QString document_solution_heading;
 extern const QString document_fields_heading;
-QString worksheet_puzzle(qint64 number);
+// A collection's worksheet: each puzzle by its place in the collection and,
+// when its line gives one, its name ("Sudoku 3 – Easter Monster").
+QString worksheet_puzzle(qint64 number, const QString &name = QString());
 QString worksheet_solution(qint64 number);
+// A worksheet of new puzzles: the heading's lines, with the level and how a
+// puzzle is made again from its number, and each puzzle by its number.
+QStringList generated_worksheet_heading(int level);
+QString generated_worksheet_puzzle(quint64 number);
+QString generated_worksheet_solution(quint64 number);
+// The foot of every printed page: "Řešitel sudoku 1.0 · 12. 5. 2025 ·
+// strana 2".
+QString document_footer(const QString &version, const QDate &date, int page);
 // The command line's PDF without a window.
 extern const QString pdf_option_description;
 extern const QString pdf_option_value;

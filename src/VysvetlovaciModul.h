@@ -91,9 +91,10 @@ struct PuzzleStory
     bool unique = false;
     // When solved: explain_solution_procedure's text.
     QString procedure;
-    // When solved and asked for: the explanation of every field, the given
-    // fields in reading order first, then the filled ones in the order of
-    // their steps, as the procedure names them.
+    // When solved and asked for: the explanation of every field as
+    // explain_field gives it, the given fields in reading order first, then
+    // the filled ones in the order of their steps, as the procedure names
+    // them.
     std::vector<QString> field_explanations;
 };
 

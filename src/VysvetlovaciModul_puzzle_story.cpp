@@ -21,9 +21,10 @@ PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool uniqu
     if (!with_field_explanations)
         return story;
 
+    // As the window shows them, with the lines on the digits the search
+    // rejected.
     const auto explain = [&](int field) {
-        story.field_explanations.push_back(
-            explain_tile_value_choice(KomunikacniModul::get_field_coordinate(field), sudoku));
+        story.field_explanations.push_back(explain_field(KomunikacniModul::get_field_coordinate(field), sudoku));
     };
     for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
         if (story.puzzle[static_cast<std::size_t>(i)] != 0)
