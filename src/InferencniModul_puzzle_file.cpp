@@ -234,7 +234,8 @@ PuzzleFile judge(const ChunkSource &next_chunk, qint64 total, const PuzzleFile::
         if (!rows_rejected)
             rows_rejected = !reader.add(decoder.toUnicode(chunk.constData(), static_cast<int>(size)));
         indexer.add(chunk.constData(), size);
-        if (done <= PuzzleFile::whole_text_limit)
+        // Only a file small enough to be read whole keeps its start.
+        if (total <= PuzzleFile::whole_text_limit && done <= PuzzleFile::whole_text_limit)
             head.append(chunk.constData(),
                         static_cast<int>(std::min<qint64>(size, PuzzleFile::whole_text_limit + 1 - done)));
         done += size;

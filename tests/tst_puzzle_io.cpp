@@ -655,6 +655,20 @@ void PuzzleInOutTest::droppedFileLoads()
     drop_file(window.scene->explanation_area->viewport(), rows);
     QTRY_COMPARE(cell_texts(window), texts_of(Boards::solved_empty()));
 
+    // Simple Sudoku's grid and an .sdk file, as a picked file.
+    const QString grid = Boards::write_file(dir.path(), QStringLiteral("sample.ss"),
+                                            "*-----------*\n|53.|.7.|...|\n|6..|195|...|\n|.98|...|.6.|\n"
+                                            "|---+---+---|\n|8..|.6.|..3|\n|4..|8.3|..1|\n|7..|.2.|..6|\n"
+                                            "|---+---+---|\n|.6.|...|28.|\n|...|419|..5|\n|...|.8.|.79|\n"
+                                            "*-----------*\n");
+    drop_file(cell(window, 10), grid);
+    QTRY_COMPARE(cell_texts(window), texts_of(Boards::sample()));
+    const QString sdk = Boards::write_file(dir.path(), QStringLiteral("empty.sdk"),
+                                           "#DPrázdné\n" + QByteArray(".........\n").repeated(9));
+    drop_file(cell(window, 10), sdk);
+    QTRY_COMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku – Prázdné"));
+    QCOMPARE(cell_texts(window), texts_of(Boards::empty()));
+
     // Not while a solution is shown, as the menu's loading is not.
     window.load_default->trigger();
     click_solve(window);
