@@ -6,6 +6,7 @@
 #include "BazeZnalosti.h"
 // Private to the knowledge base: its completion tests and figures.
 #include "BazeZnalosti_private.h"
+#include "bench_times.h"
 #include "blame_climb.h"
 #include "boards.h"
 #include "hill_climb.h"
@@ -24,21 +25,8 @@ using BazeZnalosti::Sudoku;
 
 namespace {
 
-double microseconds_of(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median and worst of a set of times, as counters.
-void report_times(benchmark::State &state, std::vector<double> times, const std::string &prefix = "")
-{
-    std::sort(times.begin(), times.end());
-    state.counters[prefix + "boards"] = double(times.size());
-    state.counters[prefix + "median_us"] = times[times.size() / 2];
-    state.counters[prefix + "worst_us"] = times.back();
-}
+using BenchTimes::microseconds_of;
+using BenchTimes::report_times;
 
 // What the window does on a click on ŘEŠIT: the check, the search, then the
 // count of solutions or the givens to blame.

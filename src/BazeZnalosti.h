@@ -211,9 +211,15 @@ struct ForcedContradiction
 constexpr std::size_t FORCED_CHAIN_BOARD_BUDGET = 400;
 ForcedContradiction find_forced_contradiction(const BazeDat::Board &board, int field, int digit,
                                               std::size_t board_budget = FORCED_CHAIN_BOARD_BUDGET);
+// Every digit of every empty field, each a candidate of the field, that
+// placed there leads by forced steps to a dead end: the pairs for which
+// find_forced_contradiction finds a chain, by field, then digit, asked all
+// at once. None for a board whose givens clash.
+std::vector<Placement> digits_leading_to_dead_end(const BazeDat::Board &board);
 
-// The difficulty of a puzzle, read off the procedure the search leaves
-// behind (the final stack, the same with and without the guard): easy when
+// The search's rating of a puzzle (its "search level" beside the person's
+// level of BazeZnalosti_techniques.h), read off the procedure the search
+// leaves behind (the final stack, the same with and without the guard): easy when
 // every step had one possible digit, medium when some had several but the
 // search never chose wrong, hard with 1-3 wrong choices and very hard with
 // 4 or more. A wrong choice is a step whose digit is not the first of its
@@ -239,6 +245,62 @@ struct Rating
 Rating rate(const Stack &stack);
 Level level_of(int wrong_choices, int choice_steps);
 
+// The person's rating, beside the search's: the techniques of a person's
+// path (BazeZnalosti_techniques.h has the path and its steps).
+// The techniques in the order the path and the rating try them: by tier,
+// then from the easier to the harder within a tier.
+enum class Technique : std::uint8_t {
+    // Tier 1.
+    naked_single,
+    hidden_single,
+    // Tier 2.
+    pointing,
+    claiming,
+    naked_pair,
+    naked_triple,
+    hidden_pair,
+    hidden_triple,
+    // Tier 3.
+    x_wing,
+    skyscraper,
+    two_string_kite,
+    xy_wing,
+    w_wing,
+    xyz_wing,
+    swordfish,
+    naked_quad,
+    jellyfish,
+    hidden_quad,
+    // Tier 4: chains, a contradiction by forced fields, and the search.
+    x_chain,
+    xy_chain,
+    contradiction,
+    search,
+};
+constexpr int NUMBER_OF_TECHNIQUES = static_cast<int>(Technique::search) + 1;
+
+// The person's rating of a puzzle, invariant under the board's symmetries
+// (rotations, reflections, transposition, rows within a band, columns within
+// a stack, bands and stacks) and under renamed digits.
+//
+// - level: the highest tier the rounds need (the search counts as tier 4);
+// - hardest: the last technique, in the order of Technique, they need;
+// - score: 100 times the hardest technique's place in that order (1 for a
+//   naked single, 22 for the search), plus the rounds that needed a
+//   technique of the hardest one's tier, at most 99.
+struct HumanRating
+{
+    Level level = Level::easy;
+    Technique hardest = Technique::naked_single;
+    int score = 0;
+
+    bool operator==(const HumanRating &other) const
+    {
+        return level == other.level && hardest == other.hardest && score == other.score;
+    }
+    bool operator!=(const HumanRating &other) const { return !(*this == other); }
+};
+
 // A digit for a field, as a given to add.
 using Given = Placement;
 
@@ -246,9 +308,10 @@ using Given = Placement;
 // puzzle); false stops it. The window shows progress there.
 using KeepGoing = std::function<bool()>;
 
-// A puzzle of the level, the same for the same level and number on every
-// machine: exactly one solution, minimal (removing any given leaves more than
-// one), and of that level by rate(). Nothing when keep_going stops it first.
+// A puzzle of the person's level (the highest tier of technique its path
+// needs, BazeZnalosti_techniques.h), the same for the same level and number
+// on every machine: exactly one solution, minimal (removing any given leaves
+// more than one). Nothing when keep_going stops it first.
 std::optional<BazeDat::Board> generate_puzzle(Level level, std::uint64_t number, const KeepGoing &keep_going = {});
 
 struct SearchStatistics;
@@ -267,7 +330,9 @@ struct PuzzleExamination
     // 0, 1, or 2 for two or more.
     int solutions = 0;
     std::optional<BazeDat::Board> solution;
+    // The search's rating and the person's.
     std::optional<Rating> rating;
+    std::optional<HumanRating> human_rating;
     std::optional<bool> minimal;
     FieldSet removable;
     std::optional<BazeDat::Board> other_solution;

@@ -2,6 +2,7 @@
 // the window asks it: the rules, the search, then the questions that apply.
 
 #include "BazeZnalosti_questions.h"
+#include "BazeZnalosti_technique_grid.h"
 
 namespace BazeZnalosti {
 
@@ -21,6 +22,7 @@ PuzzleExamination examine_puzzle(Sudoku &sudoku, const Board &puzzle, const Keep
             solution[field] = sudoku.graph.nodes[field].value;
         examination.solution = solution;
         examination.rating = rate(sudoku.stack);
+        examination.human_rating = techniques::rate_by_rounds(techniques::grid_of(puzzle));
     }
     sudoku.reset_sudoku();
     if (!examination.solution) {

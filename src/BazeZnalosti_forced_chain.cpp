@@ -84,17 +84,6 @@ DeadEnd dead_end(const Values &values, const Masks &masks)
     return {};
 }
 
-Unit unit_of_number(int unit)
-{
-    using BazeDat::HEIGHT_OF_PLAY_BOARD;
-    using BazeDat::WIDTH_OF_PLAY_BOARD;
-    if (unit < HEIGHT_OF_PLAY_BOARD)
-        return {Unit::Kind::row, unit};
-    if (unit < HEIGHT_OF_PLAY_BOARD + WIDTH_OF_PLAY_BOARD)
-        return {Unit::Kind::column, unit - HEIGHT_OF_PLAY_BOARD};
-    return {Unit::Kind::box, unit - HEIGHT_OF_PLAY_BOARD - WIDTH_OF_PLAY_BOARD};
-}
-
 ForcedContradiction contradiction_of(std::vector<ForcedStep> chain, const DeadEnd &end)
 {
     ForcedContradiction result;
@@ -103,7 +92,7 @@ ForcedContradiction contradiction_of(std::vector<ForcedStep> chain, const DeadEn
     if (end.end == ForcedContradiction::End::field_without_candidate) {
         result.field = end.field;
     } else if (end.end == ForcedContradiction::End::digit_without_field) {
-        result.unit = unit_of_number(end.unit);
+        result.unit = units::unit_of_number(end.unit);
         result.digit = end.digit;
     }
     return result;
@@ -142,6 +131,7 @@ Replay replay(const Values &start, const std::vector<ForcedStep> &chain)
 Replay place_forced_fields(const Values &start)
 {
     Replay result;
+    result.chain.reserve(NUMBER_OF_TILES);
     Values values = start;
     for (;;) {
         const Masks masks = candidate_masks(values);
@@ -353,6 +343,34 @@ ForcedContradiction find_forced_contradiction(const Board &board, int field, int
     if (auto shorter = shortest_chain(start, cut.chain.size() - 1, board_budget))
         return *shorter;
     return contradiction_of(cut.chain, cut.end);
+}
+
+std::vector<Placement> digits_leading_to_dead_end(const Board &board)
+{
+    std::vector<Placement> found;
+    for (int value : board)
+        if (value < 0 || value > NUMBER_OF_COLORS)
+            return found;
+    if (clashing_fields(board).any())
+        return found;
+    Values values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<std::uint8_t>(board[i]);
+    const Masks masks = candidate_masks(values);
+    for (int field = 0; field < NUMBER_OF_TILES; ++field) {
+        const auto index = static_cast<std::size_t>(field);
+        if (values[index] != 0)
+            continue;
+        for (int digit = 1; digit <= NUMBER_OF_COLORS; ++digit) {
+            if (!(masks[index] & bit_of(digit)))
+                continue;
+            Values start = values;
+            start[index] = static_cast<std::uint8_t>(digit);
+            if (place_forced_fields(start).end.end != ForcedContradiction::End::none_found)
+                found.push_back({field, digit});
+        }
+    }
+    return found;
 }
 
 } // namespace BazeZnalosti

@@ -1,19 +1,20 @@
-// The generator of puzzles by level. One attempt: a random full board; its
-// givens taken away one by one in a random order, each only while the
-// puzzle keeps exactly one solution (so that the puzzle left is minimal:
+// The generator of puzzles by the person's level. One attempt: a random full
+// board; its givens taken away one by one in a random order, each only while
+// the puzzle keeps exactly one solution (so that the puzzle left is minimal:
 // a given that could not go then cannot go later, with fewer givens beside
-// it); then the puzzle is rated by the search. An easy puzzle needs every
-// step to have one possible digit, so for that level a given goes only while
-// that stays so as well. For the other levels the puzzle is also tried with
-// its digits renamed: that keeps its one solution and its minimality, but
-// changes the order in which the search tries digits, and with it how often
-// it chooses wrong.
+// it); then the puzzle is rated by the rounds of the techniques. An easy
+// puzzle needs only singles, so for that level a given goes only while
+// singles alone still fill the board, and the result must still be minimal.
+// The rating belongs to the puzzle, so renaming its digits or turning it
+// would not change its level: a puzzle of another level is dropped, and the
+// next attempt starts from a new full board.
 //
 // Every random number comes from the raw output of std::mt19937_64, whose
 // sequence the standard fixes, mapped to a range and shuffled by our own
 // code, so that the same level and number give the same puzzle everywhere.
 
 #include "BazeZnalosti_questions.h"
+#include "BazeZnalosti_technique_grid.h"
 #include "BazeZnalosti_units.h"
 
 #include <algorithm>
@@ -64,8 +65,6 @@ private:
 // almost every such board has solutions, enough that the completions differ.
 constexpr int SEED_GIVENS = 11;
 constexpr std::uint64_t COMPLETION_NODE_BUDGET = 400;
-// Renamings of one puzzle's digits tried for a level before a new board.
-constexpr int RENAMINGS_PER_PUZZLE = 24;
 
 bool allowed(const Board &board, std::size_t field, int digit)
 {
@@ -93,49 +92,21 @@ Board random_full_board(Dice &dice)
     }
 }
 
-// Whether the puzzle is solved by filling, again and again, a field with one
-// possible digit: then every step of the search has one.
-bool solved_by_single_digits(const Board &puzzle)
+// Whether naked and hidden singles alone fill the puzzle: the rounds of
+// tier 1 to their end.
+bool solved_by_singles(const Board &puzzle)
 {
-    Board board = puzzle;
-    for (bool progress = true; progress;) {
-        progress = false;
-        bool full = true;
-        for (std::size_t field = 0; field < board.size(); ++field) {
-            if (board[field] != 0)
-                continue;
-            full = false;
-            std::uint16_t taken = 0;
-            for (std::size_t peer : units::tables.peers[field])
-                if (board[peer] != 0)
-                    taken = static_cast<std::uint16_t>(taken | bit_of(board[peer]));
-            const auto left = static_cast<std::uint16_t>(ALL_COLORS_MASK & ~taken);
-            if (digits::mask_sizes[left] == 1) {
-                board[field] = digits::lowest_digit(left);
-                progress = true;
-            }
-        }
-        if (full)
-            return true;
+    techniques::Grid grid = techniques::grid_of(puzzle);
+    for (;;) {
+        std::vector<HumanStep> found;
+        techniques::find_naked_singles(grid, found);
+        if (found.empty())
+            techniques::find_hidden_singles(grid, found);
+        if (found.empty() || techniques::dead_end(grid))
+            return techniques::full(grid);
+        for (const HumanStep &step : found)
+            techniques::apply(grid, step);
     }
-    return false;
-}
-
-Board renamed(const Board &puzzle, const std::array<int, NUMBER_OF_COLORS> &names)
-{
-    Board board = puzzle;
-    for (int &digit : board)
-        if (digit != 0)
-            digit = names[static_cast<std::size_t>(digit - 1)];
-    return board;
-}
-
-Rating rating_of(Sudoku &sudoku, const Board &puzzle)
-{
-    sudoku.solve(puzzle);
-    const Rating rating = rate(sudoku.stack);
-    sudoku.reset_sudoku();
-    return rating;
 }
 
 class Generator
@@ -147,8 +118,9 @@ public:
         , questions(sat, figures)
     {}
 
-    // One attempt; the puzzle when it has the level.
-    std::optional<Board> attempt()
+    // One attempt; the puzzle when it has the level and, when one is asked
+    // for, its path needs the technique.
+    std::optional<Board> attempt(std::optional<Technique> technique)
     {
         const Board solution = random_full_board(dice);
         std::array<std::size_t, NUMBER_OF_TILES> order{};
@@ -158,28 +130,23 @@ public:
         Board puzzle = solution;
         for (std::size_t field : order) {
             puzzle[field] = 0;
-            // A puzzle solved by single digits alone has one solution.
-            const bool keeps = level == Level::easy ? solved_by_single_digits(puzzle)
+            // A puzzle that singles fill has one solution.
+            const bool keeps = level == Level::easy ? solved_by_singles(puzzle)
                                                     : unique_without(puzzle, field, solution[field]);
             if (!keeps)
                 puzzle[field] = solution[field];
         }
-        if (level == Level::easy)
-            return minimal(puzzle, solution) ? std::optional<Board>(puzzle) : std::nullopt;
-
-        if (rating_of(sudoku, puzzle).level == level)
-            return puzzle;
-        if (solved_by_single_digits(puzzle))
+        if (level == Level::easy && !minimal(puzzle, solution))
             return std::nullopt;
-        std::array<int, NUMBER_OF_COLORS> names{};
-        std::iota(names.begin(), names.end(), 1);
-        for (int renaming = 0; renaming < RENAMINGS_PER_PUZZLE; ++renaming) {
-            dice.shuffle(names);
-            const Board candidate = renamed(puzzle, names);
-            if (rating_of(sudoku, candidate).level == level)
-                return candidate;
+        if (techniques::rate_by_rounds(techniques::grid_of(puzzle)).level != level)
+            return std::nullopt;
+        if (technique) {
+            const HumanPath path = human_path(puzzle);
+            if (std::none_of(path.steps.begin(), path.steps.end(),
+                             [&](const HumanStep &step) { return step.technique == *technique; }))
+                return std::nullopt;
         }
-        return std::nullopt;
+        return puzzle;
     }
 
 private:
@@ -207,7 +174,6 @@ private:
     SatCompletionTest sat;
     QuestionFigures figures;
     PuzzleQuestions questions;
-    Sudoku sudoku;
 };
 
 } // namespace
@@ -218,7 +184,21 @@ std::optional<Board> generate_puzzle(Level level, std::uint64_t number, const Ke
     for (;;) {
         if (keep_going && !keep_going())
             return std::nullopt;
-        if (auto puzzle = generator.attempt())
+        if (auto puzzle = generator.attempt(std::nullopt))
+            return puzzle;
+    }
+}
+
+std::optional<Board> generate_puzzle_with(Level level, Technique technique, std::uint64_t number,
+                                          const KeepGoing &keep_going)
+{
+    if (tier_of(technique) > static_cast<int>(level))
+        return std::nullopt;
+    Generator generator(level, number);
+    for (;;) {
+        if (keep_going && !keep_going())
+            return std::nullopt;
+        if (auto puzzle = generator.attempt(technique))
             return puzzle;
     }
 }

@@ -7,6 +7,7 @@
 // searches share. Nothing outside src/BazeZnalosti_* includes it.
 
 #include "BazeDat.h"
+#include "BazeZnalosti.h"
 
 #include <array>
 #include <cstddef>
@@ -59,6 +60,18 @@ constexpr UnitTables make_unit_tables()
 }
 
 inline constexpr UnitTables tables = make_unit_tables();
+
+// A unit numbered as in the tables, as the knowledge base names it to others.
+inline Unit unit_of_number(int unit)
+{
+    using BazeDat::HEIGHT_OF_PLAY_BOARD;
+    using BazeDat::WIDTH_OF_PLAY_BOARD;
+    if (unit < HEIGHT_OF_PLAY_BOARD)
+        return {Unit::Kind::row, unit};
+    if (unit < HEIGHT_OF_PLAY_BOARD + WIDTH_OF_PLAY_BOARD)
+        return {Unit::Kind::column, unit - HEIGHT_OF_PLAY_BOARD};
+    return {Unit::Kind::box, unit - HEIGHT_OF_PLAY_BOARD - WIDTH_OF_PLAY_BOARD};
+}
 
 } // namespace BazeZnalosti::units
 

@@ -53,17 +53,20 @@ int app(int argc, char *argv[]);
 struct CommandLine
 {
     // generate and check: --generate and --check, answered without a window.
-    enum class Action { start, print, refuse, generate, check };
+    // steps: --steps, a person's path of every puzzle of a file.
+    enum class Action { start, print, refuse, generate, check, steps };
     Action action = Action::start;
     // The help or version text for standard output, or for standard error
     // why the command line is refused; each ends with a line feed.
     QString text;
     // Full edition only, empty in the basic one: the puzzle file to open at
     // start, and --pdf: the PDF to write without a window, and whether with
-    // the field explanations (--explanations).
+    // the field explanations (--explanations) and a person's path
+    // (--person-path).
     QString puzzle_file;
     QString pdf_file;
     bool explanations = false;
+    bool person_path = false;
     // A refusal of --generate or --check, also given without a window.
     bool without_window = false;
     // --generate: the level 1-4, how many puzzles, and the first one's
@@ -71,14 +74,19 @@ struct CommandLine
     int level = 0;
     quint64 count = 1;
     std::optional<quint64> first_number;
-    // --check: the file, "-" for standard input.
+    // --technique: the place of the technique in the order of
+    // BazeZnalosti::Technique that the path of every puzzle needs; -1 for
+    // none.
+    int technique = -1;
+    // --check and --steps: the file, "-" for standard input.
     QString check_file;
 };
 // arguments as QCoreApplication::arguments() gives them, the program first.
 CommandLine read_command_line(const QStringList &arguments);
 
-// Prints the puzzles --generate asks for, or the examination of every puzzle of
-// the file --check names, to standard output; returns the exit code.
+// Prints the puzzles --generate asks for, the examination of every puzzle of
+// the file --check names or the path of every puzzle of the file --steps
+// names, to standard output; returns the exit code.
 int run_without_window(const CommandLine &command_line);
 // The number of the first puzzle --generate makes: the one --seed gives, or
 // one drawn at random with room for the count after it.
@@ -182,6 +190,9 @@ public:
     // always be made as small as with those. A board shrunk for a small
     // screen stays as fit_to made it.
     void grow_board();
+    // Shows the window as the program starts it: fitted to its screen, and
+    // fitted again whenever it moves to another screen.
+    void show_fitted();
     // Watching the search on the board (InferencniModul_steps.cpp): the
     // step bar's four moves, which from the solved board open the step view
     // (next and first at step 1, previous and last at the last step), and the

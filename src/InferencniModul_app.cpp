@@ -89,7 +89,7 @@ void print(const QString &text)
 }
 
 // What the command line asks for that needs no window: the help, the
-// version, and the work of --generate and --check (or why it cannot be
+// version, and the work of --generate, --check and --steps (or why it cannot be
 // done). Its exit code, or nothing when the window is to start.
 std::optional<int> answer_without_window(const CommandLine &command_line)
 {
@@ -99,6 +99,7 @@ std::optional<int> answer_without_window(const CommandLine &command_line)
         return EXIT_SUCCESS;
     case CommandLine::Action::generate:
     case CommandLine::Action::check:
+    case CommandLine::Action::steps:
         return run_without_window(command_line);
     case CommandLine::Action::refuse:
         if (!command_line.without_window)
@@ -144,6 +145,7 @@ int app(int argc, char *argv[])
     case CommandLine::Action::print:
     case CommandLine::Action::generate:
     case CommandLine::Action::check:
+    case CommandLine::Action::steps:
         return *answer_without_window(command_line);
     case CommandLine::Action::refuse:
         std::fputs(command_line.text.toLocal8Bit().constData(), stderr);
@@ -153,11 +155,7 @@ int app(int argc, char *argv[])
     }
 
     MainWindow window;
-    // On a screen too small for the window, the board shrinks to fit, and
-    // again when the window moves to another screen.
-    window.fit_to_screen();
-    window.show();
-    QObject::connect(window.windowHandle(), &QWindow::screenChanged, &window, &MainWindow::fit_to_screen);
+    window.show_fitted();
     start_edition(window, command_line);
     return application.exec();
 }

@@ -1,9 +1,10 @@
 // Work without a window, for teachers, setters and scripts: --generate prints
 // new puzzles as 81-character lines, --check prints a line of JSON about
-// every puzzle of a file.
+// every puzzle of a file, and --steps one with a person's path through it.
 
 #include "InferencniModul_batch.h"
 
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul_check.h"
 #include "InferencniModul_standard_output.h"
 #include "KomunikacniModul_texts.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 namespace InferencniModul {
@@ -63,13 +65,35 @@ constexpr quint64 drawn_numbers = 999999;
 // this many rounds of its search (about a second's work), and reports none.
 constexpr int smallest_blame_rounds = 2000;
 
+// A puzzle whose path needs a technique rarer than this among random
+// puzzles (a jellyfish, a hidden quad) is not looked for any longer: about
+// fifteen seconds of attempts.
+constexpr int attempts_for_a_technique = 5000;
+
 int generate(const CommandLine &command_line)
 {
     const quint64 first = first_generated_number(command_line);
     const auto level = static_cast<BazeZnalosti::Level>(command_line.level);
     StandardOutput output;
     for (quint64 i = 0; i < command_line.count; ++i) {
-        const auto puzzle = BazeZnalosti::generate_puzzle(level, first + i);
+        std::optional<BazeDat::Board> puzzle;
+        if (command_line.technique < 0) {
+            puzzle = BazeZnalosti::generate_puzzle(level, first + i);
+        } else {
+            const auto technique = static_cast<BazeZnalosti::Technique>(command_line.technique);
+            int attempts = 0;
+            puzzle = BazeZnalosti::generate_puzzle_with(level, technique, first + i,
+                                                        [&attempts] { return ++attempts <= attempts_for_a_technique; });
+            if (!puzzle) {
+                output.finish(EXIT_SUCCESS);
+                const QString id = QString::fromLatin1(BazeZnalosti::technique_id(technique).data());
+                std::fputs((KomunikacniModul::technique_not_found(id, command_line.level) + QLatin1Char('\n'))
+                               .toLocal8Bit()
+                               .constData(),
+                           stderr);
+                return EXIT_FAILURE;
+            }
+        }
         QByteArray digits;
         for (int digit : *puzzle)
             digits += static_cast<char>('0' + digit);
@@ -133,7 +157,9 @@ private:
     bool owned = false;
 };
 
-int check(const CommandLine &command_line)
+// Reads the file of --check or --steps and writes json of every puzzle in
+// it; the exit code.
+int each_puzzle(const CommandLine &command_line, const std::function<QByteArray(const BazeDat::Board &, qint64)> &json)
 {
     const QString &path = command_line.check_file;
     const bool standard_input = path == QLatin1String("-");
@@ -152,24 +178,15 @@ int check(const CommandLine &command_line)
     }
 
     StandardOutput output;
-    BazeZnalosti::Sudoku sudoku;
     bool every_line_read = true;
     bool writing = true;
     const auto take = [&](const CheckedLine &line) {
         if (!writing)
             return;
-        QByteArray json;
-        if (line.board) {
-            int rounds = 0;
-            const auto examination = BazeZnalosti::examine_puzzle(sudoku, *line.board, [&rounds] {
-                return ++rounds <= smallest_blame_rounds;
-            });
-            json = examination_json(examination, line.line);
-        } else {
+        if (!line.board)
             every_line_read = false;
-            json = unreadable_line_json(line.line, line.text, line.cut);
-        }
-        writing = output.write_line(json);
+        writing = output.write_line(line.board ? json(*line.board, line.line)
+                                               : unreadable_line_json(line.line, line.text, line.cut));
     };
     // Once the output takes nothing more, nothing more is read.
     const bool read = read_puzzles_to_check(input, standard_input ? QString() : path, take,
@@ -180,11 +197,30 @@ int check(const CommandLine &command_line)
     return status;
 }
 
+int check(const CommandLine &command_line)
+{
+    BazeZnalosti::Sudoku sudoku;
+    return each_puzzle(command_line, [&sudoku](const BazeDat::Board &board, qint64 line) {
+        int rounds = 0;
+        const auto examination = BazeZnalosti::examine_puzzle(sudoku, board,
+                                                              [&rounds] { return ++rounds <= smallest_blame_rounds; });
+        return examination_json(examination, line);
+    });
+}
+
+int steps(const CommandLine &command_line)
+{
+    return each_puzzle(command_line, [](const BazeDat::Board &board, qint64 line) {
+        return path_json(board, BazeZnalosti::human_path(board), line);
+    });
+}
+
 } // namespace
 
 bool BatchOptions::asked_for(const QCommandLineParser &parser) const
 {
-    return parser.isSet(generate) || parser.isSet(count) || parser.isSet(seed) || parser.isSet(check);
+    return parser.isSet(generate) || parser.isSet(count) || parser.isSet(seed) || parser.isSet(check)
+        || parser.isSet(steps) || parser.isSet(technique);
 }
 
 BatchOptions add_batch_options(QCommandLineParser &parser)
@@ -195,8 +231,10 @@ BatchOptions add_batch_options(QCommandLineParser &parser)
         QCommandLineOption(QStringLiteral("count"), count_option_description, count_option_value),
         QCommandLineOption(QStringLiteral("seed"), seed_option_description, seed_option_value),
         QCommandLineOption(QStringLiteral("check"), check_option_description, check_option_value),
+        QCommandLineOption(QStringLiteral("steps"), steps_option_description, steps_option_value),
+        QCommandLineOption(QStringLiteral("technique"), technique_option_description, technique_option_value),
     };
-    parser.addOptions({options.generate, options.count, options.seed, options.check});
+    parser.addOptions({options.generate, options.count, options.seed, options.technique, options.check, options.steps});
     return options;
 }
 
@@ -204,9 +242,13 @@ CommandLine read_batch_options(const QCommandLineParser &parser, const BatchOpti
 {
     using namespace KomunikacniModul;
     const bool generating = parser.isSet(options.generate);
-    const bool checking = parser.isSet(options.check);
+    const bool checking = parser.isSet(options.check) || parser.isSet(options.steps);
+    if (parser.isSet(options.steps) && (generating || parser.isSet(options.check)))
+        return refused_without_window(one_batch_option);
     if (generating && checking)
         return refused_without_window(generate_and_check_together);
+    if (!generating && parser.isSet(options.technique))
+        return refused_without_window(technique_needs_generate);
     if (!generating && !checking)
         return refused_without_window(option_needs_generate);
     if (!parser.positionalArguments().isEmpty())
@@ -216,8 +258,9 @@ CommandLine read_batch_options(const QCommandLineParser &parser, const BatchOpti
     if (checking) {
         if (parser.isSet(options.count) || parser.isSet(options.seed))
             return refused_without_window(option_needs_generate);
-        command_line.action = CommandLine::Action::check;
-        command_line.check_file = parser.value(options.check);
+        const bool steps = parser.isSet(options.steps);
+        command_line.action = steps ? CommandLine::Action::steps : CommandLine::Action::check;
+        command_line.check_file = parser.value(steps ? options.steps : options.check);
         return command_line;
     }
 
@@ -244,6 +287,15 @@ CommandLine read_batch_options(const QCommandLineParser &parser, const BatchOpti
             return refused_without_window(last_number_too_large(sum_in_decimal(first, command_line.count - 1)));
         command_line.first_number = first;
     }
+    if (parser.isSet(options.technique)) {
+        const QString id = parser.value(options.technique);
+        const auto technique = BazeZnalosti::technique_from_id(id.toStdString());
+        if (!technique)
+            return refused_without_window(unknown_technique(id));
+        if (BazeZnalosti::tier_of(*technique) > command_line.level)
+            return refused_without_window(technique_above_level(id, command_line.level));
+        command_line.technique = static_cast<int>(*technique);
+    }
     return command_line;
 }
 
@@ -256,7 +308,14 @@ quint64 first_generated_number(const CommandLine &command_line)
 
 int run_without_window(const CommandLine &command_line)
 {
-    return command_line.action == CommandLine::Action::generate ? generate(command_line) : check(command_line);
+    switch (command_line.action) {
+    case CommandLine::Action::generate:
+        return generate(command_line);
+    case CommandLine::Action::steps:
+        return steps(command_line);
+    default:
+        return check(command_line);
+    }
 }
 
 } // namespace InferencniModul

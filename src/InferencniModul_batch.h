@@ -2,7 +2,8 @@
 #define INFERENCNIMODUL_BATCH_H
 
 // Private to the inference module: the command line's options for work
-// without a window, --generate (with --count and --seed) and --check.
+// without a window, --generate (with --count, --seed and --technique),
+// --check and --steps.
 
 #include "InferencniModul.h"
 
@@ -17,6 +18,8 @@ struct BatchOptions
     QCommandLineOption count;
     QCommandLineOption seed;
     QCommandLineOption check;
+    QCommandLineOption steps;
+    QCommandLineOption technique;
 
     bool asked_for(const QCommandLineParser &parser) const;
 };

@@ -10,11 +10,14 @@
 #include "InferencniModul_pasted_text.h"
 #include "InferencniModul_puzzle_file.h"
 #include "KomunikacniModul_texts.h"
+#include "VysvetlovaciModul.h"
 
 #include <QIODevice>
 #include <QTextCodec>
+#include <QTextDecoder>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace InferencniModul {
@@ -34,7 +37,11 @@ CheckedLine checked(const JudgedLine &line)
     if (line.kind == JudgedLine::Kind::puzzle) {
         result.board = line.board;
     } else {
-        result.text = QTextCodec::codecForLocale()->toUnicode(line.text);
+        // Decoded as it stands: a byte order mark in it is no mark of the
+        // file's start, and stays in the text.
+        const std::unique_ptr<QTextDecoder> decoder(
+            QTextCodec::codecForLocale()->makeDecoder(QTextCodec::IgnoreHeader));
+        result.text = decoder->toUnicode(line.text);
         result.cut = line.cut;
     }
     return result;
@@ -187,6 +194,10 @@ QByteArray json_fields(const BazeZnalosti::FieldSet &fields)
 
 const QByteArray null = "null";
 
+QByteArray json_field(int field) { return json_string(KomunikacniModul::get_field_coordinate(field)); }
+
+QByteArray json_list(const QByteArrayList &items) { return '[' + items.join(',') + ']'; }
+
 // The fields of one object, in the order given.
 class JsonObject
 {
@@ -202,6 +213,58 @@ private:
     QByteArrayList members;
 };
 
+// The person's level, its hardest technique and its score.
+void add_human_rating(JsonObject &object, const std::optional<BazeZnalosti::HumanRating> &rating)
+{
+    object.add("level", rating ? json_string(KomunikacniModul::level_word(static_cast<int>(rating->level))) : null)
+        .add("hardest",
+             rating ? json_string(QString::fromLatin1(BazeZnalosti::technique_id(rating->hardest).data())) : null)
+        .add("score", rating ? QByteArray::number(rating->score) : null);
+}
+
+// "row 4", "column C", "box D3": a box by its top-left field.
+QByteArray json_unit(const BazeZnalosti::Unit &unit)
+{
+    switch (unit.kind) {
+    case BazeZnalosti::Unit::Kind::row:
+        return json_string(QStringLiteral("row %1").arg(unit.index));
+    case BazeZnalosti::Unit::Kind::column:
+        return json_string(QStringLiteral("column %1").arg(QLatin1Char(BazeDat::alphabet[std::size_t(unit.index)])));
+    case BazeZnalosti::Unit::Kind::box:
+        break;
+    }
+    return json_string(QStringLiteral("box ")
+                       + KomunikacniModul::get_field_coordinate(BazeZnalosti::fields_of(unit)[0]));
+}
+
+QByteArray json_placements(const std::vector<BazeZnalosti::Placement> &placements)
+{
+    QByteArrayList items;
+    for (const BazeZnalosti::Placement &placement : placements)
+        items << '[' + json_field(placement.field) + ',' + QByteArray::number(placement.digit) + ']';
+    return json_list(items);
+}
+
+QByteArray step_json(const BazeZnalosti::HumanStep &step)
+{
+    QByteArrayList units, pattern, digits;
+    for (const BazeZnalosti::Unit &unit : step.units)
+        units << json_unit(unit);
+    for (int field : step.pattern)
+        pattern << json_field(field);
+    for (int digit : step.digits)
+        digits << QByteArray::number(digit);
+    return JsonObject()
+        .add("technique", json_string(QString::fromLatin1(BazeZnalosti::technique_id(step.technique).data())))
+        .add("units", json_list(units))
+        .add("pattern", json_list(pattern))
+        .add("digits", json_list(digits))
+        .add("place", json_placements(step.placements))
+        .add("eliminate", json_placements(step.eliminations))
+        .add("text", json_string(VysvetlovaciModul::explain_human_step(step)))
+        .text();
+}
+
 } // namespace
 
 QByteArray examination_json(const BazeZnalosti::PuzzleExamination &examination, qint64 line)
@@ -212,7 +275,9 @@ QByteArray examination_json(const BazeZnalosti::PuzzleExamination &examination, 
     object.add("puzzle", json_board(examination.puzzle)).add("solutions", QByteArray::number(examination.solutions));
     object.add("solution", examination.solution ? json_board(*examination.solution) : null);
     const auto &rating = examination.rating;
-    object.add("level", rating ? json_string(KomunikacniModul::level_word(static_cast<int>(rating->level))) : null)
+    add_human_rating(object, examination.human_rating);
+    object
+        .add("search_level", rating ? json_string(KomunikacniModul::level_word(static_cast<int>(rating->level))) : null)
         .add("wrong_choices", rating ? QByteArray::number(rating->wrong_choices) : null)
         .add("single_steps", rating ? QByteArray::number(rating->single_steps) : null)
         .add("choice_steps", rating ? QByteArray::number(rating->choice_steps) : null);
@@ -250,6 +315,23 @@ QByteArray unreadable_line_json(qint64 line, const QString &text, bool cut)
         .add("text", json_string(text))
         .add("text_cut", cut ? "true" : "false")
         .text();
+}
+
+QByteArray path_json(const Board &puzzle, const BazeZnalosti::HumanPath &path, qint64 line)
+{
+    JsonObject object;
+    if (line > 0)
+        object.add("line", QByteArray::number(line));
+    object.add("puzzle", json_board(puzzle));
+    add_human_rating(object, path.rating);
+    const QString note = VysvetlovaciModul::explain_path_end(path);
+    QByteArrayList steps;
+    for (const BazeZnalosti::HumanStep &step : path.steps)
+        steps << step_json(step);
+    object.add("solved", path.end == BazeZnalosti::HumanPath::End::solved ? "true" : "false")
+        .add("note", note.isEmpty() ? null : json_string(note))
+        .add("steps", json_list(steps));
+    return object.text();
 }
 
 } // namespace InferencniModul

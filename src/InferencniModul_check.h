@@ -2,12 +2,13 @@
 #define INFERENCNIMODUL_CHECK_H
 
 // Public face of the inference module for the command line: the reading and
-// writing of a setter's check of a whole file without a window (--check),
+// writing of a setter's check of a whole file without a window (--check and --steps),
 // the puzzles of a puzzle file or a collection, and one line of JSON about
 // each. It needs Qt Core only, so that it is tested without a window.
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,6 +50,10 @@ bool read_puzzles_to_check(QIODevice &device, const QString &path, const std::fu
 // One line of JSON, without its line feed, about a puzzle; line is left out
 // when it is 0.
 QByteArray examination_json(const BazeZnalosti::PuzzleExamination &examination, qint64 line);
+// One line of JSON about a person's path through puzzle: its rating, whether
+// the techniques alone solve it, a note where the path cannot teach the
+// whole puzzle, and every step with its sentence.
+QByteArray path_json(const BazeDat::Board &puzzle, const BazeZnalosti::HumanPath &path, qint64 line);
 // The same for a line that holds no puzzle, and whether its text is cut.
 QByteArray unreadable_line_json(qint64 line, const QString &text, bool cut);
 

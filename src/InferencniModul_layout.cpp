@@ -45,6 +45,13 @@ QSize least_contents_size(MainWindow &window)
 
 } // namespace
 
+void MainWindow::show_fitted()
+{
+    fit_to_screen();
+    show();
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fit_to_screen);
+}
+
 void MainWindow::fit_to_screen()
 {
     QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::screenAt(geometry().center());

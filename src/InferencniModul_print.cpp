@@ -63,18 +63,29 @@ enum class Written { done, cancelled, failed };
 // Far more than a class needs, few enough to be made within seconds.
 constexpr int max_worksheet_puzzles = 100;
 
-// The pages of the typed puzzle under its title, or a worksheet, on device.
-// A collection's puzzle that cannot be read again counts as cancelled, and
-// unreadable is set.
-Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::Board &puzzle, const QString &title,
-                    const Worksheet *worksheet, bool with_field_explanations, bool &unreadable)
+// The typed puzzle's pages: the puzzle under its title, and what else the
+// output menu asks for.
+struct TypedPages
+{
+    BazeDat::Board puzzle{};
+    QString title;
+    bool field_explanations = false;
+    bool person_path = false;
+};
+
+// The pages of the typed puzzle, or a worksheet, on device. A collection's
+// puzzle that cannot be read again counts as cancelled, and unreadable is
+// set.
+Written write_pages(QPagedPaintDevice &device, QWidget *window, const TypedPages &typed, const Worksheet *worksheet,
+                    bool &unreadable)
 {
     K::PrintedPages pages(device);
     if (!pages.ok())
         return Written::failed;
     BazeZnalosti::Sudoku solver;
     if (!worksheet) {
-        pages.add_story(story_of_puzzle(solver, puzzle, with_field_explanations), title);
+        pages.add_story(story_of_puzzle(solver, typed.puzzle, typed.field_explanations, typed.person_path),
+                        typed.title);
         return pages.finish() ? Written::done : Written::failed;
     }
 
@@ -114,9 +125,9 @@ void PuzzleFiles::print_dialog(bool whole_collection)
         return;
     const Worksheet sheet = worksheet_of(collection);
     bool unreadable = false;
-    const Written written = write_pages(printer, &window, window.typed_puzzle(), printed_title(),
-                                        whole_collection ? &sheet : nullptr,
-                                        !whole_collection && field_explanations_action->isChecked(), unreadable);
+    const TypedPages typed{window.typed_puzzle(), printed_title(), field_explanations_action->isChecked(),
+                           person_path_action->isChecked()};
+    const Written written = write_pages(printer, &window, typed, whole_collection ? &sheet : nullptr, unreadable);
     if (unreadable)
         collection_changed();
     if (written == Written::cancelled)
@@ -179,17 +190,16 @@ bool PuzzleFiles::export_new_worksheet(const QString &path, BazeZnalosti::Level 
                                        quint64 first_number)
 {
     const Worksheet sheet = new_puzzles_worksheet(level, first_number, count);
-    return write_pdf_file(path, &sheet, false);
+    return write_pdf_file(path, &sheet);
 }
 
 bool PuzzleFiles::export_pdf(const QString &path, bool whole_collection)
 {
     const Worksheet sheet = worksheet_of(collection);
-    return write_pdf_file(path, whole_collection ? &sheet : nullptr,
-                          !whole_collection && field_explanations_action->isChecked());
+    return write_pdf_file(path, whole_collection ? &sheet : nullptr);
 }
 
-bool PuzzleFiles::write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations)
+bool PuzzleFiles::write_pdf_file(const QString &path, const Worksheet *worksheet)
 {
     if (refuse_output(path))
         return false;
@@ -201,8 +211,9 @@ bool PuzzleFiles::write_pdf_file(const QString &path, const Worksheet *worksheet
     if (file.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&file);
         K::set_up_pdf(writer);
-        written = write_pages(writer, &window, window.typed_puzzle(), printed_title(), worksheet,
-                              with_field_explanations, unreadable);
+        const TypedPages typed{window.typed_puzzle(), printed_title(), field_explanations_action->isChecked(),
+                               person_path_action->isChecked()};
+        written = write_pages(writer, &window, typed, worksheet, unreadable);
     }
     if (unreadable)
         collection_changed();

@@ -97,6 +97,8 @@ void PuzzleFiles::create_actions()
     new_worksheet_action = new QAction(K::export_new_worksheet, this);
     field_explanations_action = new QAction(K::print_field_explanations, this);
     field_explanations_action->setCheckable(true);
+    person_path_action = new QAction(K::print_person_path, this);
+    person_path_action->setCheckable(true);
     connect(save_action, &QAction::triggered, this, &PuzzleFiles::show_save_dialog);
     connect(print_action, &QAction::triggered, this, [this] { print_dialog(false); });
     connect(pdf_action, &QAction::triggered, this, [this] { show_pdf_dialog(false); });
@@ -106,7 +108,7 @@ void PuzzleFiles::create_actions()
     QMenu *output_menu = window.menuBar()->addMenu(QLatin1Char('&') + K::output_menu);
     output_menu->addAction(save_action);
     output_menu->addSeparator();
-    output_menu->addActions({print_action, pdf_action, field_explanations_action});
+    output_menu->addActions({print_action, pdf_action, field_explanations_action, person_path_action});
     output_menu->addSeparator();
     output_menu->addActions({print_collection_action, pdf_collection_action, new_worksheet_action});
 }

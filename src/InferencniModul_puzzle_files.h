@@ -64,6 +64,8 @@ public:
     QAction *pdf_collection_action = nullptr;
     QAction *new_worksheet_action = nullptr;
     QAction *field_explanations_action = nullptr;
+    // The person's path, technique by technique, after the procedure.
+    QAction *person_path_action = nullptr;
     // "Sudoku 3 z 95 – Easter Monster" while the board shows a puzzle of a
     // collection of more than one, its name after the dash when its line
     // gives one; "Sudoku – Easter Monster" for the one puzzle of a file that
@@ -121,7 +123,9 @@ private:
     // The label and the position after a change of the board: the
     // collection's puzzle it shows, if any.
     void follow_shown_puzzle();
-    bool write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations);
+    // The typed puzzle's pages, with what the output menu asks for, or the
+    // worksheet's.
+    bool write_pdf_file(const QString &path, const Worksheet *worksheet);
     // The title of the typed puzzle's printed page: its label, with its
     // place and name.
     QString printed_title() const;

@@ -5,6 +5,8 @@
 #include "InferencniModul.h"
 #include "InferencniModul_long_task.h"
 
+#include "BazeZnalosti_techniques.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -77,12 +79,17 @@ void MainWindow::show_solution_notes(BazeZnalosti::Sudoku::Solutions solutions)
 {
     const Board puzzle = BazeDat::sudoku;
     const Board solution = solution_on(sudoku.graph);
-    const BazeZnalosti::Rating rating = BazeZnalosti::rate(sudoku.stack);
+    // The person's level, which belongs to the puzzle, not the search's.
+    const auto rating = BazeZnalosti::rate_like_a_person(puzzle);
     // The whole list of fields proposed, where the note names only the
     // first few.
     QString proposed_fields;
-    QStringList notes = {
-        KomunikacniModul::rating_note(static_cast<int>(rating.level), rating.choice_steps, rating.wrong_choices)};
+    QStringList notes;
+    if (rating)
+        notes << KomunikacniModul::human_rating_note(static_cast<int>(rating->level),
+                                                     KomunikacniModul::technique_name(
+                                                         static_cast<int>(rating->hardest)),
+                                                     rating->hardest == BazeZnalosti::Technique::search);
     solution_marks = {};
     if (solutions == BazeZnalosti::Sudoku::Solutions::one) {
         const BazeZnalosti::FieldSet removable = sudoku.removable_givens(puzzle, solution);

@@ -86,8 +86,10 @@ bool read_pencil_marks_row(QStringView line, int row, PencilMarks &marks)
         if (cell != QLatin1String(".")) {
             for (const QChar character : cell) {
                 const int digit = character.unicode() - u'0';
+                if (!BazeDat::is_digit(digit))
+                    return false;
                 const auto bit = static_cast<std::uint16_t>(1U << (digit - 1));
-                if (!BazeDat::is_digit(digit) || (mask & bit) != 0)
+                if ((mask & bit) != 0)
                     return false;
                 mask = static_cast<std::uint16_t>(mask | bit);
             }

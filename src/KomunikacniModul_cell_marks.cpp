@@ -97,7 +97,10 @@ void SudokuCell::paint_step_marks(QPainter &painter) const
         painter.setPen(rejected ? no_candidate_color() : candidate_color);
         painter.drawText(box, Qt::AlignCenter, QString::number(digit));
         if (rejected) {
-            const QRectF strike = box.adjusted(width * 0.2, height * 0.2, -width * 0.2, -height * 0.2);
+            // Corner to corner of the digit's third, well beyond the digit's
+            // own strokes, so that the stroke reads as one.
+            const QRectF strike = box.adjusted(width * 0.06, height * 0.06, -width * 0.06, -height * 0.06);
+            painter.setPen(QPen(no_candidate_color(), std::max<qreal>(1.25, height / 12)));
             painter.drawLine(strike.bottomLeft(), strike.topRight());
         }
     }

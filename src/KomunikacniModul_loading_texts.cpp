@@ -105,6 +105,7 @@ const QString new_worksheet_title = QStringLiteral("Pracovní list nových sudok
 const QString new_worksheet_level = QStringLiteral("Obtížnost:");
 const QString new_worksheet_count = QStringLiteral("Počet sudoku:");
 const QString print_field_explanations = QStringLiteral("Tisknout i vysvětlení všech polí");
+const QString print_person_path = QStringLiteral("Tisknout i postup člověka");
 const QString pdf_dialog_title = QStringLiteral("Exportovat do PDF");
 const QString pdf_filter = QStringLiteral("Dokumenty PDF (*.pdf)");
 
@@ -152,8 +153,11 @@ const QString pdf_option_description = QStringLiteral(
     "sbírku sudoku zapíše jako pracovní list.");
 const QString pdf_option_value = QStringLiteral("dokument.pdf");
 const QString explanations_option_description = QStringLiteral("Přidá do dokumentu PDF i vysvětlení všech polí.");
+const QString person_path_option_description =
+    QStringLiteral("Přidá do dokumentu PDF i postup člověka, technika za technikou.");
 const QString pdf_needs_puzzle_file = QStringLiteral("Volba --pdf potřebuje soubor se sudoku.");
 const QString explanations_need_pdf = QStringLiteral("Volba --explanations se používá jen s volbou --pdf.");
+const QString person_path_needs_pdf = QStringLiteral("Volba --person-path se používá jen s volbou --pdf.");
 
 const QString copy_as_html = QStringLiteral("Kopírovat jako HTML");
 

@@ -79,6 +79,7 @@ extern const QString new_worksheet_title;
 extern const QString new_worksheet_level;
 extern const QString new_worksheet_count;
 extern const QString print_field_explanations;
+extern const QString print_person_path;
 extern const QString pdf_dialog_title;
 extern const QString pdf_filter;
 QString pdf_failed(const QString &path, const QString &reason);
@@ -103,8 +104,10 @@ QString document_footer(const QString &version, const QDate &date, int page);
 extern const QString pdf_option_description;
 extern const QString pdf_option_value;
 extern const QString explanations_option_description;
+extern const QString person_path_option_description;
 extern const QString pdf_needs_puzzle_file;
 extern const QString explanations_need_pdf;
+extern const QString person_path_needs_pdf;
 // The text area's copy that keeps the board snapshots aligned.
 extern const QString copy_as_html;
 

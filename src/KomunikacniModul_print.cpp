@@ -340,6 +340,12 @@ void PrintedPages::add_story(const PuzzleStory &story, const QString &title)
     const QStringList procedure = story.procedure.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (int k = 0; k < procedure.size(); ++k)
         page.line(procedure[k], text_font(10, k == 0 && procedure.size() > 1));
+    if (!story.person_path.empty()) {
+        page.gap(5);
+        page.line(person_path_heading, text_font(10, true));
+        for (const QString &step : story.person_path)
+            page.line(step, text_font(10));
+    }
 
     if (story.field_explanations.empty())
         return;

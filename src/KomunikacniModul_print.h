@@ -50,8 +50,9 @@ public:
 
     // One puzzle from a new page on: under the title, when there is one, the
     // puzzle's grid and its solution's (the program's digits bold), what the
-    // solve found, the procedure and the story's field explanations, each
-    // explanation in the explanation font and on one page where it fits.
+    // solve found, the procedure, the story's person's path and its field
+    // explanations, each explanation in the explanation font and on one page
+    // where it fits.
     void add_story(const VysvetlovaciModul::PuzzleStory &story, const QString &title = QString());
 
     // A worksheet's puzzle, and the captions of its grid and of its

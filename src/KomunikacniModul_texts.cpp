@@ -2,6 +2,8 @@
 
 #include "BazeDat.h"
 
+#include <algorithm>
+
 namespace KomunikacniModul {
 
 const QString main_window_title = QStringLiteral("Řešitel sudoku");
@@ -353,48 +355,6 @@ const QString level_menu_entries[] = {QStringLiteral("Lehké"), QStringLiteral("
                                       QStringLiteral("Velmi těžké")};
 constexpr int number_of_levels = 4;
 
-// Czech counts take one of three forms: 1 krok, 2-4 kroky, 0 and 5 on
-// kroků (and so also 22 kroky, 25 kroků).
-enum class PluralForm { one, few, many };
-PluralForm plural_form(int count)
-{
-    const int last = count % 10;
-    const int last_two = count % 100;
-    if (count == 1)
-        return PluralForm::one;
-    if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14))
-        return PluralForm::few;
-    return PluralForm::many;
-}
-
-// "1 krok", "2 kroky", "5 kroků".
-QString steps(int count)
-{
-    switch (plural_form(count)) {
-    case PluralForm::one:
-        return QStringLiteral("%1 krok").arg(count);
-    case PluralForm::few:
-        return QStringLiteral("%1 kroky").arg(count);
-    case PluralForm::many:
-        break;
-    }
-    return QStringLiteral("%1 kroků").arg(count);
-}
-
-// "1 chybná volba", "2 chybné volby", "5 chybných voleb".
-QString wrong_choice_count(int count)
-{
-    switch (plural_form(count)) {
-    case PluralForm::one:
-        return QStringLiteral("%1 chybná volba").arg(count);
-    case PluralForm::few:
-        return QStringLiteral("%1 chybné volby").arg(count);
-    case PluralForm::many:
-        break;
-    }
-    return QStringLiteral("%1 chybných voleb").arg(count);
-}
-
 } // namespace
 
 QString level_word(int level) { return level >= 1 && level <= number_of_levels ? level_words[level - 1] : QString(); }
@@ -433,15 +393,18 @@ QString generated_puzzle_status(quint64 number, int level)
     return QStringLiteral("Sudoku č. %1, obtížnost %2.").arg(QString::number(number), level_word(level));
 }
 
-QString rating_note(int level, int choice_steps, int wrong_choices)
+const QString person_path_heading = QStringLiteral("Postup člověka, technika za technikou:");
+
+QString person_path_step(int step, const QString &sentence)
 {
-    if (choice_steps == 0)
-        return QStringLiteral("Obtížnost: %1, v každém kroku jediná možná číslice.").arg(level_word(level));
-    if (wrong_choices == 0)
-        return QStringLiteral("Obtížnost: %1, %2 s více možnostmi, žádná chybná volba.")
-            .arg(level_word(level), steps(choice_steps));
-    return QStringLiteral("Obtížnost: %1, %2 s více možnostmi, z toho %3.")
-        .arg(level_word(level), steps(choice_steps), wrong_choice_count(wrong_choices));
+    return QStringLiteral("Krok %1: %2").arg(step).arg(sentence);
+}
+
+QString human_rating_note(int level, const QString &hardest, bool search_needed)
+{
+    if (search_needed)
+        return QStringLiteral("Obtížnost: %1, techniky nestačí a je třeba zkoušet.").arg(level_word(level));
+    return QStringLiteral("Obtížnost: %1, nejtěžší potřebná technika: %2.").arg(level_word(level), hardest);
 }
 
 QString removable_givens_note(int count)
@@ -512,6 +475,253 @@ QString check_file_not_regular(const QString &path)
 QString output_not_written(const QString &reason)
 {
     return QStringLiteral("Výstup se nepodařilo zapsat (%1).").arg(reason);
+}
+
+} // namespace KomunikacniModul
+
+namespace KomunikacniModul {
+
+namespace {
+
+const QString technique_names[] = {
+    QStringLiteral("Nahá jednička"),
+    QStringLiteral("Skrytá jednička"),
+    QStringLiteral("Zamčené číslo ve čtverci"),
+    QStringLiteral("Zamčené číslo v řádku či sloupci"),
+    QStringLiteral("Nahá dvojice"),
+    QStringLiteral("Nahá trojice"),
+    QStringLiteral("Skrytá dvojice"),
+    QStringLiteral("Skrytá trojice"),
+    QStringLiteral("X-wing"),
+    QStringLiteral("Mrakodrap"),
+    QStringLiteral("Drak"),
+    QStringLiteral("XY-wing"),
+    QStringLiteral("W-wing"),
+    QStringLiteral("XYZ-wing"),
+    QStringLiteral("Swordfish"),
+    QStringLiteral("Nahá čtveřice"),
+    QStringLiteral("Jellyfish"),
+    QStringLiteral("Skrytá čtveřice"),
+    QStringLiteral("X-řetězec"),
+    QStringLiteral("XY-řetězec"),
+    QStringLiteral("Spor"),
+    QStringLiteral("Prohledávání"),
+};
+constexpr int number_of_techniques = 22;
+
+QString fields_listed(const std::vector<int> &fields)
+{
+    QStringList names;
+    for (int field : fields)
+        names << get_field_coordinate(field);
+    return listed(names);
+}
+
+QString number(int value) { return QString::number(value); }
+
+QString field(int index) { return get_field_coordinate(index); }
+
+// "1 a 2", "2, 4 a 6": digits ascending.
+QString digits_of(std::vector<int> digits)
+{
+    std::sort(digits.begin(), digits.end());
+    QStringList names;
+    for (int digit : digits)
+        names << number(digit);
+    return listed(names);
+}
+
+} // namespace
+
+QString technique_name(int technique)
+{
+    return technique >= 0 && technique < number_of_techniques ? technique_names[technique] : QString();
+}
+
+QString listed(const QStringList &items)
+{
+    if (items.size() <= 1)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" a ") + items.back();
+}
+
+QString in_rows(const std::vector<int> &rows)
+{
+    QStringList names;
+    for (int row : rows)
+        names << number(row);
+    return QStringLiteral("v řádcích %1").arg(listed(names));
+}
+
+QString in_columns(const std::vector<int> &columns)
+{
+    QStringList names;
+    for (int column : columns)
+        if (column >= 0 && column < BazeDat::WIDTH_OF_PLAY_BOARD)
+            names << QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)]));
+    return QStringLiteral("ve sloupcích %1").arg(listed(names));
+}
+
+QString digit_from_fields(int digit, const std::vector<int> &fields)
+{
+    return (fields.size() == 1 ? QStringLiteral("%1 z pole %2") : QStringLiteral("%1 z polí %2"))
+        .arg(number(digit), fields_listed(fields));
+}
+
+QString digits_from_field(const QString &digits, int field_index)
+{
+    return QStringLiteral("%1 z pole %2").arg(digits, get_field_coordinate(field_index));
+}
+
+QString removing(const QStringList &digits_from_fields)
+{
+    return QStringLiteral("odebereme %1").arg(listed(digits_from_fields));
+}
+
+QString naked_single_step(const QString &name, int field_index, int digit)
+{
+    return QStringLiteral("%1: pole %2 může mít jen číslo %3.").arg(name, field(field_index), number(digit));
+}
+
+QString hidden_single_step(const QString &name, const QString &unit, int digit, int field_index)
+{
+    return QStringLiteral("%1: %2 může číslo %3 stát jen v poli %4.")
+        .arg(name, unit, number(digit), field(field_index));
+}
+
+QString locked_step(const QString &name, const QString &where, int digit, const QString &only, const QString &removed)
+{
+    return QStringLiteral("%1: %2 může číslo %3 stát jen %4, proto nebude jinde %4: %5.")
+        .arg(name, where, number(digit), only, removed);
+}
+
+QString naked_subset_step(const QString &name, const std::vector<int> &fields, const QString &digits,
+                          const QString &unit, const QString &removed)
+{
+    return QStringLiteral("%1: pole %2 mají jen čísla %3, proto nebudou jinde %4: %5.")
+        .arg(name, fields_listed(fields), digits, unit, removed);
+}
+
+QString hidden_subset_step(const QString &name, const QString &unit, const QString &digits,
+                           const std::vector<int> &fields, const QString &removed)
+{
+    return QStringLiteral("%1: %2 mohou čísla %3 stát jen v polích %4, proto v nich nebudou jiná čísla: %5.")
+        .arg(name, unit, digits, fields_listed(fields), removed);
+}
+
+QString two_links_step(const QString &name, int digit, const QString &first, int a, int b, const QString &second, int c,
+                       int e, const QString &shared, const QString &removed)
+{
+    return QStringLiteral("%1: %2 může číslo %3 stát jen v polích %4 a %5, %6 jen v polích %7 a %8; pole %4 a %7 "
+                          "leží %9 a nemohou ho mít obě, proto ho má pole %5 nebo %8: %10.")
+        .arg(name, first, number(digit), field(a), field(b), second, field(c), field(e), shared)
+        .arg(removed);
+}
+
+QString xy_wing_step(const QString &name, int pivot, int a, int b, int x, int y, int z, const QString &removed)
+{
+    return QStringLiteral("%1: pole %2 má jen čísla %3, pole %4 jen čísla %5 a pole %6 jen čísla %7; ať má pole %2 "
+                          "číslo %8, nebo %9, číslo %10 bude v poli %4 nebo %6: %11.")
+        .arg(name, field(pivot), digits_of({x, y}), field(a), digits_of({x, z}), field(b), digits_of({y, z}),
+             number(std::min(x, y)), number(std::max(x, y)))
+        .arg(number(z), removed);
+}
+
+QString xyz_wing_step(const QString &name, int pivot, int a, int b, int x, int y, int z, const QString &removed)
+{
+    return QStringLiteral("%1: pole %2 má jen čísla %3, pole %4 jen čísla %5 a pole %6 jen čísla %7; ať má pole %2 "
+                          "kterékoli z nich, číslo %8 bude v jednom z těchto tří polí: %9.")
+        .arg(name, field(pivot), digits_of({x, y, z}), field(a), digits_of({x, z}), field(b), digits_of({y, z}),
+             number(z), removed);
+}
+
+QString w_wing_step(const QString &name, int a, int b, int x, int y, const QString &unit, int p, int q,
+                    const QString &removed)
+{
+    return QStringLiteral("%1: pole %2 a %3 mají jen čísla %4; %5 může číslo %6 stát jen v polích %7 a %8, pole %7 "
+                          "vidí pole %2 a pole %8 pole %3, takže jedno z polí %2 a %3 má číslo %9: %10.")
+        .arg(name, field(a), field(b), digits_of({x, y}), unit, number(x), field(p), field(q), number(y))
+        .arg(removed);
+}
+
+QString x_chain_start(const QString &name, int digit, int start, int first_link)
+{
+    return QStringLiteral("%1 s číslem %2: nebude-li v poli %3, bude v poli %4")
+        .arg(name, number(digit), field(start), field(first_link));
+}
+
+QString x_chain_link(int without, int with)
+{
+    return QStringLiteral(", pak ne v poli %1, a tak v poli %2").arg(field(without), field(with));
+}
+
+QString x_chain_end(int start, int end, const QString &removed)
+{
+    return QStringLiteral("; bude tedy v poli %1 nebo %2: %3.").arg(field(start), field(end), removed);
+}
+
+QString xy_chain_start(const QString &name, int start, int end_digit, int start_digit)
+{
+    return QStringLiteral("%1: nebude-li mít pole %2 číslo %3, bude mít %4")
+        .arg(name, field(start), number(end_digit), number(start_digit));
+}
+
+QString xy_chain_link(int field_index, int digit)
+{
+    return QStringLiteral(", pak pole %1 číslo %2").arg(field(field_index), number(digit));
+}
+
+QString xy_chain_end(int end_digit, int start, int end, const QString &removed)
+{
+    return QStringLiteral("; číslo %1 tedy bude v poli %2 nebo %3: %4.")
+        .arg(number(end_digit), field(start), field(end), removed);
+}
+
+QString contradiction_step(const QString &name, int field_index, int digit, const QString &reason)
+{
+    return QStringLiteral("%1: kdyby pole %2 mělo číslo %3, %4; odebereme tedy %3 z pole %2.")
+        .arg(name, field(field_index), number(digit), reason);
+}
+
+QString search_step_text(const QString &name, int fields)
+{
+    // 1 pole, 2 až 4 pole, 5 a více polí.
+    const QString rest = fields == 1 ? QStringLiteral("zbylé pole")
+        : fields >= 2 && fields <= 4 ? QStringLiteral("zbylá %1 pole").arg(fields)
+                                     : QStringLiteral("zbylých %1 polí").arg(fields);
+    return QStringLiteral("%1: žádná z technik už nepomůže; %2 doplní prohledávání, které zkouší číslice a při "
+                          "neúspěchu se vrací.")
+        .arg(name, rest);
+}
+
+const QString path_without_solution =
+    QStringLiteral("Sudoku nemá řešení, proto postup končí tam, kam techniky došly, a spor nehledá.");
+const QString path_of_several_solutions =
+    QStringLiteral("Sudoku má více řešení; techniky došly, kam mohly, a zbytek doplnilo prohledávání jedním z nich.");
+const QString steps_option_description =
+    QStringLiteral("Vyřeší každé sudoku v souboru technikami jako člověk a o každém vypíše řádek JSON s kroky.");
+const QString steps_option_value = QStringLiteral("soubor");
+const QString technique_option_description =
+    QStringLiteral("S volbou --generate: sudoku, jehož postup potřebuje danou techniku (například x_wing).");
+const QString technique_option_value = QStringLiteral("technika");
+const QString one_batch_option = QStringLiteral("Zadejte jen jednu z voleb --generate, --check a --steps.");
+const QString technique_needs_generate = QStringLiteral("Volba --technique patří k volbě --generate.");
+
+QString unknown_technique(const QString &text)
+{
+    return QStringLiteral("Neznámá technika „%1“; zadejte například naked_pair, x_wing nebo xy_chain.").arg(text);
+}
+
+QString technique_above_level(const QString &technique, int level)
+{
+    return QStringLiteral("Technika „%1“ patří k těžší obtížnosti než %2.").arg(technique, level_word(level));
+}
+
+QString technique_not_found(const QString &technique, int level)
+{
+    return QStringLiteral("Sudoku obtížnosti %1, jehož postup potřebuje techniku „%2“, se nepodařilo najít; tato "
+                          "technika je mezi náhodnými sudoku příliš vzácná.")
+        .arg(level_word(level), technique);
 }
 
 } // namespace KomunikacniModul

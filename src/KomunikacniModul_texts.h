@@ -186,9 +186,13 @@ QString level_menu_entry(int level);
 int level_from_text(const QString &text);
 // "Sudoku č. 123, obtížnost střední."
 QString generated_puzzle_status(quint64 number, int level);
-// The rating's counts: the steps with several possible digits, and of those
-// the steps whose digit is not the first of their list.
-QString rating_note(int level, int choice_steps, int wrong_choices);
+// The person's rating after a solve: the level and the hardest technique
+// its path needs, by the technique's name.
+QString human_rating_note(int level, const QString &hardest, bool search_needed);
+// A printed page's person's path: its heading, and one step of it, "Krok 3:"
+// and the step's sentence.
+extern const QString person_path_heading;
+QString person_path_step(int step, const QString &sentence);
 QString removable_givens_note(int count);
 // A single given to add, or several digits of the shown solution to add, by
 // their fields' coordinates (the first few of a long list).
@@ -205,6 +209,71 @@ QString check_file_not_readable(const QString &path);
 QString check_file_not_regular(const QString &path);
 // Standard output that takes nothing more: a full disk, a closed output.
 QString output_not_written(const QString &reason);
+
+// --- A person's techniques and the sentences of their steps --------------
+
+// The Czech name of a technique by its place in the order of
+// BazeZnalosti::Technique, from 0 (naked single) to 21 (the search); empty
+// for a place outside it.
+QString technique_name(int technique);
+// "C1 a C5", "1, 3 a 8": items joined by commas and "a" before the last.
+QString listed(const QStringList &items);
+// Lines in a sentence: "v řádcích 1 a 5", "ve sloupcích B a F".
+QString in_rows(const std::vector<int> &rows);
+QString in_columns(const std::vector<int> &columns);
+// What a step takes away: "2 z pole C3", "4 z polí A4 a H4", each digit
+// with its fields (or each field with its digits), and "odebereme" before
+// them all.
+QString digit_from_fields(int digit, const std::vector<int> &fields);
+// "2, 6 a 9 z pole E4": digits listed, from one field.
+QString digits_from_field(const QString &digits, int field);
+QString removing(const QStringList &digits_from_fields);
+// The sentences of the steps; each takes the technique's name, fields as
+// indices and units as finished texts ("v řádku 4"), and ends with a full
+// stop and no line feed.
+QString naked_single_step(const QString &name, int field, int digit);
+QString hidden_single_step(const QString &name, const QString &unit, int digit, int field);
+// Pointing, claiming and the fish: the digit of where may stand only in
+// only, so it leaves the rest of only.
+QString locked_step(const QString &name, const QString &where, int digit, const QString &only, const QString &removed);
+QString naked_subset_step(const QString &name, const std::vector<int> &fields, const QString &digits,
+                          const QString &unit, const QString &removed);
+QString hidden_subset_step(const QString &name, const QString &unit, const QString &digits,
+                           const std::vector<int> &fields, const QString &removed);
+// Two strong links, first a-b in one unit and second c-e in another, with a
+// and c in the unit shared.
+QString two_links_step(const QString &name, int digit, const QString &first, int a, int b, const QString &second, int c,
+                       int e, const QString &shared, const QString &removed);
+QString xy_wing_step(const QString &name, int pivot, int a, int b, int x, int y, int z, const QString &removed);
+QString xyz_wing_step(const QString &name, int pivot, int a, int b, int x, int y, int z, const QString &removed);
+QString w_wing_step(const QString &name, int a, int b, int x, int y, const QString &unit, int p, int q,
+                    const QString &removed);
+// An X-chain: its start ("nebude-li v poli A1, bude v poli A6"), each
+// further pair of links (", pak ne v poli E6, a tak v poli E2"), and its end.
+QString x_chain_start(const QString &name, int digit, int start, int first_link);
+QString x_chain_link(int without, int with);
+QString x_chain_end(int start, int end, const QString &removed);
+// An XY-chain: its start, each further field with the digit it then takes,
+// and its end.
+QString xy_chain_start(const QString &name, int start, int end_digit, int start_digit);
+QString xy_chain_link(int field, int digit);
+QString xy_chain_end(int end_digit, int start, int end, const QString &removed);
+// A contradiction: the digit tried, and the reason as why_not_reason makes it.
+QString contradiction_step(const QString &name, int field, int digit, const QString &reason);
+QString search_step_text(const QString &name, int fields);
+// How a path ends when it cannot teach the whole puzzle.
+extern const QString path_without_solution;
+extern const QString path_of_several_solutions;
+// The command line's --steps and --technique, and why they are refused.
+extern const QString steps_option_description;
+extern const QString steps_option_value;
+extern const QString technique_option_description;
+extern const QString technique_option_value;
+extern const QString one_batch_option;
+extern const QString technique_needs_generate;
+QString unknown_technique(const QString &text);
+QString technique_above_level(const QString &technique, int level);
+QString technique_not_found(const QString &technique, int level);
 
 } // namespace KomunikacniModul
 

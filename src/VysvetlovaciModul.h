@@ -14,6 +14,7 @@
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 
 #include <QString>
 
@@ -96,11 +97,16 @@ struct PuzzleStory
     // the filled ones in the order of their steps, as the procedure names
     // them.
     std::vector<QString> field_explanations;
+    // When solved and asked for: the person's path (BazeZnalosti::human_path),
+    // a line a step ("Krok 1: Skrytá jednička: …"), then what the path's end
+    // says, when it says anything.
+    std::vector<QString> person_path;
 };
 
 // The story of a puzzle that sudoku has solved (the search succeeded);
 // unique as the caller has counted it.
-PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations);
+PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations,
+                                  bool with_person_path = false);
 // --- Stepping through a solve ----------------------------------------------
 // Steps are numbered from 1, as the procedure numbers them; the functions
 // read a solver after a successful search.
@@ -134,6 +140,24 @@ QString explain_rejected_digits(const BazeZnalosti::Sudoku &sudoku, int step);
 // there is none, that only a full search shows it. Expects a board on which
 // the digit has been found to lead to no solution.
 QString explain_why_not(const BazeDat::Board &board, int field, int digit);
+// The reason of such a line: the forced steps and the dead end they reach
+// ("pole H0 by muselo mít číslo 9 a pole F0 by pak nemělo žádnou možnou
+// číslici"), for a contradiction that find_forced_contradiction found.
+QString forced_chain_reason(const BazeZnalosti::ForcedContradiction &found);
+// A unit as a sentence names it where something is: "v řádku 4", "ve sloupci
+// C", "ve čtverci 3x3 D3–F5".
+QString unit_in_sentence(const BazeZnalosti::Unit &unit);
+
+// --- A person's steps (VysvetlovaciModul_human_step.cpp) -------------------
+
+// The Czech sentence of a step of a person's path, which a learner can check
+// on the board as it stood before the step: "Skrytá jednička: v řádku 4
+// může číslo 5 stát jen v poli B4."
+QString explain_human_step(const BazeZnalosti::HumanStep &step);
+// What the path's end says beside its steps: why it stops short for a
+// puzzle without a solution, that the search filled one of several
+// solutions; empty when it needs no note.
+QString explain_path_end(const BazeZnalosti::HumanPath &path);
 
 // --- A hint for the next step ---------------------------------------------
 

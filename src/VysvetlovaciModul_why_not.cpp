@@ -18,9 +18,7 @@ using BazeZnalosti::ForcedContradiction;
 using BazeZnalosti::Step;
 using BazeZnalosti::Unit;
 
-namespace {
-
-QString unit_name(const Unit &unit)
+QString unit_in_sentence(const Unit &unit)
 {
     switch (unit.kind) {
     case Unit::Kind::row:
@@ -35,14 +33,8 @@ QString unit_name(const Unit &unit)
     return {};
 }
 
-} // namespace
-
-QString explain_why_not(const BazeDat::Board &board, int field, int digit)
+QString forced_chain_reason(const ForcedContradiction &found)
 {
-    const ForcedContradiction found = BazeZnalosti::find_forced_contradiction(board, field, digit);
-    if (found.end == ForcedContradiction::End::none_found)
-        return KomunikacniModul::why_not_only_full_search(digit, field);
-
     QStringList steps;
     for (const BazeZnalosti::ForcedStep &step : found.chain)
         steps << (steps.isEmpty() ? KomunikacniModul::why_not_first_forced_step(step.field, step.digit)
@@ -50,8 +42,16 @@ QString explain_why_not(const BazeDat::Board &board, int field, int digit)
     const bool after_steps = !steps.isEmpty();
     const QString dead_end = found.end == ForcedContradiction::End::field_without_candidate
         ? KomunikacniModul::why_not_field_without_candidate(found.field, after_steps)
-        : KomunikacniModul::why_not_digit_without_field(unit_name(found.unit), found.digit, after_steps);
-    return KomunikacniModul::why_not_line(digit, field, KomunikacniModul::why_not_reason(steps, dead_end));
+        : KomunikacniModul::why_not_digit_without_field(unit_in_sentence(found.unit), found.digit, after_steps);
+    return KomunikacniModul::why_not_reason(steps, dead_end);
+}
+
+QString explain_why_not(const BazeDat::Board &board, int field, int digit)
+{
+    const ForcedContradiction found = BazeZnalosti::find_forced_contradiction(board, field, digit);
+    if (found.end == ForcedContradiction::End::none_found)
+        return KomunikacniModul::why_not_only_full_search(digit, field);
+    return KomunikacniModul::why_not_line(digit, field, forced_chain_reason(found));
 }
 
 QString explain_rejected_digits(const BazeZnalosti::Sudoku &sudoku, int step)

@@ -102,8 +102,12 @@ inline QString expected_help(const QString &program, bool full_edition, Language
           "  --count <počet>         Kolik sudoku vypsat (jinak jedno).\n"
           "  --seed <číslo>          Číslo prvního sudoku; stejná obtížnost a stejné číslo\n"
           "                          dají vždy stejné sudoku.\n"
+          "  --technique <technika>  S volbou --generate: sudoku, jehož postup potřebuje\n"
+          "                          danou techniku (například x_wing).\n"
           "  --check <soubor>        Posoudí každé sudoku v souboru (- je standardní\n"
-          "                          vstup) a o každém vypíše řádek JSON.\n";
+          "                          vstup) a o každém vypíše řádek JSON.\n"
+          "  --steps <soubor>        Vyřeší každé sudoku v souboru technikami jako člověk\n"
+          "                          a o každém vypíše řádek JSON s kroky.\n";
     if (!full_edition)
         return help;
     return help
@@ -111,6 +115,8 @@ inline QString expected_help(const QString &program, bool full_edition, Language
           "                          dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
           "                          jako pracovní list.\n"
           "  --explanations          Přidá do dokumentu PDF i vysvětlení všech polí.\n"
+          "  --person-path           Přidá do dokumentu PDF i postup člověka, technika za\n"
+          "                          technikou.\n"
           "\n"
         + (czech ? "Argumenty:\n" : "Arguments:\n")
         + "  soubor                  Textový soubor se sudoku, který se při spuštění načte\n"

@@ -130,6 +130,49 @@ inline bool solved_by_single_candidates(Board board)
     }
 }
 
+// Whether filling, again and again, a field with one candidate or a digit
+// with one place left in a row, column or box solves the puzzle: naked and
+// hidden singles, counted by the rules alone.
+inline bool solved_by_singles(Board board)
+{
+    const auto unit_fields = [](int unit) {
+        std::array<int, 9> fields{};
+        for (int i = 0; i < 9; ++i)
+            fields[static_cast<std::size_t>(i)] = unit < 9 ? unit * 9 + i
+                : unit < 18                                ? (i * 9 + unit - 9)
+                            : ((unit - 18) / 3 * 27 + (unit - 18) % 3 * 3 + i / 3 * 9 + i % 3);
+        return fields;
+    };
+    for (;;) {
+        if (std::count(board.begin(), board.end(), 0) == 0)
+            return true;
+        bool progress = false;
+        for (int field = 0; field < 81 && !progress; ++field)
+            if (board[static_cast<std::size_t>(field)] == 0 && candidates(board, field).size() == 1) {
+                board[static_cast<std::size_t>(field)] = candidates(board, field).front();
+                progress = true;
+            }
+        for (int unit = 0; unit < 27 && !progress; ++unit)
+            for (int digit = 1; digit <= 9 && !progress; ++digit) {
+                std::vector<int> places;
+                bool held = false;
+                for (int field : unit_fields(unit)) {
+                    held = held || board[static_cast<std::size_t>(field)] == digit;
+                    const auto digits = board[static_cast<std::size_t>(field)] == 0 ? candidates(board, field)
+                                                                                    : std::vector<int>{};
+                    if (std::find(digits.begin(), digits.end(), digit) != digits.end())
+                        places.push_back(field);
+                }
+                if (!held && places.size() == 1) {
+                    board[static_cast<std::size_t>(places.front())] = digit;
+                    progress = true;
+                }
+            }
+        if (!progress)
+            return false;
+    }
+}
+
 inline int givens_of(const Board &board) { return static_cast<int>(81 - std::count(board.begin(), board.end(), 0)); }
 
 // Whether the puzzle with one solution, solution, still has only that one

@@ -3,7 +3,9 @@
 // against answers got apart from it, and the JSON written for it.
 
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul_check.h"
+#include "InferencniModul_puzzle_file.h"
 #include "boards.h"
 #include "puzzle_checks.h"
 
@@ -68,6 +70,9 @@ private slots:
     void writesJson_data();
     void writesJson();
     void examinationsAgreeWithAnswersGotApart();
+    void writesAPathAsJson();
+    void sameLinesAsTheWindow();
+    void longLineNamedAsCut();
 };
 
 void CheckTest::readsEveryForm_data()
@@ -106,6 +111,14 @@ void CheckTest::readsEveryForm_data()
                       "|4..|8.3|..1|\n|7..|.2.|..6|\n|---+---+---|\n|.6.|...|28.|\n|...|419|..5|\n|...|.8.|.79|\n"
                       "*-----------*\n")
         << QStringList{"0 " + sample};
+    QTest::newRow("300 spaces before a puzzle") << one + "\n" + QByteArray(300, ' ') + two + "\n"
+                                                << QStringList{"1 " + sample, "2 " + solved};
+    QTest::newRow("200 spaces and a tab before a puzzle")
+        << QByteArray(200, ' ') + "\t" + one + "\n" + two << QStringList{"1 " + sample, "2 " + solved};
+    QTest::newRow("a byte order mark at the start of the file")
+        << "\xEF\xBB\xBF" + one + "\n" + two << QStringList{"1 " + sample, "2 " + solved};
+    QTest::newRow("a byte order mark at the start of line 2: no puzzle line") << one + "\n\xEF\xBB\xBF" + two
+            + "\n" << QStringList{"1 " + sample, "2 ? " + QString(QChar(0xFEFF)) + solved};
 }
 
 // From standard input and from a named file alike.
@@ -168,13 +181,16 @@ void CheckTest::writesJson_data()
     unique.solutions = 1;
     unique.solution = Boards::solved_sample();
     unique.rating = BazeZnalosti::Rating{51, 0, 0, BazeZnalosti::Level::easy};
+    unique.human_rating = BazeZnalosti::HumanRating{BazeZnalosti::Level::easy, BazeZnalosti::Technique::naked_single,
+                                                    110};
     unique.minimal = false;
     unique.removable = fields({0, 80});
     QTest::newRow("one solution") << unique << 3
                                   << R"({"line":3,"puzzle":")" + sample.toLatin1() + R"(","solutions":1,"solution":")"
             + solved.toLatin1()
-            + R"(","level":"lehké","wrong_choices":0,"single_steps":51,"choice_steps":0,"minimal":false,)"
-            + R"("removable":["A0","I8"],)" + nothing_else + R"("blame":null,"smallest_blame":null,"clashes":null})";
+            + R"(","level":"lehké","hardest":"naked_single","score":110,"search_level":"lehké","wrong_choices":0,)"
+            + R"("single_steps":51,"choice_steps":0,"minimal":false,)" + R"("removable":["A0","I8"],)" + nothing_else
+            + R"("blame":null,"smallest_blame":null,"clashes":null})";
 
     BazeZnalosti::PuzzleExamination several;
     several.solutions = 2;
@@ -182,17 +198,21 @@ void CheckTest::writesJson_data()
     several.other_solution = Boards::solved_sample();
     std::swap((*several.other_solution)[0], (*several.other_solution)[10]);
     several.rating = BazeZnalosti::Rating{3, 78, 5, BazeZnalosti::Level::very_hard};
+    several.human_rating = BazeZnalosti::HumanRating{BazeZnalosti::Level::very_hard, BazeZnalosti::Technique::search,
+                                                     2201};
     several.proposal = {{9, 6}, {1, 3}};
     QTest::newRow("several solutions, no line")
         << several << 0
         << R"({"puzzle":")" + QByteArray(81, '0') + R"(","solutions":2,"solution":")" + solved.toLatin1()
-            + R"(","level":"velmi těžké","wrong_choices":5,"single_steps":3,"choice_steps":78,)"
+            + R"(","level":"velmi těžké","hardest":"search","score":2201,"search_level":"velmi těžké",)"
+            + R"("wrong_choices":5,"single_steps":3,"choice_steps":78,)"
             + R"("minimal":null,"removable":null,"differ":["A0","B1"],"other_solution":")"
             + Boards::format(*several.other_solution).toLatin1()
             + R"(","proposal":[{"field":"A1","digit":6},{"field":"B0","digit":3}],)"
             + R"("blame":null,"smallest_blame":null,"clashes":null})";
 
-    const QByteArray no_solution = R"("solution":null,"level":null,"wrong_choices":null,"single_steps":null,)"
+    const QByteArray no_solution = R"("solution":null,"level":null,"hardest":null,"score":null,"search_level":null,)"
+                                   R"("wrong_choices":null,"single_steps":null,)"
                                    R"("choice_steps":null,"minimal":null,"removable":null,)";
     BazeZnalosti::PuzzleExamination blamed;
     blamed.blame = fields({1});
@@ -255,9 +275,11 @@ void CheckTest::examinationsAgreeWithAnswersGotApart()
         ++per_count[static_cast<std::size_t>(examination.solutions)];
         QCOMPARE(examination.solution.has_value(), examination.solutions > 0);
         QCOMPARE(examination.rating.has_value(), examination.solutions > 0);
+        QCOMPARE(examination.human_rating.has_value(), examination.solutions > 0);
         if (examination.solution) {
             QVERIFY2(PuzzleChecks::solution_fault(board, *examination.solution).isEmpty(), qPrintable(name));
             QVERIFY2(examination.rating == BazeZnalosti::rate(Boards::solved(board)->stack), qPrintable(name));
+            QVERIFY2(examination.human_rating == BazeZnalosti::rate_like_a_person(board), qPrintable(name));
         }
         if (examination.solutions == 1) {
             QVERIFY2(examination.removable == PuzzleChecks::removable_apart(board), qPrintable(name));
@@ -280,6 +302,90 @@ void CheckTest::examinationsAgreeWithAnswersGotApart()
     }
     QVERIFY2(per_count[0] > 5 && per_count[1] > 5 && per_count[2] > 5,
              qPrintable(QStringLiteral("%1 %2 %3").arg(per_count[0]).arg(per_count[1]).arg(per_count[2])));
+}
+
+// --steps' JSON of Norvig's 17-digit puzzle: its rating, and two of its
+// steps whole, a hidden single in a box and a box pointing into a column,
+// each unit named as the JSON names it.
+void CheckTest::writesAPathAsJson()
+{
+    const Board puzzle = Boards::famous_board(QStringLiteral("norvig-grid2-17-givens"));
+    const QByteArray json = InferencniModul::path_json(puzzle, BazeZnalosti::human_path(puzzle), 3);
+    QVERIFY2(json.startsWith(R"({"line":3,"puzzle":")" + Boards::format(puzzle).toLatin1()
+                             + R"(","level":"střední","hardest":"pointing","score":302,"solved":true,"note":null,)"
+                             + R"("steps":[{"technique":"hidden_single","units":["box A3"],"pattern":["B5"],)"
+                             + R"("digits":[4],"place":[["B5",4]],"eliminate":[],"text":"Skrytá jednička: ve )"
+                             + R"(čtverci 3x3 A3–C5 může číslo 4 stát jen v poli B5."},)"),
+             json.constData());
+    QVERIFY2(json.contains(R"({"technique":"pointing","units":["box A6","column B"],"pattern":["B7","B8"],)"
+                           R"("digits":[6],"place":[],"eliminate":[["B0",6],["B2",6],["B4",6]],"text":"Zamčené )"
+                           R"(číslo ve čtverci: ve čtverci 3x3 A6–C8 může číslo 6 stát jen ve sloupci B, proto nebude )"
+                           R"(jinde ve sloupci B: odebereme 6 z polí B0, B2 a B4."})"),
+             json.constData());
+    QVERIFY(json.endsWith("}]}"));
+}
+
+// The check and the window read the same text into the same lines: the
+// puzzles the window's collection indexes are those the check reports, and
+// the lines it skips are those the check reports as no puzzle.
+void CheckTest::sameLinesAsTheWindow()
+{
+    const QByteArray one = sample.toLatin1();
+    const std::vector<QByteArray> pieces{one,
+                                         one + " name",
+                                         one + "\tname",
+                                         one + "x",
+                                         one.left(80),
+                                         QByteArray(300, ' ') + one,
+                                         "\xEF\xBB\xBF" + one,
+                                         "# comment",
+                                         "   ",
+                                         "",
+                                         "\xEF\xBB",
+                                         "5 3 0 0 7 0 0 0 0",
+                                         QByteArray(1000, '.'),
+                                         "\v\f" + one + " \r"};
+    const std::vector<QByteArray> ends{"\n", "\r\n", "\r"};
+    std::mt19937 random(22);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray content = one + "\n"; // a collection from its first line on
+        const int lines = std::uniform_int_distribution<int>(1, 12)(random);
+        for (int i = 0; i < lines; ++i)
+            content += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)]
+                + ends[std::uniform_int_distribution<std::size_t>(0, ends.size() - 1)(random)];
+        const InferencniModul::PuzzleFile file = InferencniModul::PuzzleFile::parse(content);
+        QStringList window;
+        for (std::size_t i = 0; i < file.collection.size(); ++i)
+            window << Boards::format(*file.collection.puzzle(i));
+        QStringList checked;
+        qint64 no_puzzle = 0;
+        for (const QString &line : read_content(content)) {
+            if (line.contains(QStringLiteral(" ? ")))
+                ++no_puzzle;
+            else
+                checked << line.mid(line.indexOf(QLatin1Char(' ')) + 1);
+        }
+        QCOMPARE(checked, window);
+        QCOMPARE(no_puzzle, file.collection.skipped_lines());
+    }
+}
+
+// A line longer than what is kept of it is said to be cut, in the JSON too.
+void CheckTest::longLineNamedAsCut()
+{
+    QByteArray content = sample.toLatin1() + "\n" + QByteArray(300, 'y') + "\n" + QByteArray(10, 'z') + "\n";
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    std::vector<CheckedLine> lines;
+    QVERIFY(InferencniModul::read_puzzles_to_check(buffer, QString(),
+                                                   [&lines](const CheckedLine &line) { lines.push_back(line); }));
+    QCOMPARE(lines.size(), std::size_t(3));
+    QCOMPARE(lines[1].text, QString(256, QLatin1Char('y')));
+    QVERIFY(lines[1].cut);
+    QVERIFY(!lines[2].cut);
+    const QByteArray json = InferencniModul::unreadable_line_json(lines[1].line, lines[1].text, lines[1].cut);
+    QVERIFY2(json.endsWith(",\"text_cut\":true}"), json.constData());
+    QVERIFY(json.startsWith("{\"line\":2,"));
 }
 
 QTEST_GUILESS_MAIN(CheckTest)

@@ -6,6 +6,7 @@
 // they claim is checked against answers got apart from the program.
 
 #include "BazeZnalosti.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul.h"
 #include "boards.h"
 #include "program_runs.h"
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <set>
+
+#include <sys/stat.h>
 
 using InferencniModul::CommandLine;
 
@@ -54,8 +57,14 @@ private slots:
     void checkACollection();
     void checkStandardInput_data();
     void checkStandardInput();
+    void stepsOfACollection();
     void commandLine_data();
     void commandLine();
+    void failedOutput_data();
+    void failedOutput();
+    void checkRefusesWhatIsNoFile_data();
+    void checkRefusesWhatIsNoFile();
+    void checkAnswersEachLineAsItComes();
 };
 
 void CommandLineTest::answers_data()
@@ -104,7 +113,7 @@ void CommandLineTest::answers_data()
 
     // --generate and --check, and why they cannot be followed, without a
     // display as with one.
-    const QString easy_one = "000030480300095000287600000072080900090100000500000800000000004100020056060000070\n";
+    const QString easy_one = "000030480300095000087600000072080900090100000500000800020000004100020056060000070\n";
     QTest::newRow("--generate by the level's word, without a display")
         << full << QStringList{"--generate", "lehké", "--seed", "1"} << 0 << easy_one << "" << false;
     QTest::newRow("--generate by the level's number")
@@ -135,6 +144,29 @@ void CommandLineTest::answers_data()
     QTest::newRow("--seed with --check") << full << QStringList{"--check", "a.txt", "--seed", "3"} << 1 << ""
                                          << "Volby --count a --seed patří k volbě --generate.\n"
                                          << false;
+    QTest::newRow("--technique it does not know")
+        << full << QStringList{"--generate", "3", "--technique", "x-wing"} << 1 << ""
+        << "Neznámá technika „x-wing“; zadejte například naked_pair, x_wing nebo xy_chain.\n"
+        << false;
+    QTest::newRow("--technique harder than the level")
+        << basic << QStringList{"--generate", "2", "--technique", "x_wing"} << 1 << ""
+        << "Technika „x_wing“ patří k těžší obtížnosti než střední.\n"
+        << false;
+    QTest::newRow("--technique without --generate") << basic << QStringList{"--technique", "x_wing"} << 1 << ""
+                                                    << "Volba --technique patří k volbě --generate.\n"
+                                                    << false;
+    QTest::newRow("--technique with --steps")
+        << basic << QStringList{"--steps", "a.txt", "--technique", "x_wing"} << 1 << ""
+        << "Volba --technique patří k volbě --generate.\n"
+        << false;
+    QTest::newRow("--steps and --check together")
+        << full << QStringList{"--steps", "a.txt", "--check", "a.txt"} << 1 << ""
+        << "Zadejte jen jednu z voleb --generate, --check a --steps.\n"
+        << false;
+    QTest::newRow("--steps of a file that is not there")
+        << basic << QStringList{"--steps", "/nonexistent/a.txt"} << 1 << ""
+        << "Soubor „/nonexistent/a.txt“ se nepodařilo přečíst.\n"
+        << false;
     QTest::newRow("--generate and --check together")
         << basic << QStringList{"--generate", "1", "--check", "a.txt"} << 1 << ""
         << "Zadejte buď --generate, nebo --check, ne obojí.\n"
@@ -194,9 +226,7 @@ void CommandLineTest::generateDrawsANumberWhenNoneIsGiven()
         QCOMPARE(line.size(), 81);
         const BazeDat::Board puzzle = Boards::parse(line.toLatin1().constData());
         QCOMPARE(Boards::format(puzzle), line);
-        const auto sudoku = Boards::solved(puzzle);
-        QVERIFY(sudoku);
-        QCOMPARE(BazeZnalosti::rate(sudoku->stack).level, BazeZnalosti::Level::hard);
+        QCOMPARE(BazeZnalosti::rate_like_a_person(puzzle)->level, BazeZnalosti::Level::hard);
     }
 }
 
@@ -265,8 +295,13 @@ void CommandLineTest::checkACollection()
         QCOMPARE(PuzzleChecks::solution_fault(puzzle, solution), QString());
         const auto sudoku = Boards::solved(puzzle);
         const BazeZnalosti::Rating rating = BazeZnalosti::rate(sudoku->stack);
+        const BazeZnalosti::HumanRating person = *BazeZnalosti::rate_like_a_person(puzzle);
         const QStringList words = {"lehké", "střední", "těžké", "velmi těžké"};
-        QCOMPARE(object.value("level").toString(), words[static_cast<int>(rating.level) - 1]);
+        QCOMPARE(object.value("level").toString(), words[static_cast<int>(person.level) - 1]);
+        QCOMPARE(object.value("hardest").toString(),
+                 QString::fromLatin1(BazeZnalosti::technique_id(person.hardest).data()));
+        QCOMPARE(object.value("score").toInt(), person.score);
+        QCOMPARE(object.value("search_level").toString(), words[static_cast<int>(rating.level) - 1]);
         QCOMPARE(object.value("wrong_choices").toInt(), rating.wrong_choices);
         if (solutions == 1) {
             QStringList removable;
@@ -320,6 +355,48 @@ void CommandLineTest::checkStandardInput()
     QCOMPARE(result.output.count('\n'), 1);
 }
 
+// --steps on the famous puzzles: one object per puzzle with the person's
+// rating, and steps that, replayed from the puzzle, place only digits of
+// its solution and take away none, found apart by the test's own search.
+void CommandLineTest::stepsOfACollection()
+{
+    const Run result = run(basic, {"--steps", SUDOKU_PUZZLES_FILE}, false);
+    QCOMPARE(result.exit_code, 0);
+    const QStringList lines = result.output.split('\n', Qt::SkipEmptyParts);
+    const auto famous = Boards::famous();
+    QCOMPARE(lines.size(), int(famous.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject object = QJsonDocument::fromJson(lines[i].toUtf8()).object();
+        const BazeDat::Board &puzzle = famous[std::size_t(i)].board;
+        QCOMPARE(object.value("puzzle").toString(), Boards::format(puzzle));
+        const auto solutions = PuzzleChecks::all_solutions(puzzle, 1);
+        const auto rating = BazeZnalosti::rate_like_a_person(puzzle);
+        QCOMPARE(object.value("level").isNull(), !rating.has_value());
+        if (rating)
+            QCOMPARE(object.value("score").toInt(), rating->score);
+        const QJsonArray steps = object.value("steps").toArray();
+        for (const QJsonValue value : steps) {
+            const QJsonObject step = value.toObject();
+            QVERIFY(!step.value("text").toString().isEmpty());
+            // The search fills one solution of several; every other step
+            // holds for all of them.
+            if (step.value("technique").toString() == "search")
+                continue;
+            for (const char *member : {"place", "eliminate"})
+                for (const QJsonValue pair : step.value(member).toArray()) {
+                    const QString field = pair.toArray()[0].toString();
+                    const int index = (field[1].unicode() - '0') * 9 + (field[0].unicode() - 'A');
+                    const int digit = pair.toArray()[1].toInt();
+                    for (const BazeDat::Board &solution : solutions)
+                        QCOMPARE(solution[std::size_t(index)] == digit, QByteArray(member) == "place");
+                }
+        }
+        QCOMPARE(object.value("solved").toBool(),
+                 !solutions.empty() && !steps.isEmpty()
+                     && steps.last().toObject().value("technique").toString() != "search");
+    }
+}
+
 void CommandLineTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -362,6 +439,101 @@ void CommandLineTest::commandLine()
     QCOMPARE(command_line.action, action);
     QCOMPARE(command_line.text, text);
     QCOMPARE(command_line.puzzle_file, puzzle_file);
+}
+
+void CommandLineTest::failedOutput_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QString>("errors");
+
+    const QString generate = '"' + full + "\" --generate 1 --count 100 --seed 5";
+    const QString check = '"' + basic + "\" --check \"" + QStringLiteral(SUDOKU_PUZZLES_FILE) + '"';
+    const QString full_disk = QStringLiteral("Výstup se nepodařilo zapsat (No space left on device).\n");
+    const QString closed = QStringLiteral("Výstup se nepodařilo zapsat (Bad file descriptor).\n");
+    QTest::newRow("--generate onto a full disk") << generate + " > /dev/full" << 2 << full_disk;
+    QTest::newRow("--check onto a full disk") << check + " > /dev/full" << 2 << full_disk;
+    QTest::newRow("--generate with standard output closed") << generate + " >&-" << 2 << closed;
+    QTest::newRow("--check with standard output closed") << check + " >&-" << 2 << closed;
+    // A reader that goes away: the status a broken pipe gives, quietly, with
+    // SIGPIPE as the shell leaves it and with it ignored.
+    QTest::newRow("--generate into a pipe that closes")
+        << generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+    QTest::newRow("--generate into a pipe that closes, SIGPIPE ignored")
+        << "trap '' PIPE; " + generate + " --count 100000 | head -n 1 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+    QTest::newRow("--check into a pipe that closes, SIGPIPE ignored")
+        << "trap '' PIPE; " + check + " | head -c 10 > /dev/null; exit ${PIPESTATUS[0]}" << 141 << "";
+}
+
+// Output that is lost is a failure: a message on standard error and a
+// status that says so, never 0.
+void CommandLineTest::failedOutput()
+{
+    QFETCH(QString, command);
+    QFETCH(int, exit_code);
+    QFETCH(QString, errors);
+    const Run result = ProgramRuns::run_in_shell(command);
+    QVERIFY(result.finished);
+    QCOMPARE(result.errors, errors);
+    QCOMPARE(result.exit_code, exit_code);
+}
+
+void CommandLineTest::checkRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO without a writer") << "fifo";
+    QTest::newRow("/dev/zero") << "/dev/zero";
+    QTest::newRow("a folder") << "folder";
+}
+
+// --check reads regular files and standard input only: a device or a FIFO
+// is refused at once, before anything is read, and never waits.
+void CommandLineTest::checkRefusesWhatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QString path = kind;
+    if (kind == QLatin1String("fifo")) {
+        path = folder.filePath(QStringLiteral("fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("folder")) {
+        path = folder.path();
+    }
+    const Run result = run(full, {"--check", path}, false);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exit_code, 1);
+    QCOMPARE(result.output, QString());
+    QCOMPARE(result.errors,
+             QStringLiteral("„") + path
+                 + QStringLiteral("“ není obyčejný soubor, ale zařízení, roura, složka nebo socket; "
+                                  "program z něj nečte. Standardní vstup je „-“.\n"));
+}
+
+// Standard input that stays open: each line's object comes as soon as its
+// line has, long before the input ends.
+void CommandLineTest::checkAnswersEachLineAsItComes()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(basic, {QStringLiteral("--check"), QStringLiteral("-")});
+    QVERIFY(process.waitForStarted());
+    process.write("# two puzzles, one at a time\n");
+    for (const BazeDat::Board &board : {Boards::sample(), Boards::solved_sample()}) {
+        const QByteArray puzzle = Boards::format(board).toLatin1();
+        process.write(puzzle + " a name\n");
+        QByteArray answer;
+        while (!answer.contains('\n') && process.waitForReadyRead(30 * 1000))
+            answer += process.readAllStandardOutput();
+        QVERIFY2(answer.startsWith("{\"line\":"), answer.constData());
+        QVERIFY2(answer.contains("\"puzzle\":\"" + puzzle + '"'), answer.constData());
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30 * 1000));
+    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

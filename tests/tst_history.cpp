@@ -196,11 +196,6 @@ void HistoryTest::capacity()
 void HistoryTest::placesFollowTheirBoards()
 {
     BoardHistory history;
-    Board empty{};
-    Board first{};
-    first[0] = 1;
-    Board second{};
-    second[0] = 2;
     const CollectionPlace one{7, 0};
     const CollectionPlace two{7, 1};
     history.record(empty, first, one);

@@ -53,6 +53,7 @@ private slots:
     void fitsTheScreen();
     void notesReadWhole_data();
     void notesReadWhole();
+    void startsFittedToItsScreen();
 };
 
 void LayoutTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -265,8 +266,18 @@ void LayoutTest::notesReadWhole()
         QTest::qSkip("tried at its own scale factor", __FILE__, __LINE__);
         return;
     }
-    const QPalette palette = QApplication::palette();
-    const QFont font = QApplication::font();
+    // The application's look as it was, back whatever the outcome.
+    struct Restored
+    {
+        const QPalette palette = QApplication::palette();
+        const QFont font = QApplication::font();
+        ~Restored()
+        {
+            QApplication::setPalette(palette);
+            QApplication::setFont(font);
+        }
+    } restored;
+    const QFont &font = restored.font;
     if (dark) {
         // As qt5ct's "darker" scheme and a larger desktop font give it.
         QPalette darker(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
@@ -289,9 +300,8 @@ void LayoutTest::notesReadWhole()
         click_solve(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(window.puzzle_note->text(),
-                 QStringLiteral("Obtížnost: těžké, 8 kroků s více možnostmi, z toho 1 chybná volba. Malá číslice v "
-                                "rohu pole je z jiného řešení. Doplníte-li 3 do pole A0, bude mít sudoku jediné "
-                                "řešení."));
+                 QStringLiteral("Obtížnost: velmi těžké, techniky nestačí a je třeba zkoušet. Malá číslice v rohu "
+                                "pole je z jiného řešení. Doplníte-li 3 do pole A0, bude mít sudoku jediné řešení."));
         const QString problem = note_not_readable(window);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // Wrapped on more than one line where the text area is narrow.
@@ -301,8 +311,34 @@ void LayoutTest::notesReadWhole()
         QCOMPARE(window.status_message->text(),
                  QStringLiteral("Sudoku má více než jedno řešení; zobrazeno je první nalezené."));
     }
-    QApplication::setPalette(palette);
-    QApplication::setFont(font);
+}
+
+// As the program starts it, on the offscreen platform's screen of 800 by
+// 600 pixels, too small for the window at its own size: the window fits the
+// screen's area, its cells shrunk; at a scale where even the least cells
+// cannot fit, the cells are at their least and the window starts on the
+// screen.
+void LayoutTest::startsFittedToItsScreen()
+{
+    MainWindow window;
+    window.show_fitted();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QCOMPARE(available.size(), QSize(qRound(800 / scale()), qRound(600 / scale())));
+    const QRect outer = window.frameGeometry();
+    const QString shown = QStringLiteral("%1x%2 at %3,%4, cells of %5")
+                              .arg(outer.width())
+                              .arg(outer.height())
+                              .arg(outer.x())
+                              .arg(outer.y())
+                              .arg(window.scene->cell_size());
+    QVERIFY2(window.scene->cell_size() < 60, qPrintable(shown));
+    if (qFuzzyCompare(scale(), 1.0))
+        QVERIFY2(available.contains(outer), qPrintable(shown));
+    else
+        QVERIFY2(window.scene->cell_size() == KomunikacniModul::SudokuGUI::minimum_cell_size
+                     && available.contains(outer.topLeft()),
+                 qPrintable(shown));
 }
 
 QTEST_MAIN(LayoutTest)

@@ -5,6 +5,7 @@
 // look alike.
 
 #include "BazeDat.h"
+#include "BazeZnalosti.h"
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 #include "KomunikacniModul_marks.h"
@@ -113,6 +114,10 @@ private slots:
     void distinctWithoutColour_data();
     void distinctWithoutColour();
     void cuesScaleWithTheCell();
+    void rejectedCandidateStruckThrough_data();
+    void rejectedCandidateStruckThrough();
+    void blameTriangleSize_data();
+    void blameTriangleSize();
 };
 
 void MarksTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -220,6 +225,98 @@ void MarksTest::cuesScaleWithTheCell()
     QVERIFY(draws(image, K::look_of(Mark::blamed).cue_colour));
     shown->set_mark(Mark::clash);
     QVERIFY(draws(shown->grab().toImage(), K::look_of(Mark::clash).cue_colour));
+}
+
+void MarksTest::rejectedCandidateStruckThrough_data()
+{
+    QTest::addColumn<int>("digit");
+    for (int digit : {1, 3, 5, 8})
+        QTest::newRow(qPrintable(QStringLiteral("candidate %1").arg(digit))) << digit;
+}
+
+// A candidate the search rejected is struck through, not only coloured: the
+// red of the stroke reaches beyond the ink of the digit itself.
+void MarksTest::rejectedCandidateStruckThrough()
+{
+    QFETCH(int, digit);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    K::SudokuCell *shown = cell(window, 12);
+    const auto only = BazeZnalosti::CandidateList::fromDigits({digit});
+    shown->show_candidates(only);
+    const QImage plain = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown->show_candidates(only, only);
+    const QImage struck = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown->hide_candidates();
+    const QImage empty = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The digit's ink: where the plain candidate differs from the empty
+    // cell, one pixel around for the edges of its strokes.
+    QRect ink;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != empty.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    ink.adjust(-1, -1, 1, 1);
+    const QColor red = K::look_of(Mark::clash).digit;
+    int beyond = 0;
+    for (int y = 0; y < struck.height(); ++y)
+        for (int x = 0; x < struck.width(); ++x) {
+            const QColor pixel = struck.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - red.red()) + std::abs(pixel.green() - red.green())
+                + std::abs(pixel.blue() - red.blue());
+            if (distance < 90 && !ink.contains(x, y))
+                ++beyond;
+        }
+    QVERIFY2(beyond >= 3, qPrintable(QString::number(beyond)));
+}
+
+void MarksTest::blameTriangleSize_data()
+{
+    QTest::addColumn<int>("cell_size");
+    QTest::newRow("a cell of 60 pixels") << 60;
+    QTest::newRow("a cell of 36 pixels") << 36;
+}
+
+// The triangle of a given digit to blame: a right triangle in the top left
+// corner, its legs 13 pixels long in a cell of 60 and shrinking with the
+// cell, so that it is seen at a glance beside the digit.
+void MarksTest::blameTriangleSize()
+{
+    QFETCH(int, cell_size);
+    MainWindow window;
+    window.scene->set_cell_size(cell_size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    K::SudokuCell *shown = cell(window, 12);
+    shown->setText(QStringLiteral("5"));
+    shown->set_mark(Mark::blamed);
+    const QImage image = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Only the corner's quarter, apart from the digit.
+    const QColor cue = K::look_of(Mark::blamed).cue_colour;
+    const double ratio = image.devicePixelRatio();
+    const int quarter = image.width() * 2 / 5;
+    QRect box;
+    int inked = 0;
+    for (int y = 0; y < quarter; ++y)
+        for (int x = 0; x < quarter; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - cue.red()) + std::abs(pixel.green() - cue.green())
+                    + std::abs(pixel.blue() - cue.blue())
+                < 60) {
+                box |= QRect(x, y, 1, 1);
+                ++inked;
+            }
+        }
+    const double leg = 13.0 * cell_size / K::SudokuGUI::full_cell_size * ratio;
+    // The edges blend into the background on a fractional scale.
+    const double slack = 1.5 * ratio + 0.5;
+    QVERIFY2(std::abs(box.width() - leg) <= slack && std::abs(box.height() - leg) <= slack,
+             qPrintable(QStringLiteral("%1 x %2, legs of %3 wanted").arg(box.width()).arg(box.height()).arg(leg)));
+    // Half a square of the legs: a triangle, not a square or a line.
+    QVERIFY2(std::abs(inked - leg * leg / 2) <= leg * slack, qPrintable(QString::number(inked)));
 }
 
 QTEST_MAIN(MarksTest)

@@ -3,6 +3,7 @@
 // and from the command line without a display.
 
 #include "BazeDat.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul.h"
 #include "InferencniModul_printed_puzzle.h"
 #include "InferencniModul_puzzle_files.h"
@@ -21,6 +22,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +39,8 @@
 
 using BazeDat::Board;
 using InferencniModul::MainWindow;
+
+Q_DECLARE_METATYPE(Board)
 
 namespace {
 
@@ -66,6 +70,55 @@ QString pdf_text(const QString &pdf, int page = 0)
     if (result.exit_code != 0)
         qFatal("pdftotext failed on %s: %s", qPrintable(pdf), qPrintable(result.errors));
     return result.output;
+}
+
+// Each digit of the PDF's solution grid and whether its glyph is set in a
+// bold font, read from the fonts of the glyphs themselves (pdftohtml -xml
+// marks the runs of bold text): the grid's rows, top to bottom, are the
+// runs of text right of its heading that hold nine digits or more, and a
+// row's digits are its last nine.
+struct PrintedDigit
+{
+    int digit = 0;
+    bool bold = false;
+};
+std::vector<PrintedDigit> solution_grid_digits(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftohtml"),
+                  {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf});
+    process.waitForFinished();
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression text(QStringLiteral("<text top=\"(\\d+)\" left=\"(\\d+)\"[^>]*>(.*)</text>"));
+    int heading_left = -1;
+    std::vector<PrintedDigit> digits;
+    for (QRegularExpressionMatchIterator it = text.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString content = match.captured(3);
+        if (content.contains(QStringLiteral("Řešení"))) {
+            heading_left = match.captured(2).toInt();
+            continue;
+        }
+        if (heading_left < 0 || match.captured(2).toInt() < heading_left - 20)
+            continue;
+        std::vector<PrintedDigit> row;
+        bool bold = false;
+        for (int i = 0; i < content.size(); ++i) {
+            if (content.midRef(i).startsWith(QLatin1String("<b>"))) {
+                bold = true;
+                i += 2;
+            } else if (content.midRef(i).startsWith(QLatin1String("</b>"))) {
+                bold = false;
+                i += 3;
+            } else if (content[i].isDigit()) {
+                row.push_back({content[i].digitValue(), bold});
+            }
+        }
+        if (row.size() >= 9)
+            digits.insert(digits.end(), row.end() - 9, row.end());
+    }
+    return digits;
 }
 
 int pdf_pages(const QString &pdf)
@@ -122,6 +175,8 @@ class PrintTest : public QObject
 private slots:
     void initTestCase();
     void sampleFromTheWindow();
+    void solutionBoldAtTheProgramsDigits_data();
+    void solutionBoldAtTheProgramsDigits();
     void fieldExplanations();
     void unsolvablePuzzle();
     void worksheet_data();
@@ -136,6 +191,7 @@ private slots:
     void footerOnEveryPage();
     void whyNotLinesAsTheWindowShowsThem();
     void namesOnThePages();
+    void personPathAsAnOption();
 
 private:
     QTemporaryDir dir;
@@ -180,6 +236,33 @@ void PrintTest::sampleFromTheWindow()
     const QString again = dir.filePath(QStringLiteral("solved.pdf"));
     QVERIFY(window.puzzle_files->export_pdf(again, false));
     QCOMPARE(words_of(pdf_text(again)), words);
+}
+
+void PrintTest::solutionBoldAtTheProgramsDigits_data()
+{
+    QTest::addColumn<Board>("puzzle");
+    QTest::newRow("the sample") << Boards::sample();
+    QTest::newRow("norvig's 17 givens") << Boards::famous_board(QStringLiteral("norvig-grid2-17-givens"));
+    QTest::newRow("the empty board") << Board{};
+}
+
+// The printed solution grid is the solution, and exactly the program's
+// digits are bold, the givens not.
+void PrintTest::solutionBoldAtTheProgramsDigits()
+{
+    QFETCH(Board, puzzle);
+    const QString pdf = dir.filePath(QStringLiteral("bold.pdf"));
+    MainWindow window;
+    window.replace_board(puzzle);
+    QVERIFY(window.puzzle_files->export_pdf(pdf, false));
+    const std::vector<PrintedDigit> digits = solution_grid_digits(pdf);
+    QCOMPARE(digits.size(), std::size_t(81));
+    const auto solver = Boards::solved(puzzle);
+    QVERIFY(solver);
+    for (std::size_t field = 0; field < digits.size(); ++field) {
+        QCOMPARE(digits[field].digit, solver->graph.nodes[field].value);
+        QVERIFY2(digits[field].bold == (puzzle[field] == 0), qPrintable(QString::number(field)));
+    }
 }
 
 void PrintTest::fieldExplanations()
@@ -498,7 +581,12 @@ void PrintTest::generatedWorksheet()
 
     const QString pdf = dir.filePath(QStringLiteral("generated.pdf"));
     const Run written = run(program, QStringList{QStringLiteral("--pdf"), pdf} + generation);
-    QCOMPARE(written.errors, QString());
+    // A slow build (a sanitizer's) may pass the half second after which the
+    // progress shows; nothing else goes to standard error.
+    QString errors = written.errors;
+    errors.remove(QRegularExpression(QStringLiteral("^Dokument PDF: hotovo \\d+ z \\d+ sudoku\\.\n"),
+                                     QRegularExpression::MultilineOption));
+    QCOMPARE(errors, QString());
     QCOMPARE(written.exit_code, 0);
     QCOMPARE(pdf_pages(pdf), 2 + 1);
     for (int page = 1; page <= 2; ++page) {
@@ -570,7 +658,9 @@ void PrintTest::newWorksheetFromTheMenu()
                             } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
                                 files->selectFile(pdf);
                                 static_cast<QDialog *>(files)->accept();
-                            } else {
+                            } else if (!qobject_cast<QProgressDialog *>(modal)) {
+                                // The progress of a slow build's worksheet
+                                // goes on to its end.
                                 modal->close();
                             }
                         });
@@ -677,6 +767,44 @@ void PrintTest::namesOnThePages()
     QVERIFY(window.puzzle_files->export_pdf(from_window, false));
     QVERIFY(words_of(pdf_text(from_window))
                 .startsWith(QStringLiteral("Sudoku 2 z %1 – %2 Zadání").arg(famous.size()).arg(famous[1].name)));
+}
+
+// The person's path, asked for in the menu or with --person-path: after the
+// procedure, under its heading, each step as the path the knowledge base
+// finds tells it, then what its end says.
+void PrintTest::personPathAsAnOption()
+{
+    // Euler's first grid: a path of 49 naked singles.
+    const Board euler = Boards::famous_board(QStringLiteral("euler96-grid01"));
+    const BazeZnalosti::HumanPath path = BazeZnalosti::human_path(euler);
+    QVERIFY(path.steps.size() > 10);
+    QStringList expected{QStringLiteral("Postup k vyřešení sudoku je následující:"),
+                         QStringLiteral("Postup člověka, technika za technikou:")};
+    for (std::size_t k = 0; k < path.steps.size(); ++k)
+        expected << QStringLiteral("Krok %1: ").arg(k + 1) + VysvetlovaciModul::explain_human_step(path.steps[k]);
+
+    MainWindow window;
+    window.scene->load_result(euler);
+    const QString without = dir.filePath(QStringLiteral("without-path.pdf"));
+    QVERIFY(window.puzzle_files->export_pdf(without, false));
+    QVERIFY(!words_of(pdf_text(without)).contains(QStringLiteral("Postup člověka")));
+    window.puzzle_files->person_path_action->setChecked(true);
+    const QString with = dir.filePath(QStringLiteral("with-path.pdf"));
+    QVERIFY(window.puzzle_files->export_pdf(with, false));
+    const QString words = words_of(without_footer(pdf_text(with)));
+    const QString missing = missing_in_order(words, expected);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+    // The same pages from the command line.
+    const QString file = Boards::write_file(dir.path(), QStringLiteral("euler.txt"), Boards::rows_of(euler));
+    const QString pdf = dir.filePath(QStringLiteral("path-cli.pdf"));
+    QCOMPARE(run(QStringLiteral(SUDOKU_SOLVER), {QStringLiteral("--pdf"), pdf, QStringLiteral("--person-path"), file})
+                 .exit_code,
+             0);
+    QCOMPARE(words_of(without_footer(pdf_text(pdf))), words_of(without_footer(pdf_text(with))));
+    const Run refused = run(QStringLiteral(SUDOKU_SOLVER), {QStringLiteral("--person-path"), file});
+    QCOMPARE(refused.exit_code, 1);
+    QCOMPARE(refused.errors, QStringLiteral("Volba --person-path se používá jen s volbou --pdf.\n"));
 }
 
 QTEST_MAIN(PrintTest)

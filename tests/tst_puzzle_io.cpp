@@ -29,6 +29,11 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
@@ -140,6 +145,11 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void droppedFileLoads();
     void explanationCopiedWithItsFont();
+    void outputThatWouldDestroy_data();
+    void outputThatWouldDestroy();
+    void collectionRewrittenInPlace_data();
+    void collectionRewrittenInPlace();
+    void positionFollowsTheBoard();
 
 private:
     QTemporaryDir dir;
@@ -179,6 +189,7 @@ void PuzzleInOutTest::menuEntries()
         {window.puzzle_files->pdf_action, QStringLiteral("Exportovat do PDF…"), QKeySequence()},
         {window.puzzle_files->field_explanations_action, QStringLiteral("Tisknout i vysvětlení všech polí"),
          QKeySequence()},
+        {window.puzzle_files->person_path_action, QStringLiteral("Tisknout i postup člověka"), QKeySequence()},
         {window.puzzle_files->print_collection_action, QStringLiteral("Tisk sbírky jako pracovního listu…"),
          QKeySequence()},
         {window.puzzle_files->pdf_collection_action, QStringLiteral("Exportovat sbírku do PDF jako pracovní list…"),
@@ -190,12 +201,13 @@ void PuzzleInOutTest::menuEntries()
     for (QAction *action : menus[2]->menu()->actions())
         if (!action->isSeparator())
             output << action;
-    QCOMPARE(output.size(), 7);
+    QCOMPARE(output.size(), 8);
     for (const Entry &entry : expected) {
         QCOMPARE(entry.action->text(), entry.text);
         QCOMPARE(entry.action->shortcut(), entry.keys);
     }
     QVERIFY(window.puzzle_files->field_explanations_action->isCheckable());
+    QVERIFY(window.puzzle_files->person_path_action->isCheckable());
 
     // Without a collection only the puzzle's own entries work, in both
     // states.
@@ -717,6 +729,166 @@ void PuzzleInOutTest::explanationCopiedWithItsFont()
     QCOMPARE(copy->copy_html_action->text(), QStringLiteral("Kopírovat jako HTML"));
     copy->copy_html_action->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), html);
+}
+
+void PuzzleInOutTest::outputThatWouldDestroy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("pdf");
+    for (const bool pdf : {false, true}) {
+        const char *what = pdf ? "PDF onto " : "saved onto ";
+        QTest::newRow(qPrintable(what + QStringLiteral("the open collection's file"))) << "collection" << pdf;
+        QTest::newRow(qPrintable(what + QStringLiteral("a link to the collection"))) << "link" << pdf;
+        QTest::newRow(qPrintable(what + QStringLiteral("a FIFO"))) << "fifo" << pdf;
+        QTest::newRow(qPrintable(what + QStringLiteral("a folder"))) << "folder" << pdf;
+        QTest::newRow(qPrintable(what + QStringLiteral("a character device made here"))) << "device" << pdf;
+    }
+}
+
+// Ctrl+S and the PDF export refuse, before anything is written, the file of
+// the open collection and anything but a regular file: the error box says
+// why, and the node and the collection stay as they were.
+void PuzzleInOutTest::outputThatWouldDestroy()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, pdf);
+    QTemporaryDir place;
+    const QString collection = Boards::write_file(place.path(), QStringLiteral("three.txt"), three_puzzles());
+    QString path = place.filePath(QStringLiteral("out"));
+    const QByteArray node = QFile::encodeName(path);
+    if (kind == QLatin1String("collection"))
+        path = collection;
+    else if (kind == QLatin1String("link"))
+        QVERIFY(::symlink("three.txt", node.constData()) == 0);
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(node.constData(), 0600) == 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(place.path()).mkdir(QStringLiteral("out")));
+    else if (kind == QLatin1String("device") && ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("Only root makes a device node.");
+    struct stat before;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+
+    MainWindow window;
+    window.parse_file(collection);
+    bool written = true;
+    const auto messages = messages_during([&] {
+        written = pdf ? window.puzzle_files->export_pdf(path, false)
+                      : window.puzzle_files->save_puzzle(path, PuzzleFiles::SavedForm::rows);
+    });
+    QVERIFY(!written);
+    QCOMPARE(messages.size(), std::size_t(1));
+    const bool input = kind == QLatin1String("collection") || kind == QLatin1String("link");
+    QVERIFY2(messages[0].text.contains(input ? QStringLiteral("je to soubor, ze kterého právě čte sudoku")
+                                             : QStringLiteral("není to obyčejný soubor ani nové jméno souboru")),
+             qPrintable(messages[0].text));
+    struct stat after;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(read_all(collection), three_puzzles());
+    window.puzzle_files->next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[1]));
+}
+
+void PuzzleInOutTest::collectionRewrittenInPlace_data()
+{
+    QTest::addColumn<bool>("same_time");
+    QTest::newRow("the same size") << false;
+    QTest::newRow("the same size and time of change") << true;
+}
+
+// Another collection of the same length written into the open one, as
+// `cat other.txt > coll.txt` does: the next move tells so and closes the
+// collection, and the board stays.
+void PuzzleInOutTest::collectionRewrittenInPlace()
+{
+    QFETCH(bool, same_time);
+    QTemporaryDir place;
+    const QString path = Boards::write_file(place.path(), QStringLiteral("coll.txt"), three_puzzles());
+    struct stat written;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &written) == 0);
+    MainWindow window;
+    window.parse_file(path);
+
+    // The same lines with the last two puzzles swapped: every puzzle line
+    // where one was, of the same length.
+    QByteArray other = three_puzzles();
+    const QByteArray second = line_of(three_boards()[1]);
+    const QByteArray third = line_of(three_boards()[2]);
+    other.replace(second, "@").replace(third, second).replace("@", third);
+    QCOMPARE(other.size(), three_puzzles().size());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(other), other.size());
+    }
+    if (same_time) {
+        const struct timespec times[2] = {written.st_atim, written.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+    }
+
+    const auto messages = messages_during([&] { window.puzzle_files->next_action->trigger(); });
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text,
+             QStringLiteral("Sudoku se ze sbírky nepodařilo načíst, soubor se od otevření změnil. Otevřete ho znovu."));
+    QCOMPARE(cell_texts(window), texts_of(three_boards()[0]));
+    QVERIFY(window.puzzle_files->open_collection().empty());
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+}
+
+// The position and its label go with the board: back through the moves
+// with Ctrl+Z and forward with Ctrl+Y; a board that is no puzzle of the
+// collection has no label, and the next move starts from the puzzle shown
+// last.
+void PuzzleInOutTest::positionFollowsTheBoard()
+{
+    QByteArray lines;
+    std::vector<Board> boards;
+    for (quint64 number = 1; number <= 200; ++number) {
+        boards.push_back(*BazeZnalosti::generate_puzzle(BazeZnalosti::Level::easy, number));
+        lines += line_of(boards.back()) + "\n";
+    }
+    const QString path = Boards::write_file(dir.path(), QStringLiteral("two_hundred.txt"), lines);
+    MainWindow window;
+    window.parse_file(path);
+    const auto label = [&] { return window.puzzle_files->position_label->text(); };
+    QCOMPARE(label(), QStringLiteral("Sudoku 1 z 200"));
+    for (int move = 0; move < 150; ++move)
+        window.puzzle_files->next_action->trigger();
+    QCOMPARE(label(), QStringLiteral("Sudoku 151 z 200"));
+    for (int back = 0; back < 150; ++back)
+        window.undo_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(boards[0]));
+    QCOMPARE(label(), QStringLiteral("Sudoku 1 z 200"));
+    QCOMPARE(entries(window), QStringLiteral("0101"));
+    for (int forward = 0; forward < 20; ++forward)
+        window.redo_action->trigger();
+    QCOMPARE(label(), QStringLiteral("Sudoku 21 z 200"));
+    window.puzzle_files->next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(boards[21]));
+    QCOMPARE(label(), QStringLiteral("Sudoku 22 z 200"));
+
+    // A digit typed over the puzzle: no longer the collection's, and back
+    // when it is taken away again.
+    const int empty = static_cast<int>(std::find(boards[21].begin(), boards[21].end(), 0) - boards[21].begin());
+    QTest::keyClicks(cell(window, empty), QStringLiteral("9"));
+    QCOMPARE(label(), QString());
+    QTest::keyClick(cell(window, empty), Qt::Key_Backspace);
+    QCOMPARE(label(), QStringLiteral("Sudoku 22 z 200"));
+
+    // A pasted puzzle and a generated one drop the label; the next move
+    // starts from puzzle 22.
+    QGuiApplication::clipboard()->setText(Boards::format(Boards::sample()));
+    window.paste_action(0);
+    QCOMPARE(label(), QString());
+    window.puzzle_files->next_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(boards[22]));
+    QCOMPARE(label(), QStringLiteral("Sudoku 23 z 200"));
+    window.load_generated_puzzle(BazeZnalosti::Level::medium, 7);
+    QCOMPARE(label(), QString());
+    window.undo_action->trigger();
+    QCOMPARE(label(), QStringLiteral("Sudoku 23 z 200"));
 }
 
 QTEST_MAIN(PuzzleInOutTest)

@@ -6,6 +6,7 @@
 // cancel.
 
 #include "BazeDat.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 #include "boards.h"
@@ -234,18 +235,19 @@ void PuzzlesWindowTest::notesAfterASolve_data()
     const BazeZnalosti::FieldSet removable = PuzzleChecks::removable_apart(Boards::sample());
     QTest::newRow("the sample: every step has one digit, not minimal")
         << Boards::sample()
-        << QStringLiteral("Obtížnost: lehké, v každém kroku jediná možná číslice. Sudoku není minimální: "
+        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: Nahá jednička. Sudoku není minimální: "
                           "kterékoli z podtržených zadaných čísel (%1) lze odebrat samo a řešení zůstane jediné.")
                .arg(removable.count())
         << fields_of(removable);
     const Board easy = *BazeZnalosti::generate_puzzle(Level::easy, 3);
-    QVERIFY(PuzzleChecks::solved_by_single_candidates(easy) && PuzzleChecks::removable_apart(easy).none());
+    // Number 3 needs a hidden single: naked singles alone do not fill it.
+    QVERIFY(PuzzleChecks::solved_by_singles(easy) && !PuzzleChecks::solved_by_single_candidates(easy)
+            && PuzzleChecks::removable_apart(easy).none());
     QTest::newRow("a generated easy puzzle: minimal")
         << easy
-        << QStringLiteral("Obtížnost: lehké, v každém kroku jediná možná číslice. Sudoku je minimální: bez "
+        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: Skrytá jednička. Sudoku je minimální: bez "
                           "kteréhokoli zadaného čísla by mělo více řešení.")
         << Fields{};
-    // The search fills F3 first, from 1 and 3, and right; the rest follows.
     // A minimal puzzle and one digit more of its solution: only that digit
     // can go.
     Board one_more = easy;
@@ -261,17 +263,21 @@ void PuzzlesWindowTest::notesAfterASolve_data()
         }
     }
     QVERIFY(PuzzleChecks::removable_apart(one_more).count() == 1);
-    const BazeZnalosti::Rating one_more_rating = BazeZnalosti::rate(Boards::solved(one_more)->stack);
+    const auto one_more_rating = BazeZnalosti::rate_like_a_person(one_more);
+    QVERIFY(one_more_rating);
     QTest::newRow("one given more than a minimal puzzle: that one can go")
         << one_more
-        << KomunikacniModul::rating_note(static_cast<int>(one_more_rating.level), one_more_rating.choice_steps,
-                                         one_more_rating.wrong_choices)
+        << KomunikacniModul::human_rating_note(static_cast<int>(one_more_rating->level),
+                                               KomunikacniModul::technique_name(
+                                                   static_cast<int>(one_more_rating->hardest)),
+                                               false)
             + QStringLiteral(" Sudoku není minimální: podtržené zadané číslo lze odebrat a řešení zůstane jediné.")
         << fields_of(PuzzleChecks::removable_apart(one_more));
+    // No sound step fills a puzzle with two solutions: it takes the search.
     QTest::newRow("two solutions: F3 decides")
         << two_solutions()
-        << QStringLiteral("Obtížnost: střední, 1 krok s více možnostmi, žádná chybná volba. Malá číslice v rohu "
-                          "pole je z jiného řešení. Doplníte-li 1 do pole F3, bude mít sudoku jediné řešení.")
+        << QStringLiteral("Obtížnost: velmi těžké, techniky nestačí a je třeba zkoušet. Malá číslice v rohu pole je "
+                          "z jiného řešení. Doplníte-li 1 do pole F3, bude mít sudoku jediné řešení.")
         << Fields{};
 }
 
@@ -323,14 +329,9 @@ void PuzzlesWindowTest::manyGivensProposed()
     MainWindow window;
     click_solve(window);
     const QString text = note(window);
-    // 47 steps, as the replay of the search on the board counts them.
-    const int choices = BazeZnalosti::rate(Boards::solved(Boards::empty())->stack).choice_steps;
-    QCOMPARE(choices % 10 >= 5 || choices % 10 <= 1, true);
-    const QString opening = QStringLiteral(
-                                "Obtížnost: střední, %1 kroků s více možnostmi, žádná chybná volba. Malá číslice v "
-                                "rohu pole je z jiného řešení. Jedno číslo nestačí; doplníte-li zobrazené číslice do "
-                                "polí ")
-                                .arg(choices);
+    const QString opening = QStringLiteral("Obtížnost: velmi těžké, techniky nestačí a je třeba zkoušet. Malá "
+                                           "číslice v rohu pole je z jiného řešení. Jedno číslo nestačí; doplníte-li "
+                                           "zobrazené číslice do polí ");
     QVERIFY2(text.startsWith(opening), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("), bude mít sudoku jediné řešení.")), qPrintable(text));
     const QStringList tooltip = window.puzzle_note->toolTip().split(QLatin1Char('\n'));

@@ -4,6 +4,7 @@
 // Built for both editions; the full edition adds the loading menu's rows.
 
 #include "BazeDat.h"
+#include "BazeZnalosti.h"
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 #include "boards.h"
@@ -94,6 +95,10 @@ void UndoTest::undoAndRedoEachChange_data()
                              "| . 6 . | . . . | 2 8 . |\n| . . . | 4 1 9 | . . 5 |\n| . . . | . 8 . | . 7 9 |\n"
                              "+-------+-------+-------+\n"));
     }) << Boards::sample();
+    // What a choice in Ctrl+N's menu of levels loads, by its number.
+    QTest::newRow("a new puzzle") << Change([](MainWindow &w) {
+        w.load_generated_puzzle(BazeZnalosti::Level::hard, 4242);
+    }) << *BazeZnalosti::generate_puzzle(BazeZnalosti::Level::hard, 4242);
 #ifdef SUDOKU_FULL_EDITION
     QTest::newRow("the sample from the menu")
         << Change([](MainWindow &w) { w.load_default->trigger(); }) << Boards::sample();
