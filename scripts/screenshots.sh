@@ -40,6 +40,8 @@
 #   docs/generated-puzzle.png      a new puzzle of the level medium (Ctrl+N, S)
 #   docs/second-solution-marks.png the sample without five givens, solved: the
 #                                  fields where another solution differs
+#   docs/playing.png               the sample played: notes filled in, a right
+#                                  and a wrong digit of the player's, checked
 set -eu
 cd "$(dirname "$0")/.."
 self="$(pwd)/scripts/screenshots.sh"
@@ -158,6 +160,17 @@ if [ "${1:-}" = --inside ]; then
         solve
         click_cell 4 0
         ;;
+    playing)
+        # A game of the sample: every empty field's notes, a right digit in
+        # C0, a wrong one in D0, then the check.
+        xdotool key --delay 100 ctrl+g ctrl+m
+        click_cell 2 0
+        xdotool type 4
+        click_cell 3 0
+        xdotool type 2
+        xdotool key ctrl+k
+        sleep 0.5
+        ;;
     esac
     case "$4" in
     collection | output-menu | progress)
@@ -249,6 +262,7 @@ convert "$marks/shown.png" "$marks/deuteranopia.png" -append docs/marks-deuteran
 rm -r "$marks"
 shoot docs/step-view.png 1280x800 "" step-view
 shoot docs/hint.png 1280x800 "" hint
+shoot docs/playing.png 1280x800 "" playing
 # Norvig's 17-digit puzzle: at step 14 the search had rejected a 2 in E0.
 puzzle=$(mktemp --suffix=.txt)
 printf '%s\n' "4 0 0 0 0 0 8 0 5" "0 3 0 0 0 0 0 0 0" "0 0 0 7 0 0 0 0 0" "0 2 0 0 0 0 0 6 0" "0 0 0 0 8 0 4 0 0" \

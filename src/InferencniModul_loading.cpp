@@ -44,6 +44,8 @@ void MainWindow::parse_file(const QString &path)
 {
     if (puzzle_files->is_reading() || !is_editing())
         return;
+    if (puzzle_files->open_saved_game(path))
+        return;
     PuzzleFile file = puzzle_files->read_with_progress(path);
     switch (file.status) {
     case PuzzleFile::Status::loaded:

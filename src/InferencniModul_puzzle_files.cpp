@@ -248,6 +248,10 @@ void PuzzleFiles::move_to_puzzle(std::size_t index)
 
 void PuzzleFiles::show_save_dialog()
 {
+    if (window.is_playing()) {
+        show_save_game_dialog();
+        return;
+    }
     QFileDialog dialog(&window, K::save_dialog_title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -291,25 +295,25 @@ bool PuzzleFiles::refuse_output(const QString &path)
 
 bool PuzzleFiles::save_puzzle(const QString &path, SavedForm form)
 {
-    if (refuse_output(path))
-        return false;
     const BazeDat::Board puzzle = window.typed_puzzle();
-    QByteArray content;
     switch (form) {
     case SavedForm::rows:
-        content = puzzle_rows_text(puzzle);
-        break;
+        return write_whole_file(path, puzzle_rows_text(puzzle));
     case SavedForm::one_line:
-        content = puzzle_line_text(puzzle);
-        break;
-    case SavedForm::sdk: {
-        SdkPuzzle sdk;
-        sdk.puzzle = puzzle;
-        sdk.headers.description = shown_name();
-        content = sdk_text(sdk);
+        return write_whole_file(path, puzzle_line_text(puzzle));
+    case SavedForm::sdk:
         break;
     }
-    }
+    SdkPuzzle sdk;
+    sdk.puzzle = puzzle;
+    sdk.headers.description = shown_name();
+    return write_whole_file(path, sdk_text(sdk));
+}
+
+bool PuzzleFiles::write_whole_file(const QString &path, const QByteArray &content)
+{
+    if (refuse_output(path))
+        return false;
     // Written to a temporary file beside the old one, which replaces it
     // only once the whole content is on the disk.
     CheckedSaveFile file(path);

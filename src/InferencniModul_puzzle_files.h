@@ -103,6 +103,13 @@ public:
     // before anything is written, is shown in the error box and leaves any
     // file that was there as it was.
     bool save_puzzle(const QString &path, SavedForm form);
+    // In Playing, Ctrl+S keeps the game: its givens, the player's digits and
+    // the notes, in the sections of the .sdk form; opened again, such a file
+    // comes back as the game (InferencniModul_game_files.cpp). open_saved_game
+    // is false, and does nothing, for any file that keeps no game.
+    void show_save_game_dialog();
+    bool save_game(const QString &path);
+    bool open_saved_game(const QString &path);
     void show_pdf_dialog(bool whole_collection);
     bool export_pdf(const QString &path, bool whole_collection);
     // A worksheet of new puzzles of a level, four to a page and their
@@ -129,6 +136,9 @@ private:
     // The title of the typed puzzle's printed page: its label, with its
     // place and name.
     QString printed_title() const;
+    // Writes the file whole or not at all, as save_puzzle says, after
+    // refuse_output has let it.
+    bool write_whole_file(const QString &path, const QByteArray &content);
     // An output path refused before anything is written, told in the error
     // box; false when it may be written.
     bool refuse_output(const QString &path);

@@ -123,6 +123,7 @@ void MainWindow::show_solution_marks()
         scene->mark_second_solution(solution_marks.other_solution->first, solution_marks.other_solution->second);
     else
         scene->mark_fields(solution_marks.removable, SudokuCell::Mark::removable);
+    show_played_entries();
 }
 
 void MainWindow::show_smallest_set_to_blame(const Board &puzzle)

@@ -74,6 +74,12 @@ void MainWindow::show_board_of_state(State next)
     current_step = 0;
     scene->step_bar->clear_step();
     scene->shade_fields({});
+    // A game shows its notes, not the candidates (InferencniModul_playing.cpp).
+    if (next == State::playing) {
+        given_hint.reset();
+        scene->hide_candidates();
+        return;
+    }
     if (next == State::solved) {
         scene->hide_candidates();
         if (was_stepping) {

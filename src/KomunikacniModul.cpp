@@ -236,6 +236,7 @@ void SudokuGUI::create_sudoku_layout()
     buttons->addWidget(hint_button);
     buttons->addWidget(candidates_button);
     sudoku_layout->addLayout(buttons);
+    create_game_controls(buttons);
     // The buttons stay right under the board however tall the window.
     sudoku_layout->addStretch(1);
 }
@@ -445,19 +446,27 @@ void SudokuGUI::update_cell_description(int i)
     QStringList parts;
     if (!cell->hasAcceptableInput())
         parts << cell_empty_description;
+    else if (cell->is_entry())
+        parts << cell_entry_description;
     else if (cell->isReadOnly() && cell->font().bold())
         parts << cell_solved_description;
     else
         parts << cell_given_description;
     // Then each mark in words, as the cues show it, and the candidates where
     // they are shown.
+    // The notes come before what a check says of them.
+    const bool notes_marked = cell->mark() == SudokuCell::Mark::notes_without_solution;
     if (cell->mark() == SudokuCell::Mark::second_solution && cell->alternative_digit() != 0)
         parts << cell_second_solution_digit_description(cell->alternative_digit());
-    else if (const QString *words = look_of(cell->mark()).description)
+    else if (cell->mark() == SudokuCell::Mark::wrong_entry && !cell->is_entry() && cell->alternative_digit() != 0)
+        parts << cell_corrected_entry_description(cell->alternative_digit());
+    else if (const QString *words = look_of(cell->mark()).description; words && !notes_marked)
         parts << *words;
     if (cell->is_framed())
         parts << *explained_field_look().description;
-    const QString description = parts.join(QStringLiteral(", ")) + candidates_description(i);
+    QString description = parts.join(QStringLiteral(", ")) + candidates_description(i);
+    if (notes_marked && cell->shows_notes())
+        description += QStringLiteral(", ") + cell_notes_without_solution_description;
     // An unchanged description is not announced again.
     if (cell->accessibleDescription() != description)
         cell->setAccessibleDescription(description);

@@ -60,6 +60,8 @@ const QString rows_filter = QStringLiteral("Sudoku v devíti řádcích (*.txt)"
 const QString one_line_filter = QStringLiteral("Sudoku na jednom řádku (*.txt)");
 const QString sdk_filter = QStringLiteral("Sudoku s názvem, formát SadMan (*.sdk)");
 const QString puzzle_files_filter = QStringLiteral("Soubory se sudoku (*.txt *.sdk *.ss)");
+const QString save_game_dialog_title = QStringLiteral("Uložit hru");
+const QString saved_game_filter = QStringLiteral("Rozehraná hra (*.sdk)");
 
 QString save_failed(const QString &path, const QString &reason)
 {

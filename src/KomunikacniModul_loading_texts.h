@@ -55,6 +55,9 @@ extern const QString one_line_filter;
 extern const QString sdk_filter;
 // The open dialog's filter of every puzzle file the program reads.
 extern const QString puzzle_files_filter;
+// A game saved in Playing, and its file's filter.
+extern const QString save_game_dialog_title;
+extern const QString saved_game_filter;
 QString save_failed(const QString &path, const QString &reason);
 // Why a save failed when the disk took only part of the file.
 extern const QString write_cut_short;

@@ -751,19 +751,24 @@ void StepViewTest::newControlsComeAfterTheTextArea()
         }
         return walked;
     };
-    // Editing: the hint and the toggle, then round to A0.
-    QCOMPARE(walk_from_text_area(3), (QList<QWidget *>{scene.hint_button, scene.candidates_button, cell(window, 0)}));
+    // Editing: the hint and the toggle, "Hrát" and the game's menu (the
+    // rest of the game's row waits for a game), then round to A0.
+    QCOMPARE(walk_from_text_area(5),
+             (QList<QWidget *>{scene.hint_button, scene.candidates_button, scene.play_button, scene.game_menu_button,
+                               cell(window, 0)}));
 
     type_board(window, Boards::sample());
     click_solve(window);
     const QList<QWidget *> &bar = scene.step_bar->buttons;
-    QCOMPARE(walk_from_text_area(5), (QList<QWidget *>{bar[0], bar[1], bar[2], bar[3], cell(window, 0)}));
+    QCOMPARE(walk_from_text_area(6),
+             (QList<QWidget *>{scene.game_menu_button, bar[0], bar[1], bar[2], bar[3], cell(window, 0)}));
     // A step bar button pressed by keyboard.
     bar[2]->setFocus();
     QTest::keyClick(bar[2], Qt::Key_Space);
     QCOMPARE(window.state(), State::stepping);
     QCOMPARE(window.shown_step(), 1);
-    QCOMPARE(walk_from_text_area(4), (QList<QWidget *>{bar[2], bar[3], bar[4], cell(window, 0)}));
+    QCOMPARE(walk_from_text_area(5),
+             (QList<QWidget *>{scene.game_menu_button, bar[2], bar[3], bar[4], cell(window, 0)}));
 }
 
 // The cells' style sheets, fonts and look in Editing and Solved are the same
