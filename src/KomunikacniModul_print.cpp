@@ -268,7 +268,7 @@ struct PrintedPages::Layout
         painter.drawText(QRectF(top_left.x(), top_left.y(), side, caption_height), Qt::AlignLeft | Qt::AlignBottom,
                          QFontMetricsF(caption_font, &device).elidedText(caption, Qt::ElideRight, side));
         const qreal top = top_left.y() + caption_height + millimetres(1.5);
-        // The labels take a band of a little over half a field's size.
+        // The labels take a band of half a field.
         const qreal band = side / (BazeDat::WIDTH_OF_PLAY_BOARD * 2 + 1);
         const QRectF square(top_left.x() + band, top + band, side - band, side - band);
         if (digits) {
