@@ -5,6 +5,7 @@
 //   build/bench/bench_window
 
 #include "InferencniModul.h"
+#include "bench_times.h"
 #include "boards.h"
 #include "window_benchmarks.h"
 
@@ -21,21 +22,6 @@ using BazeDat::Board;
 using InferencniModul::MainWindow;
 
 namespace {
-
-double microseconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-void report(benchmark::State &state, std::vector<double> times, const char *what)
-{
-    std::sort(times.begin(), times.end());
-    state.counters[what] = double(times.size());
-    if (times.empty())
-        return;
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
-}
 
 // Solved as the user solves it: typed into the cells, then ŘEŠIT.
 void type_and_solve(MainWindow &window, const Board &board)
@@ -63,10 +49,10 @@ void step_view(benchmark::State &state, const Board &board)
             const auto start = std::chrono::steady_clock::now();
             window.next_step_action();
             window.repaint();
-            times.push_back(microseconds_since(start));
+            times.push_back(BenchTimes::microseconds_since(start));
         }
     }
-    report(state, times, "steps");
+    BenchTimes::report_times(state, times, "", "steps");
 }
 
 void hint(benchmark::State &state, const Board &board)
@@ -82,22 +68,16 @@ void hint(benchmark::State &state, const Board &board)
         const auto start = std::chrono::steady_clock::now();
         window.hint_action();
         window.repaint();
-        times.push_back(microseconds_since(start));
+        times.push_back(BenchTimes::microseconds_since(start));
     }
-    report(state, times, "hints");
+    BenchTimes::report_times(state, times, "", "hints");
 }
 
 } // namespace
 
-void register_step_view_benchmarks()
+std::vector<WindowBenchmarkBoard> window_benchmark_boards()
 {
-    struct Named
-    {
-        std::string name;
-        Board board;
-        bool solvable;
-    };
-    std::vector<Named> boards{{"four_in_field_zero", Boards::four_in_field_zero(), true}};
+    std::vector<WindowBenchmarkBoard> boards{{"four_in_field_zero", Boards::four_in_field_zero(), true}};
     for (const auto &famous : Boards::famous())
         boards.push_back(
             {famous.name.toStdString(), famous.board, !famous.name.startsWith(QLatin1String("no-solution"))});
@@ -105,7 +85,12 @@ void register_step_view_benchmarks()
         boards.push_back({"plain_trap_" + std::to_string(trap.plain_assignments), trap.board, trap.solvable});
     for (const auto &trap : Boards::completion_search_traps())
         boards.push_back({"completion_trap_" + std::to_string(trap.plain_assignments), trap.board, trap.solvable});
-    for (const Named &named : boards) {
+    return boards;
+}
+
+void register_step_view_benchmarks()
+{
+    for (const WindowBenchmarkBoard &named : window_benchmark_boards()) {
         // A board without a solution would stop at the error box.
         if (named.solvable)
             benchmark::RegisterBenchmark(("window_step_view/" + named.name).c_str(), step_view, named.board)

@@ -7,6 +7,7 @@
 
 #include "BazeZnalosti.h"
 #include "VysvetlovaciModul.h"
+#include "bench_times.h"
 #include "boards.h"
 #include "hill_climb.h"
 
@@ -63,21 +64,6 @@ std::vector<Board> hard_and_climbed_boards()
     return boards;
 }
 
-double microseconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-void report(benchmark::State &state, std::vector<double> times, const char *what)
-{
-    std::sort(times.begin(), times.end());
-    state.counters[what] = double(times.size());
-    if (times.empty())
-        return;
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
-}
-
 // Every step of the board in turn, as the step view shows it.
 void step_change(benchmark::State &state, const Board &board)
 {
@@ -94,10 +80,10 @@ void step_change(benchmark::State &state, const Board &board)
             const Board before = VysvetlovaciModul::board_before_step(*sudoku, step);
             benchmark::DoNotOptimize(BazeZnalosti::candidates_of(before));
             benchmark::DoNotOptimize(VysvetlovaciModul::explain_step_field(*sudoku, step));
-            times.push_back(microseconds_since(start));
+            times.push_back(BenchTimes::microseconds_since(start));
         }
     }
-    report(state, times, "steps");
+    BenchTimes::report_times(state, times, "", "steps");
 }
 
 // The lines on the rejected digits of every step that has some, per step.
@@ -121,10 +107,10 @@ void why_not(benchmark::State &state, const Board &board)
                 digits += digit < record.value ? 1 : 0;
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(VysvetlovaciModul::explain_rejected_digits(*sudoku, step));
-            times.push_back(microseconds_since(start));
+            times.push_back(BenchTimes::microseconds_since(start));
         }
     }
-    report(state, times, "steps_with_rejected_digits");
+    BenchTimes::report_times(state, times, "", "steps_with_rejected_digits");
     state.counters["rejected_digits"] = digits;
 }
 
@@ -141,9 +127,9 @@ void hint(benchmark::State &state, const Board &board, bool first)
         Sudoku &solver = first ? fresh : warmed;
         const auto start = std::chrono::steady_clock::now();
         answer = int(VysvetlovaciModul::find_hint(solver, board).answer);
-        times.push_back(microseconds_since(start));
+        times.push_back(BenchTimes::microseconds_since(start));
     }
-    report(state, times, "hints");
+    BenchTimes::report_times(state, times, "", "hints");
     state.counters["answer"] = answer;
 }
 
@@ -164,11 +150,11 @@ void BM_StepChangeOfEveryHardBoard(benchmark::State &state)
                 const Board before = VysvetlovaciModul::board_before_step(*sudoku, step);
                 benchmark::DoNotOptimize(BazeZnalosti::candidates_of(before));
                 benchmark::DoNotOptimize(VysvetlovaciModul::explain_step_field(*sudoku, step));
-                times.push_back(microseconds_since(start));
+                times.push_back(BenchTimes::microseconds_since(start));
             }
     }
     state.counters["boards"] = double(solved.size());
-    report(state, times, "steps");
+    BenchTimes::report_times(state, times, "", "steps");
 }
 
 // Every hard and hill-climbed board's hint, solvable or not, on the
@@ -184,10 +170,10 @@ void BM_HintOfEveryHardBoard(benchmark::State &state)
         for (const Board &board : boards) {
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(VysvetlovaciModul::find_hint(solver, board));
-            times.push_back(microseconds_since(start));
+            times.push_back(BenchTimes::microseconds_since(start));
         }
     }
-    report(state, times, "boards");
+    BenchTimes::report_times(state, times);
 }
 
 struct Registration

@@ -1,5 +1,5 @@
 // The window's benchmarks, on the offscreen platform unless another is
-// asked for: pastes, the step view and the hint.
+// asked for: pastes, the step view, the hint and a game's entries.
 //   build/bench/bench_window
 
 #include "window_benchmarks.h"
@@ -14,6 +14,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     register_step_view_benchmarks();
+    register_playing_benchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -171,6 +171,10 @@ struct Unit
 };
 // The nine fields of the unit, ascending.
 std::array<int, BazeDat::WIDTH_OF_PLAY_BOARD> fields_of(const Unit &unit);
+// The 20 other fields of the field's row, column and box, ascending; all 0
+// for a field out of range.
+constexpr int NUMBER_OF_PEERS = 20;
+std::array<int, NUMBER_OF_PEERS> peers_of(int field);
 
 // A digit in a field.
 struct Placement

@@ -314,6 +314,17 @@ std::array<int, BazeDat::WIDTH_OF_PLAY_BOARD> fields_of(const Unit &unit)
     return fields;
 }
 
+std::array<int, NUMBER_OF_PEERS> peers_of(int field)
+{
+    static_assert(NUMBER_OF_PEERS == units::PEERS_PER_FIELD);
+    std::array<int, NUMBER_OF_PEERS> peers{};
+    if (field < 0 || field >= NUMBER_OF_TILES)
+        return peers;
+    const auto &members = units::tables.peers[static_cast<std::size_t>(field)];
+    std::copy(members.begin(), members.end(), peers.begin());
+    return peers;
+}
+
 ForcedContradiction find_forced_contradiction(const Board &board, int field, int digit, std::size_t board_budget)
 {
     if (field < 0 || field >= NUMBER_OF_TILES || !BazeDat::is_digit(digit))

@@ -10,9 +10,11 @@
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
+#include "InferencniModul_game.h"
 #include "InferencniModul_history.h"
 #include "InferencniModul_long_task.h"
 #include "InferencniModul_pasted_text.h"
+#include "InferencniModul_play_clock.h"
 #include "InferencniModul_puzzle_file.h"
 #include "KomunikacniModul.h"
 
@@ -37,10 +39,12 @@ class QDropEvent;
 class QLabel;
 class QShortcut;
 class QStringList;
+class QTimer;
 
 namespace InferencniModul {
 
 class PuzzleFiles;
+struct SdkPuzzle;
 
 // Runs the program: reads the command line, then shows the window until it
 // is closed. Returns the process's exit code.
@@ -61,10 +65,12 @@ struct CommandLine
     QString text;
     // Full edition only, empty in the basic one: the puzzle file to open at
     // start, and --pdf: the PDF to write without a window, and whether with
-    // the field explanations (--explanations).
+    // the field explanations (--explanations) and a person's path
+    // (--person-path).
     QString puzzle_file;
     QString pdf_file;
     bool explanations = false;
+    bool person_path = false;
     // A refusal of --generate or --check, also given without a window.
     bool without_window = false;
     // --generate: the level 1-4, how many puzzles, and the first one's
@@ -133,15 +139,18 @@ public:
     QAction *explain_key_action = nullptr;
     QAction *find_action = nullptr;
 
-    // Beside the status message: the rating and the setter's notes.
+    // After a solve, at the head of the text area: the rating and the
+    // setter's notes, wrapped on as many lines as they need.
     KomunikacniModul::StatusNote *puzzle_note = nullptr;
 
     // Editing: the cells take a puzzle. Solved: they show its solution, and
     // explanations can be asked for. The solve button's text tells them
     // apart, "ŘEŠIT" and "RESET". Stepping: a solved board shown as it stood
     // before one step of its procedure; RESET and the way back to the puzzle
-    // work as in Solved.
-    enum class State { editing, solved, stepping };
+    // work as in Solved. Playing: the puzzle played, its givens locked, the
+    // player's digits and notes in the other fields; the solve button
+    // still reads "ŘEŠIT" and solves the puzzle from its givens.
+    enum class State { editing, solved, stepping, playing };
     State state() const { return current_state; }
 
     void solution_button_action();
@@ -179,6 +188,14 @@ public:
     // changes. frame is what the window manager adds around the window.
     void fit_to_screen();
     void fit_to(const QRect &available, const QMargins &frame);
+    // In a window larger than it needs, the board grows with it, cells and
+    // fonts together, up to SudokuGUI::largest_cell_size: by at most half
+    // the width beyond the least the window needs (the text area gets the
+    // other half) and at most the height beyond it. It shrinks back with
+    // the window, never below the cells fit_to chose, and the window may
+    // always be made as small as with those. A board shrunk for a small
+    // screen stays as fit_to made it.
+    void grow_board();
     // Shows the window as the program starts it: fitted to its screen, and
     // fitted again whenever it moves to another screen.
     void show_fitted();
@@ -194,7 +211,7 @@ public:
     // Shows the board before step (1-based, clamped to the stack) with its
     // field framed, its row, column and box shaded and every empty field's
     // candidates, and that field's explanation in the text area unless
-    // keep_text is set.
+    // keep_text is set; a procedure kept there has the step's line marked.
     void go_to_step(int step, bool keep_text = false);
     int shown_step() const { return current_step; }
 
@@ -239,10 +256,46 @@ public:
     // Clears the note too: it always belongs to the message before it.
     void set_status(const QString &message);
     bool is_editing() const { return current_state == State::editing; }
+    bool is_playing() const { return current_state == State::playing; }
+
+    // Learning by playing (InferencniModul_playing.cpp). "Hrát" turns the
+    // board being typed into a game when it has exactly one solution, and
+    // otherwise says why not; ending the game leaves the givens and the
+    // player's digits as typed digits, and Ctrl+Z right after brings the
+    // game back. The cells hand on the player's digits, notes and erasures.
+    void play_game_action();
+    void leave_game_action();
+    void entry_typed_action(int field, int digit);
+    void note_typed_action(int field, int digit);
+    void entry_erased_action(int field);
+    void notes_filled_action();
+    // Marks the wrong digits and the notes that lack the solution's digit,
+    // and counts them in the status bar.
+    void check_game_action();
+    // A game kept in a file: its puzzle loaded as a file is, then played
+    // with the player's digits and notes as they were; a puzzle that cannot
+    // be played stays loaded, and the status says why.
+    void play_saved_game(const SdkPuzzle &saved);
+    // The game being played, or whose solution is shown; null otherwise.
+    const Game *game() const;
+    // The time played, shown in the status bar with "Zobrazit čas"; it runs
+    // while the game does and the window is active, not minimised and
+    // without a dialog. A test hands it a clock of its own.
+    PlayClock play_clock;
+    QLabel *clock_label = nullptr;
+
+protected:
+    // Activation, minimising and a dialog that blocks the window, for the
+    // clock.
+    bool event(QEvent *event) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     // The puzzle as typed, or its place in a collection, may have changed:
-    // a whole-board change, undo or redo, an edit of a cell, a RESET.
+    // a whole-board change, undo or redo, an edit of a cell, a solve, a
+    // RESET.
     void shown_puzzle_changed();
 
 private:
@@ -272,6 +325,12 @@ private:
     State current_state = State::editing;
     // The look of the board that goes with a state (InferencniModul_steps.cpp).
     void show_board_of_state(State next);
+    // While the procedure is in the text area, its line of step (1-based)
+    // marked and in view; no line for 0.
+    void mark_procedure_line(int step);
+    // A move of the step bar: the procedure, when the text area shows it,
+    // stays there and follows the walk; else the step's field explanation.
+    void walk_to_step(int step);
     // The controls of the step view, the hint and the candidates: their
     // signals and their rows.
     void connect_step_view();
@@ -329,6 +388,44 @@ private:
     void focus_board();
 
     BoardHistory history;
+
+    // The cells fit_to chose for the screen, and the least size of the
+    // window's contents with cells of that size; invalid until measured.
+    int least_cell_size = KomunikacniModul::SudokuGUI::full_cell_size;
+    QSize least_contents;
+    // The game and what the board shows of it.
+    std::optional<Game> current_game;
+    // The game whose solution ŘEŠIT shows; Ctrl+Z goes back to it.
+    std::optional<Game> solved_game;
+    // The game just ended and the board it left; Ctrl+Z on that board
+    // brings the game back.
+    struct EndedGame
+    {
+        Game game;
+        BazeDat::Board board;
+    };
+    std::optional<EndedGame> ended_game;
+    // What the last check found, each field until it changes.
+    BazeZnalosti::FieldSet checked_wrong;
+    BazeZnalosti::FieldSet checked_notes;
+    QTimer *clock_timer = nullptr;
+    void create_game_controls();
+    // A game of the puzzle, or nothing when it has no single solution, and
+    // then the status says why.
+    std::optional<Game> game_of(const BazeDat::Board &puzzle);
+    // Into Playing with the game as it stands.
+    void enter_game(Game game);
+    // After a move of the game: the fields it changed shown, the marks, the
+    // hint and the status brought up to date.
+    void show_move(const std::vector<int> &fields);
+    void show_game_marks();
+    // On a shown solution of a game: the player's right digits in their
+    // look, the wrong ones marked.
+    void show_played_entries();
+    void update_clock();
+    // Where a solve, in Editing or Playing, leads: the solution shown, the
+    // status and the setter's notes.
+    void show_solved_state();
 };
 
 } // namespace InferencniModul

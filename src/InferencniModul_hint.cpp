@@ -1,5 +1,6 @@
 // While editing: the hint for the next step of the board as typed, and the
-// candidates of its empty fields.
+// candidates of its empty fields. In a game the hint is for the givens and
+// the player's digits, and writes its digit as the player's.
 
 #include "InferencniModul.h"
 
@@ -15,9 +16,16 @@ using VysvetlovaciModul::Hint;
 
 void MainWindow::hint_action()
 {
-    if (!is_editing())
+    if (!is_editing() && !is_playing())
         return;
-    const BazeDat::Board board = scene->shown_board();
+    const BazeDat::Board board = is_playing() ? current_game->board() : scene->shown_board();
+    if (given_hint && given_hint->board == board && is_playing()) {
+        const BazeZnalosti::Step step = given_hint->step;
+        show_move(current_game->enter(step.field, step.value));
+        if (!current_game->is_solved())
+            set_status(KomunikacniModul::hint_written_status(step.field, step.value));
+        return;
+    }
     if (given_hint && given_hint->board == board) {
         // Written as if typed: the user's digit, normal weight and editable.
         // The edit takes the hint away.
@@ -61,7 +69,8 @@ void MainWindow::hint_action()
         set_status(QString());
         break;
     case Hint::Answer::no_solution:
-        show_blamed_fields(hint.fields);
+        // In a game only the player's digits are to blame, never a given.
+        show_blamed_fields(is_playing() ? hint.fields & current_game->entries() : hint.fields);
         scene->explanation_area->setPlainText(KomunikacniModul::hint_no_solution);
         break;
     case Hint::Answer::solved:

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -54,6 +55,7 @@ MainWindow::MainWindow()
     create_keys();
     create_puzzle_controls();
     connect_step_view();
+    create_game_controls();
     create_state_rows();
     add_edition_features();
     enter_state(State::editing);
@@ -64,10 +66,10 @@ void MainWindow::create_state_rows()
     // The controls that follow the state, and the states that enable them.
     follow_state(scene->explanation_button, {State::solved, State::stepping});
     follow_state(scene->back_to_puzzle_action, {State::solved, State::stepping});
-    // Ctrl+Z is the way back to the puzzle in Solved and the board's undo
-    // in Editing, one action at a time.
-    follow_state(undo_action, {State::editing});
-    follow_state(redo_action, {State::editing});
+    // Ctrl+Z is the way back to the puzzle in Solved, the board's undo in
+    // Editing and the game's in Playing, one action at a time.
+    follow_state(undo_action, {State::editing, State::playing});
+    follow_state(redo_action, {State::editing, State::playing});
     follow_state(explain_key_action, {State::solved, State::stepping});
     follow_state(find_action, {State::solved, State::stepping});
     // A new puzzle is loaded as a file is.
@@ -75,7 +77,7 @@ void MainWindow::create_state_rows()
     follow_state(scene->new_puzzle_menu->menuAction(), {State::editing});
     // In the step view Escape leaves it, wherever the focus is; two
     // shortcuts of one key would cancel each other.
-    follow_state(back_to_board_key, {State::editing, State::solved});
+    follow_state(back_to_board_key, {State::editing, State::solved, State::playing});
 
     // The step bar: from the solved board every move opens the step view;
     // in it, a move is there while it leads to another step.
@@ -90,19 +92,30 @@ void MainWindow::create_state_rows()
     follow_state(bar->next_step_action, {State::solved, State::stepping}, on);
     follow_state(bar->last_step_action, {State::solved, State::stepping}, on);
     follow_state(bar->leave_action, {State::stepping});
-    // The hint and the candidates' toggle are for the board being typed.
-    follow_state(scene->hint_action, {State::editing});
-    follow_state(scene->hint_button, {State::editing});
+    // The hint is for the board being typed or played, the candidates'
+    // toggle for the board being typed.
+    follow_state(scene->hint_action, {State::editing, State::playing});
+    follow_state(scene->hint_button, {State::editing, State::playing});
     follow_state(scene->candidates_action, {State::editing});
+
+    // A game starts from the board being typed; its button ends it.
+    follow_state(scene->play_action, {State::editing});
+    follow_state(scene->play_button, {State::editing, State::playing});
+    follow_state(scene->end_game_action, {State::playing});
+    follow_state(scene->notes_mode_action, {State::playing});
+    follow_state(scene->fill_notes_action, {State::playing});
+    follow_state(scene->check_action, {State::playing});
 }
 
 void MainWindow::enter_state(State next)
 {
     current_state = next;
-    const bool solved = next != State::editing;
+    const bool solved = next == State::solved || next == State::stepping;
     scene->solve_button->setText(solved ? KomunikacniModul::reset_button_text : KomunikacniModul::solve_button_text);
+    scene->show_play_button(next == State::playing);
+    // In a game the cells take the player's digits through the game.
     for (KomunikacniModul::SudokuCell *cell : scene->text_boxes)
-        cell->setReadOnly(solved);
+        cell->setReadOnly(next != State::editing);
     show_board_of_state(next);
     update_controls();
     // Whether a cell's digit is the user's or the solver's depends on its
@@ -122,11 +135,17 @@ void MainWindow::update_controls()
 void MainWindow::solution_button_action()
 {
     if (is_editing()) {
-        if (solve_sudoku()) {
-            enter_state(State::solved);
-            show_solution_notes();
-            focus_board();
-        }
+        if (solve_sudoku())
+            show_solved_state();
+    } else if (is_playing()) {
+        // Solved from the givens, so that the explanations are those of the
+        // puzzle; the player's digits are shown against the solution.
+        solved_game = std::move(current_game);
+        current_game.reset();
+        scene->stop_playing();
+        scene->load_result(solved_game->givens());
+        if (solve_sudoku())
+            show_solved_state();
     } else {
         // RESET is a step of the history: Ctrl+Z brings the puzzle back.
         const BazeDat::Board puzzle = solved_puzzle();
@@ -134,6 +153,17 @@ void MainWindow::solution_button_action()
         history.record(puzzle, scene->shown_board());
         emit shown_puzzle_changed();
     }
+}
+
+void MainWindow::show_solved_state()
+{
+    enter_state(State::solved);
+    // The cells changed on the way to the solution; the puzzle is the one
+    // typed, in its place.
+    emit shown_puzzle_changed();
+    show_solution_notes();
+    update_clock();
+    focus_board();
 }
 
 bool MainWindow::solve_sudoku()
@@ -184,6 +214,8 @@ void MainWindow::reset_play_board()
 {
     sudoku.reset_sudoku();
     scene->reset_play_board();
+    // A game's solution leaves no player's digit behind.
+    scene->stop_playing();
 }
 
 void MainWindow::set_status(const QString &message)
@@ -196,13 +228,19 @@ void MainWindow::return_to_editing()
 {
     reset_play_board();
     solution_marks = {};
+    solved_game.reset();
     enter_state(State::editing);
     shown_explanation = Explanation::none;
     set_status(QString());
     focus_board();
 }
 
-BazeDat::Board MainWindow::typed_puzzle() const { return is_editing() ? scene->shown_board() : solved_puzzle(); }
+BazeDat::Board MainWindow::typed_puzzle() const
+{
+    if (current_game)
+        return current_game->givens();
+    return is_editing() ? scene->shown_board() : solved_puzzle();
+}
 
 BazeDat::Board MainWindow::solved_puzzle() const
 {
@@ -241,6 +279,9 @@ void MainWindow::show_blamed_fields(const BazeZnalosti::FieldSet &blamed)
 
 void MainWindow::board_changed_action()
 {
+    // A game marks its board after each move, all fields at once.
+    if (is_playing())
+        return;
     // While editing, the status bar can only be explaining marks that this
     // edit takes away; a solve writes its own message after its cells.
     if (is_editing())
@@ -262,7 +303,7 @@ void MainWindow::pick_field_explanation(int index)
 
 void MainWindow::cell_clicked_action(int index)
 {
-    if (is_editing())
+    if (is_editing() || is_playing())
         return;
     // As if the user had picked the field mode and the field, then clicked;
     // a field the solver filled shows the step that filled it.
@@ -275,7 +316,7 @@ void MainWindow::cell_clicked_action(int index)
 
 void MainWindow::cell_activated_action(int index)
 {
-    if (is_editing())
+    if (is_editing() || is_playing())
         return;
     // From the keyboard the field is explained on the solved board, which
     // the arrows go on exploring; Alt+Right and the step bar show the steps.
@@ -310,11 +351,15 @@ void MainWindow::copy_board_action()
 
 void MainWindow::back_to_puzzle_action()
 {
-    if (is_editing())
+    if (is_editing() || is_playing())
         return;
+    // A game's solution goes back to the game.
+    std::optional<Game> game = std::move(solved_game);
     const BazeDat::Board puzzle = solved_puzzle();
     return_to_editing();
     scene->load_result(puzzle);
+    if (game)
+        enter_game(std::move(*game));
 }
 
 } // namespace InferencniModul

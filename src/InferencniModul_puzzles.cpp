@@ -1,6 +1,6 @@
 // Puzzles for learners and setters, in the window: a new puzzle by level,
 // and after a solve the rating and the setter's help, as marks on the board
-// and a note in the status bar beside the message.
+// and a note at the head of the text area.
 
 #include "InferencniModul.h"
 #include "InferencniModul_long_task.h"
@@ -10,7 +10,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QRandomGenerator>
-#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace InferencniModul {
 
@@ -37,13 +38,16 @@ void MainWindow::create_puzzle_controls()
     sudoku.prepare_questions();
     hint_solver.prepare_questions();
 
-    // Two lines always, so that the window keeps its height whatever the
-    // note; a note that would need more shows whole as its tooltip.
+    // A place of its own above the text area, as wide as the text area,
+    // where the note wraps and takes as many lines as it needs: the text
+    // area gives up the height, so every word shows at any size and scale.
     // A note that a screen reader announces, as it does the status.
-    puzzle_note = new KomunikacniModul::StatusNote(this);
+    puzzle_note = new KomunikacniModul::StatusNote(central_widget);
     puzzle_note->setWordWrap(true);
-    puzzle_note->setFixedHeight(2 * puzzle_note->fontMetrics().lineSpacing() + 2);
-    statusBar()->addWidget(puzzle_note, 1);
+    puzzle_note->setFrameShape(QFrame::StyledPanel);
+    puzzle_note->setMargin(puzzle_note->fontMetrics().height() / 4);
+    puzzle_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scene->explanation_layout->insertWidget(scene->explanation_layout->indexOf(scene->explanation_area), puzzle_note);
 
     addAction(scene->new_puzzle_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::new_puzzle_requested, this,
@@ -150,6 +154,7 @@ void MainWindow::show_solution_marks()
         scene->mark_second_solution(solution_marks.other_solution->first, solution_marks.other_solution->second);
     else
         scene->mark_fields(solution_marks.removable, SudokuCell::Mark::removable);
+    show_played_entries();
 }
 
 void MainWindow::show_smallest_set_to_blame(const Board &puzzle)

@@ -6,7 +6,12 @@
 #include "VysvetlovaciModul.h"
 
 #include <QAction>
+#include <QColor>
+#include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -30,15 +35,51 @@ void MainWindow::connect_step_view()
     connect(scene->candidates_action, &QAction::toggled, this, &MainWindow::candidates_toggled_action);
 }
 
+void MainWindow::mark_procedure_line(int step)
+{
+    QTextEdit *area = scene->explanation_area;
+    if (step <= 0) {
+        area->setExtraSelections({});
+        return;
+    }
+    // Line k of the procedure, after its heading, is step k: marked across
+    // the whole width in the colour of a selection, lighter, so that its
+    // text keeps its own colour in any theme; the cursor moves to it, which
+    // keeps it in view and tells a screen reader where the walk is.
+    const QTextBlock line = area->document()->findBlockByNumber(step);
+    if (!line.isValid())
+        return;
+    QTextEdit::ExtraSelection mark;
+    QColor colour = area->palette().color(QPalette::Highlight);
+    colour.setAlpha(70);
+    mark.format.setBackground(colour);
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    mark.cursor = QTextCursor(line);
+    area->setExtraSelections({mark});
+    if (area->textCursor().block() != line) {
+        // Moved here, the cursor must not walk the board again.
+        const QSignalBlocker quiet(area);
+        area->setTextCursor(QTextCursor(line));
+    }
+    area->ensureCursorVisible();
+}
+
 void MainWindow::show_board_of_state(State next)
 {
     // The step view draws its board step by step, in go_to_step.
     if (next == State::stepping)
         return;
+    mark_procedure_line(0);
     const bool was_stepping = current_step != 0;
     current_step = 0;
     scene->step_bar->clear_step();
     scene->shade_fields({});
+    // A game shows its notes, not the candidates (InferencniModul_playing.cpp).
+    if (next == State::playing) {
+        given_hint.reset();
+        scene->hide_candidates();
+        return;
+    }
     if (next == State::solved) {
         scene->hide_candidates();
         if (was_stepping) {
@@ -83,7 +124,11 @@ void MainWindow::go_to_step(int step, bool keep_text)
         BazeZnalosti::CandidateList::fromMask(static_cast<std::uint16_t>(record.possible_colors.mask() & below_value));
     scene->show_candidates(BazeZnalosti::candidates_of(board), record.field, rejected);
     scene->step_bar->show_step(current_step, steps);
-    if (!keep_text) {
+    // The procedure stays while the step view walks it, its line marked.
+    if (keep_text && shown_explanation == Explanation::procedure) {
+        mark_procedure_line(current_step);
+    } else if (!keep_text) {
+        mark_procedure_line(0);
         shown_explanation = Explanation::field;
         scene->explanation_area->setPlainText(VysvetlovaciModul::explain_step_field(sudoku, current_step));
         // The board snapshot in words, for a screen reader.
@@ -94,16 +139,18 @@ void MainWindow::go_to_step(int step, bool keep_text)
     scene->update_cell_descriptions();
 }
 
-void MainWindow::first_step_action() { go_to_step(1); }
+void MainWindow::walk_to_step(int step) { go_to_step(step, shown_explanation == Explanation::procedure); }
+
+void MainWindow::first_step_action() { walk_to_step(1); }
 
 void MainWindow::previous_step_action()
 {
-    go_to_step(current_state == State::stepping ? current_step - 1 : static_cast<int>(sudoku.stack.size()));
+    walk_to_step(current_state == State::stepping ? current_step - 1 : static_cast<int>(sudoku.stack.size()));
 }
 
-void MainWindow::next_step_action() { go_to_step(current_state == State::stepping ? current_step + 1 : 1); }
+void MainWindow::next_step_action() { walk_to_step(current_state == State::stepping ? current_step + 1 : 1); }
 
-void MainWindow::last_step_action() { go_to_step(static_cast<int>(sudoku.stack.size())); }
+void MainWindow::last_step_action() { walk_to_step(static_cast<int>(sudoku.stack.size())); }
 
 void MainWindow::leave_step_view_action()
 {

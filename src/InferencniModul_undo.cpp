@@ -26,8 +26,14 @@ void MainWindow::create_history_actions()
 
 void MainWindow::replace_board(const BazeDat::Board &board, std::optional<CollectionPlace> place)
 {
-    if (!is_editing())
+    // A shown solution gives way to its puzzle, not to its game.
+    if (is_playing()) {
+        leave_game_action();
+    } else if (!is_editing()) {
+        solved_game.reset();
         back_to_puzzle_action();
+    }
+    ended_game.reset();
     const BazeDat::Board before = scene->shown_board();
     scene->load_result(board);
     history.record(before, board, place);
@@ -44,8 +50,23 @@ std::optional<CollectionPlace> MainWindow::shown_place() const
 
 void MainWindow::undo_board_action()
 {
+    if (is_playing()) {
+        const std::vector<int> fields = current_game->undo();
+        show_move(fields);
+        if (!current_game->is_solved())
+            set_status(fields.empty() ? KomunikacniModul::status_nothing_to_undo : KomunikacniModul::status_undone);
+        return;
+    }
     if (!is_editing()) {
         back_to_puzzle_action();
+        return;
+    }
+    // Right after a game ended, its board untouched: the game again.
+    if (ended_game && ended_game->board == scene->shown_board()) {
+        Game game = std::move(ended_game->game);
+        ended_game.reset();
+        enter_game(std::move(game));
+        set_status(KomunikacniModul::game_resumed_status);
         return;
     }
     if (const auto entry = history.undo(scene->shown_board())) {
@@ -59,6 +80,13 @@ void MainWindow::undo_board_action()
 
 void MainWindow::redo_board_action()
 {
+    if (is_playing()) {
+        const std::vector<int> fields = current_game->redo();
+        show_move(fields);
+        if (!current_game->is_solved())
+            set_status(fields.empty() ? KomunikacniModul::status_nothing_to_redo : KomunikacniModul::status_redone);
+        return;
+    }
     if (!is_editing())
         return;
     if (const auto entry = history.redo(scene->shown_board())) {

@@ -30,6 +30,8 @@ namespace KomunikacniModul {
 namespace {
 
 constexpr int cell_point_size = 16;
+// The column letters' row, at cells of full_cell_size.
+constexpr int column_header_height = 20;
 
 // Thick black lines frame the boxes and the board, thin grey ones part the
 // other fields; odd fields get a light blue background, a checkerboard.
@@ -192,7 +194,7 @@ void SudokuGUI::create_sudoku_layout()
         auto *label = new QLabel(board);
         board->column_headers[static_cast<std::size_t>(column)] = label;
         label->setText(QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)])));
-        label->setFixedHeight(20);
+        label->setFixedHeight(column_header_height);
         label->setAlignment(Qt::AlignCenter);
         grid_layout->addWidget(label, 0, column + 1);
     }
@@ -234,6 +236,7 @@ void SudokuGUI::create_sudoku_layout()
     buttons->addWidget(hint_button);
     buttons->addWidget(candidates_button);
     sudoku_layout->addLayout(buttons);
+    create_game_controls(buttons);
     // The buttons stay right under the board however tall the window.
     sudoku_layout->addStretch(1);
 }
@@ -337,7 +340,7 @@ QFont SudokuGUI::cell_font(bool bold) const
 
 void SudokuGUI::set_cell_size(int size)
 {
-    size = std::clamp(size, minimum_cell_size, full_cell_size);
+    size = std::clamp(size, minimum_cell_size, largest_cell_size);
     if (size == current_cell_size)
         return;
     current_cell_size = size;
@@ -345,6 +348,24 @@ void SudokuGUI::set_cell_size(int size)
         cell->setFixedSize(size, size);
         const bool bold = cell->font().bold();
         cell->setFont(cell_font(bold));
+    }
+    scale_board_labels();
+}
+
+void SudokuGUI::scale_board_labels()
+{
+    // A board that grew for a reader who wants it large keeps its labels in
+    // proportion; a shrunk one keeps them as they are, readable.
+    const qreal scale = std::max(1.0, current_cell_size / double(full_cell_size));
+    // A font of no settings of its own is the labels' inherited one.
+    QFont font;
+    if (scale > 1)
+        font.setPointSizeF(QFont().pointSizeF() * scale);
+    for (QLabel *label : board->row_headers)
+        label->setFont(font);
+    for (QLabel *label : board->column_headers) {
+        label->setFont(font);
+        label->setFixedHeight(qRound(column_header_height * scale));
     }
 }
 
@@ -425,19 +446,27 @@ void SudokuGUI::update_cell_description(int i)
     QStringList parts;
     if (!cell->hasAcceptableInput())
         parts << cell_empty_description;
+    else if (cell->is_entry())
+        parts << cell_entry_description;
     else if (cell->isReadOnly() && cell->font().bold())
         parts << cell_solved_description;
     else
         parts << cell_given_description;
     // Then each mark in words, as the cues show it, and the candidates where
     // they are shown.
+    // The notes come before what a check says of them.
+    const bool notes_marked = cell->mark() == SudokuCell::Mark::notes_without_solution;
     if (cell->mark() == SudokuCell::Mark::second_solution && cell->alternative_digit() != 0)
         parts << cell_second_solution_digit_description(cell->alternative_digit());
-    else if (const QString *words = look_of(cell->mark()).description)
+    else if (cell->mark() == SudokuCell::Mark::wrong_entry && !cell->is_entry() && cell->alternative_digit() != 0)
+        parts << cell_corrected_entry_description(cell->alternative_digit());
+    else if (const QString *words = look_of(cell->mark()).description; words && !notes_marked)
         parts << *words;
     if (cell->is_framed())
         parts << *explained_field_look().description;
-    const QString description = parts.join(QStringLiteral(", ")) + candidates_description(i);
+    QString description = parts.join(QStringLiteral(", ")) + candidates_description(i);
+    if (notes_marked && cell->shows_notes())
+        description += QStringLiteral(", ") + cell_notes_without_solution_description;
     // An unchanged description is not announced again.
     if (cell->accessibleDescription() != description)
         cell->setAccessibleDescription(description);

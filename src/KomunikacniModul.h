@@ -22,6 +22,8 @@ class QFont;
 class QGridLayout;
 class QIcon;
 class QHBoxLayout;
+class QKeyEvent;
+class QKeySequence;
 class QLabel;
 class QPainter;
 class QToolButton;
@@ -61,15 +63,28 @@ class SudokuCell : public QLineEdit
 {
     Q_OBJECT
     // For the style sheet: "clash", "blamed", "second_solution",
-    // "removable", "smallest_blame" or empty.
+    // "removable", "smallest_blame", "wrong_entry", "notes_without_solution"
+    // or empty; and whether the digit is the player's.
     Q_PROPERTY(QString mark READ mark_name)
+    Q_PROPERTY(bool entry READ is_entry)
 
 public:
     // What the cell's digit is marked as: by the digit's colour and by a cue
     // of the mark's own shape (KomunikacniModul_marks.h). The setter's marks
     // say where a second solution differs, which given can go, and which
-    // givens form the smallest set to blame.
-    enum class Mark { none, clash, blamed, second_solution, removable, smallest_blame };
+    // givens form the smallest set to blame. A check of a game marks the
+    // player's digits that differ from the solution, and the fields whose
+    // notes lack the solution's digit.
+    enum class Mark {
+        none,
+        clash,
+        blamed,
+        second_solution,
+        removable,
+        smallest_blame,
+        wrong_entry,
+        notes_without_solution
+    };
 
     explicit SudokuCell(QWidget *parent);
 
@@ -81,7 +96,8 @@ public:
     QString mark_name() const;
     void set_mark(Mark mark);
     // The second solution's digit, drawn small in the corner of a cell
-    // marked second_solution; 0 for none. Any other mark clears it.
+    // marked second_solution; of a solved field marked wrong_entry, the
+    // player's digit that was there. 0 for none; any other mark clears it.
     int alternative_digit() const { return second_digit; }
     void set_alternative_digit(int digit);
     // The frame around the field an explanation is about.
@@ -101,13 +117,26 @@ public:
     bool is_shaded() const { return shaded; }
     void set_shaded(bool shaded);
 
+    // In a game (KomunikacniModul_entries.cpp): a field that is no given
+    // takes the player's digits and notes, which the cell hands on as
+    // signals instead of editing itself; the game decides what the cell
+    // shows. The player's digit has a look of its own; the notes are drawn
+    // as the candidates are, and read as notes. An empty list hides them.
+    bool takes_entries() const { return entries_taken; }
+    void set_takes_entries(bool takes);
+    bool is_entry() const { return entry; }
+    void set_entry(bool entry);
+    bool shows_notes() const { return candidates_shown && small_digits_are_notes; }
+    void show_notes(BazeZnalosti::CandidateList notes);
+
     // The standard menu of a line edit, its paste entry handed to
     // paste_requested, followed by board_actions. The caller owns it.
     QMenu *create_board_context_menu();
     QList<QAction *> board_actions;
 
     // The text as if the user had typed it: a digit over a digit replaces
-    // it, and the validator decides.
+    // it, and the validator decides. In a cell that takes entries a digit
+    // is entry_typed and an empty text entry_erased.
     void type_text(const QString &text);
 
 signals:
@@ -124,6 +153,12 @@ signals:
     // the board's own history takes over.
     void board_undo_requested();
     void board_redo_requested();
+    // In a cell that takes entries: a digit typed, Ctrl (and Shift, as the
+    // Czech keyboard needs for its digits) with a digit, and Delete or
+    // Backspace.
+    void entry_typed(int digit);
+    void note_typed(int digit);
+    void entry_erased();
 
 protected:
     bool event(QEvent *event) override;
@@ -135,6 +170,9 @@ protected:
 
 private:
     void paint_step_marks(QPainter &painter) const;
+    // Hands a digit or an erase on as the game's signals; false for any
+    // other key.
+    bool hand_on_entry_key(const QKeyEvent *event);
 
     Mark digit_mark = Mark::none;
     int second_digit = 0;
@@ -143,6 +181,9 @@ private:
     BazeZnalosti::CandidateList candidate_list;
     BazeZnalosti::CandidateList rejected_list;
     bool shaded = false;
+    bool entries_taken = false;
+    bool entry = false;
+    bool small_digits_are_notes = false;
 };
 
 // The step bar of a solved board: first, previous, next and last step,
@@ -256,6 +297,26 @@ public:
     QToolButton *candidates_button;
     StepBar *step_bar;
 
+    // Learning by playing (KomunikacniModul_entries.cpp): "Hrát" beside the
+    // solve button, a toggle that is on during a game and ends it when
+    // pressed again; under them the game's row: the notes' toggle, the check
+    // and the menu of the game, which also fills in the notes and holds the
+    // options. Each control has its action and key; the cells' menus have
+    // them too.
+    QToolButton *play_button = nullptr;
+    QAction *play_action = nullptr;
+    QAction *end_game_action = nullptr;
+    QAction *notes_mode_action = nullptr;
+    QAction *fill_notes_action = nullptr;
+    QAction *check_action = nullptr;
+    QAction *remove_notes_action = nullptr;
+    QAction *show_errors_action = nullptr;
+    QAction *show_clock_action = nullptr;
+    QMenu *game_menu = nullptr;
+    QToolButton *notes_button = nullptr;
+    QToolButton *check_button = nullptr;
+    QToolButton *game_menu_button = nullptr;
+
     void change_solve_button_text();
     void set_text_box_bold(int i);
     void show_result(const BazeZnalosti::Graph &graph);
@@ -282,10 +343,13 @@ public:
     // The framed field, -1 for none.
     int framed_field() const;
 
-    // The cells' side in pixels, 60 unless the screen is too small for the
-    // window; their fonts follow it. Between minimum_cell_size and 60.
+    // The cells' side in pixels: 60 as the window opens, less on a screen
+    // too small for the window, more in a window larger than it needs;
+    // their fonts follow it, and above 60 the row and column labels' too.
+    // Between minimum_cell_size and largest_cell_size.
     static constexpr int full_cell_size = 60;
     static constexpr int minimum_cell_size = 36;
+    static constexpr int largest_cell_size = 96;
     int cell_size() const { return current_cell_size; }
     void set_cell_size(int size);
     // The candidates of every cell without a digit, or of none; in the
@@ -295,11 +359,27 @@ public:
     void hide_candidates();
     // Shades the given fields and no others.
     void shade_fields(const BazeZnalosti::FieldSet &fields);
-    // Puts the hint button, the candidates toggle and the step bar after the
-    // text area in the focus chain, in that order, so that the older
-    // controls keep their places; to be called once the layout is installed
-    // where its widgets live.
+    // Puts the hint button, the candidates toggle, the game's controls and
+    // the step bar after the text area in the focus chain, in that order, so
+    // that the older controls keep their places; to be called once the
+    // layout is installed where its widgets live.
     void order_focus_chain();
+
+    // A game on the board: the givens' cells locked and in their look, every
+    // other cell empty and taking the player's digits and notes; and back to
+    // cells that take typing, each keeping its text.
+    void start_playing(const BazeDat::Board &givens);
+    void stop_playing();
+    // "Hrát" on during a game, off otherwise.
+    void show_play_button(bool playing);
+    // What a field of the game shows: the player's digit (0 for none) or
+    // else the notes.
+    void show_played_field(int i, int entry, BazeZnalosti::CandidateList notes);
+    // A field of a shown solution in the player's look, normal weight, for
+    // a digit the player had right.
+    void show_entry_look(int i);
+    // Each field's mark at once, described anew where it changes.
+    void mark_each(const std::array<SudokuCell::Mark, BazeDat::NUMBER_OF_TILES> &marks);
 
 signals:
     // Any change of any cell's text, typed or set.
@@ -313,6 +393,10 @@ signals:
     void board_redo_requested();
     // A level 1-4 picked for a new puzzle.
     void new_puzzle_requested(int level);
+    // In a game: the cells' entry_typed, note_typed and entry_erased.
+    void entry_typed(int index, int digit);
+    void note_typed(int index, int digit);
+    void entry_erased(int index);
 
 private:
     void initUI();
@@ -322,14 +406,23 @@ private:
     void describe_cells();
     void update_cell_description(int i);
     QFont cell_font(bool bold) const;
+    void scale_board_labels();
 
     int current_cell_size = full_cell_size;
     // The hint, the candidates toggle and the step bar
     // (KomunikacniModul_step_view.cpp).
     void create_step_view_controls();
-    // ", možné číslice 1, 4, 7" for a cell that shows its candidates.
+    // ", možné číslice 1, 4, 7" for a cell that shows its candidates,
+    // ", poznámky 2, 6" for one that shows its notes.
     QString candidates_description(int i) const;
+    // The game's controls, "Hrát" put into the row of the solve button and
+    // the game's row under it (KomunikacniModul_entries.cpp).
+    void create_game_controls(QHBoxLayout *solve_row);
 };
+
+// Gives the action its key, and a tooltip that names the key after the
+// action's text.
+void give_key(QAction *action, const QKeySequence &keys);
 
 // The font of the explanations: fixed-pitch, and one in which the bars of a
 // board snapshot line up; the text area shows them in it, and printed pages

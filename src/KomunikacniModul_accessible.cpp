@@ -159,8 +159,10 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !cell()->isReadOnly();
-        state.readOnly = cell()->isReadOnly();
+        // A field of a game takes the player's digit through the game.
+        const bool editable = !cell()->isReadOnly() || cell()->takes_entries();
+        state.editable = editable;
+        state.readOnly = !editable;
         state.selectableText = true;
         return state;
     }
@@ -213,9 +215,14 @@ public:
         return QString();
     }
 
-    // --- Editable text: through the cell, so that its validator decides.
+    // --- Editable text: through the cell, so that its validator decides,
+    // or in a game the game.
     void deleteText(int start, int end) override
     {
+        if (cell()->takes_entries()) {
+            cell()->type_text(QString());
+            return;
+        }
         if (cell()->isReadOnly())
             return;
         cell()->setSelection(start, end - start);
@@ -223,6 +230,10 @@ public:
     }
     void insertText(int offset, const QString &inserted) override
     {
+        if (cell()->takes_entries()) {
+            cell()->type_text(inserted);
+            return;
+        }
         if (cell()->isReadOnly())
             return;
         cell()->setCursorPosition(offset);
@@ -230,6 +241,10 @@ public:
     }
     void replaceText(int start, int end, const QString &replacement) override
     {
+        if (cell()->takes_entries()) {
+            cell()->type_text(replacement);
+            return;
+        }
         if (cell()->isReadOnly())
             return;
         cell()->setSelection(start, end - start);

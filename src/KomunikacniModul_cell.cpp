@@ -66,7 +66,7 @@ void SudokuCell::set_alternative_digit(int digit)
 
 void SudokuCell::set_mark(Mark mark)
 {
-    if (mark != Mark::second_solution)
+    if (mark != Mark::second_solution && mark != Mark::wrong_entry)
         set_alternative_digit(0);
     if (mark == digit_mark)
         return;
@@ -109,6 +109,8 @@ void SudokuCell::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    if (hand_on_entry_key(event))
+        return;
     if (isReadOnly() && is_plain_return(event)) {
         emit activated();
         return;
@@ -152,9 +154,10 @@ bool SudokuCell::event(QEvent *event)
             event->accept();
             return true;
         }
-        // On X11 a line edit takes Ctrl+E to the end of its line, which in
-        // a cell of one character is nowhere; the window's key goes first.
-        if (key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {
+        // On X11 a line edit takes Ctrl+E to the end of its line and Ctrl+K
+        // to delete up to it, which in a cell of one character mean nothing;
+        // the window's keys go first.
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_E || key->key() == Qt::Key_K)) {
             event->ignore();
             return true;
         }
@@ -164,6 +167,13 @@ bool SudokuCell::event(QEvent *event)
 
 void SudokuCell::type_text(const QString &typed)
 {
+    if (entries_taken) {
+        if (typed.isEmpty())
+            emit entry_erased();
+        else if (typed.size() == 1 && typed.at(0) >= QLatin1Char('1') && typed.at(0) <= QLatin1Char('9'))
+            emit entry_typed(typed.at(0).unicode() - u'0');
+        return;
+    }
     if (isReadOnly())
         return;
     if (typed.size() == 1 && typed.at(0).isDigit() && !text().isEmpty())
@@ -223,7 +233,10 @@ void SudokuCell::paintEvent(QPaintEvent *event)
     // The step view's shade and candidates under the marks' cues.
     paint_step_marks(painter);
     const MarkLook &look = look_of(digit_mark);
-    if (!text().isEmpty())
+    if (entry && !text().isEmpty())
+        draw_cue(painter, rect(), font(), entry_look().cue, entry_look().cue_colour);
+    // A mark of notes is drawn over them.
+    if (!text().isEmpty() || (digit_mark == Mark::notes_without_solution && shows_notes()))
         draw_cue(painter, rect(), font(), look.cue, look.cue_colour, second_digit);
     if (framed)
         draw_cue(painter, rect(), font(), explained_field_look().cue, explained_field_look().cue_colour);

@@ -33,9 +33,10 @@ QRectF candidate_area(const QRect &cell)
 
 void SudokuCell::show_candidates(BazeZnalosti::CandidateList candidates, BazeZnalosti::CandidateList rejected)
 {
-    if (candidates_shown && candidates == candidate_list && rejected == rejected_list)
+    if (candidates_shown && !small_digits_are_notes && candidates == candidate_list && rejected == rejected_list)
         return;
     candidates_shown = true;
+    small_digits_are_notes = false;
     candidate_list = candidates;
     rejected_list = rejected;
     update();
@@ -46,6 +47,7 @@ void SudokuCell::hide_candidates()
     if (!candidates_shown)
         return;
     candidates_shown = false;
+    small_digits_are_notes = false;
     candidate_list = {};
     rejected_list = {};
     update();
@@ -90,11 +92,14 @@ void SudokuCell::paint_step_marks(QPainter &painter) const
     small.setBold(false);
     small.setPixelSize(std::max(6, qRound(height * 0.8)));
     painter.setFont(small);
+    // Notes a check marks take the mark's colour.
+    const QColor marked = look_of(digit_mark).digit;
+    const QColor colour = small_digits_are_notes && marked.isValid() ? marked : candidate_color;
     for (int digit : candidate_list.to_vector()) {
         const int place = digit - 1;
         const QRectF box(area.left() + (place % 3) * width, area.top() + (place / 3) * height, width, height);
         const bool rejected = rejected_list.contains(digit);
-        painter.setPen(rejected ? no_candidate_color() : candidate_color);
+        painter.setPen(rejected ? no_candidate_color() : colour);
         painter.drawText(box, Qt::AlignCenter, QString::number(digit));
         if (rejected) {
             // Corner to corner of the digit's third, well beyond the digit's

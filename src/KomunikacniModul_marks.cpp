@@ -17,10 +17,12 @@ namespace {
 // In the order of SudokuCell::Mark. Red and a dark orange read apart for
 // most eyes; for those that see them alike, the zigzag and the badge do. The
 // setter's marks: violet with the other solution's digit in the corner, dark
-// teal underlined, dark magenta struck through.
-const std::array<MarkLook, 6> &digit_looks()
+// teal underlined, dark magenta struck through. A game's check: a darker red
+// with a cross for the player's wrong digit, and for notes that lack the
+// solution's digit the notes in that red over a square.
+const std::array<MarkLook, 8> &digit_looks()
 {
-    static const std::array<MarkLook, 6> looks{{
+    static const std::array<MarkLook, 8> looks{{
         {"", QColor(), Cue::none, QColor(), nullptr},
         {"clash", QColor(0xb0, 0x00, 0x00), Cue::zigzag_underline, QColor(0xb0, 0x00, 0x00), &cell_clash_description},
         {"blamed", QColor(0x8a, 0x40, 0x00), Cue::corner_badge, QColor(0x8a, 0x40, 0x00), &cell_blamed_description},
@@ -30,6 +32,10 @@ const std::array<MarkLook, 6> &digit_looks()
          &cell_removable_description},
         {"smallest_blame", QColor(0x9c, 0x00, 0x4f), Cue::diagonal_strike, QColor(0x9c, 0x00, 0x4f),
          &cell_smallest_blame_description},
+        {"wrong_entry", QColor(0x9b, 0x00, 0x00), Cue::corner_cross, QColor(0x9b, 0x00, 0x00),
+         &cell_wrong_entry_description},
+        {"notes_without_solution", QColor(0x9b, 0x00, 0x00), Cue::corner_square, QColor(0x9b, 0x00, 0x00),
+         &cell_notes_without_solution_description},
     }};
     return looks;
 }
@@ -55,9 +61,20 @@ const MarkLook &focus_look()
     return look;
 }
 
+const MarkLook &entry_look()
+{
+    // A blue of its own, beside the givens' black, the candidates' pencil
+    // blue and the focus frame's.
+    static const MarkLook look{"", QColor(0x0b, 0x57, 0xa4), Cue::corner_dot, QColor(0x0b, 0x57, 0xa4),
+                               &cell_entry_description};
+    return look;
+}
+
 QString mark_style_rules()
 {
-    QString rules;
+    // The player's colour first, so that a mark's colour wins over it.
+    QString rules =
+        QStringLiteral("KomunikacniModul--SudokuCell[entry=\"true\"] { color: %1; }").arg(entry_look().digit.name());
     for (const MarkLook &look : digit_looks())
         if (look.digit.isValid())
             rules += QStringLiteral("KomunikacniModul--SudokuCell[mark=\"%1\"] { color: %2; }")
@@ -137,6 +154,31 @@ void draw_cue(QPainter &painter, const QRect &cell, const QFont &font, Cue cue, 
         painter.drawLine(digit_box.bottomLeft() + QPointF(-4 * scale, 4 * scale),
                          digit_box.topRight() + QPointF(4 * scale, -4 * scale));
         break;
+    // The corner cues stand clear of the focus frame, whose dashes run 6 to
+    // 8 pixels in from the edge.
+    case Cue::corner_dot: {
+        const qreal radius = 3 * scale;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QPointF(cell.right() + 1 - 13 * scale, cell.bottom() + 1 - 13 * scale), radius, radius);
+        break;
+    }
+    case Cue::corner_cross: {
+        const qreal side = 8 * scale;
+        const QRectF box(cell.right() + 1 - 10 * scale - side, cell.top() + 10 * scale, side, side);
+        painter.setPen(QPen(colour, std::max(1.5, 2.5 * scale), Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.bottomLeft(), box.topRight());
+        break;
+    }
+    case Cue::corner_square: {
+        // Notes fill the cell; the square takes its very corner.
+        const qreal side = 7 * scale;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRect(QRectF(cell.left() + 2 * scale, cell.bottom() + 1 - 2 * scale - side, side, side));
+        break;
+    }
     case Cue::solid_frame: {
         const int width = std::max(2, qRound(3 * scale));
         QPen pen(colour, width);

@@ -31,6 +31,9 @@ enum class Cue {
     corner_digit, // a digit, small and white on a badge, in the top right corner
     straight_underline, // a straight line under the digit
     diagonal_strike, // a stroke through the digit, bottom left to top right
+    corner_dot, // a small round dot in the bottom right corner
+    corner_cross, // a small cross in the top right corner
+    corner_square, // a small filled square in the bottom left corner
 };
 
 struct MarkLook
@@ -51,6 +54,8 @@ const MarkLook &look_of(SudokuCell::Mark mark);
 // the cell that has the keyboard focus. Neither changes the digit.
 const MarkLook &explained_field_look();
 const MarkLook &focus_look();
+// The player's own digit in a game: its colour and its dot, under any mark.
+const MarkLook &entry_look();
 
 // Draws the cue over a cell of the given size whose text has the given font;
 // the cue scales with the cell. A corner digit shows digit.

@@ -11,15 +11,11 @@
 
 namespace KomunikacniModul {
 
-namespace {
-
 void give_key(QAction *action, const QKeySequence &keys)
 {
     action->setShortcut(keys);
     action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), keys.toString(QKeySequence::NativeText)));
 }
-
-} // namespace
 
 void SudokuGUI::create_step_view_controls()
 {
@@ -72,14 +68,16 @@ QString SudokuGUI::candidates_description(int i) const
     if (!cell->shows_candidates() || !cell->text().isEmpty())
         return {};
     const BazeZnalosti::CandidateList candidates = cell->candidates();
-    if (candidates.empty())
-        return QStringLiteral(", ") + cell_no_candidate_description;
     const auto listed = [](BazeZnalosti::CandidateList list) {
         QStringList digits;
         for (int digit : list.to_vector())
             digits << QString::number(digit);
         return digits.join(QStringLiteral(", "));
     };
+    if (cell->shows_notes())
+        return QStringLiteral(", ") + cell_notes_description(listed(candidates));
+    if (candidates.empty())
+        return QStringLiteral(", ") + cell_no_candidate_description;
     QString text = QStringLiteral(", ") + cell_candidates_description(listed(candidates));
     if (!cell->rejected_candidates().empty())
         text += QStringLiteral(", ") + cell_rejected_description(listed(cell->rejected_candidates()));
@@ -89,7 +87,9 @@ QString SudokuGUI::candidates_description(int i) const
 void SudokuGUI::order_focus_chain()
 {
     QWidget *previous = explanation_area;
-    const QList<QWidget *> controls = QList<QWidget *>{hint_button, candidates_button} + step_bar->buttons;
+    const QList<QWidget *> controls = QList<QWidget *>{hint_button,  candidates_button, play_button,
+                                                       notes_button, check_button,      game_menu_button}
+        + step_bar->buttons;
     for (QWidget *control : controls) {
         setTabOrder(previous, control);
         previous = control;

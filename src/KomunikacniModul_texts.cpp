@@ -74,6 +74,30 @@ const QString hint_clash =
 const QString hint_no_solution = QStringLiteral("Nápovědu nelze dát: toto sudoku nemá řešení.");
 const QString hint_solved = QStringLiteral("Sudoku je vyřešené, všechna pole jsou vyplněna.");
 const QString cell_no_candidate_description = QStringLiteral("žádná možná číslice");
+// Learning by playing.
+const QString play_button_text = QStringLiteral("Hrát");
+const QString end_game_text = QStringLiteral("Ukončit hru");
+const QString game_menu_text = QStringLiteral("Hra");
+const QString notes_mode_text = QStringLiteral("Poznámky");
+const QString fill_notes_text = QStringLiteral("Vyplnit poznámky");
+const QString check_game_text = QStringLiteral("Zkontrolovat");
+const QString remove_notes_automatically_text = QStringLiteral("Mazat poznámky automaticky");
+const QString show_errors_at_once_text = QStringLiteral("Ukazovat chyby hned");
+const QString show_clock_text = QStringLiteral("Zobrazit čas");
+const QString cell_entry_description = QStringLiteral("vaše číslice");
+const QString cell_wrong_entry_description = QStringLiteral("chybná");
+const QString cell_notes_without_solution_description = QStringLiteral("poznámky bez správné číslice");
+const QString play_refused_clash =
+    QStringLiteral("Hrát nelze: označená čísla porušují pravidla sudoku. Nejprve je opravte.");
+const QString play_refused_no_solution = QStringLiteral("Hrát nelze: toto sudoku nemá řešení.");
+const QString play_refused_several_solutions =
+    QStringLiteral("Hrát nelze: sudoku má více než jedno řešení. Doplňte zadání, aby mělo jediné.");
+const QString game_started_status = QStringLiteral(
+    "Hra začala. Číslice pište do prázdných polí, poznámky s Ctrl nebo po stisku N; Ctrl+K zkontroluje.");
+const QString game_ended_status =
+    QStringLiteral("Hra skončila, vaše číslice jsou teď součástí zadání. Ctrl+Z hru vrátí.");
+const QString game_resumed_status = QStringLiteral("Hra pokračuje.");
+const QString game_solved = QStringLiteral("Sudoku je vyřešené.");
 // Puzzles for learners and setters.
 const QString new_puzzle_text = QStringLiteral("Nové sudoku");
 const QString minimal_puzzle_note =
@@ -358,6 +382,38 @@ const QString level_menu_entries[] = {QStringLiteral("Lehké"), QStringLiteral("
                                       QStringLiteral("Velmi těžké")};
 constexpr int number_of_levels = 4;
 
+// Czech counts take one of three forms: 1 chybná číslice, 2-4 chybné
+// číslice, 0 and 5 on chybných číslic (and so also 22 chybné, 25 chybných).
+enum class PluralForm { one, few, many };
+PluralForm plural_form(int count)
+{
+    const int last = count % 10;
+    const int last_two = count % 100;
+    if (count == 1)
+        return PluralForm::one;
+    if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14))
+        return PluralForm::few;
+    return PluralForm::many;
+}
+
+// The count with the form of its noun that the count takes, each form a
+// template of "%1" and the noun.
+QString counted(int count, const char *one, const char *few, const char *many)
+{
+    const char *form = many;
+    switch (plural_form(count)) {
+    case PluralForm::one:
+        form = one;
+        break;
+    case PluralForm::few:
+        form = few;
+        break;
+    case PluralForm::many:
+        break;
+    }
+    return QString::fromUtf8(form).arg(count);
+}
+
 } // namespace
 
 QString level_word(int level) { return level >= 1 && level <= number_of_levels ? level_words[level - 1] : QString(); }
@@ -396,6 +452,13 @@ QString generated_puzzle_status(quint64 number, int level)
     return QStringLiteral("Sudoku č. %1, obtížnost %2.").arg(QString::number(number), level_word(level));
 }
 
+const QString person_path_heading = QStringLiteral("Postup člověka, technika za technikou:");
+
+QString person_path_step(int step, const QString &sentence)
+{
+    return QStringLiteral("Krok %1: %2").arg(step).arg(sentence);
+}
+
 QString human_rating_note(int level, const QString &hardest, bool search_needed)
 {
     if (search_needed)
@@ -405,7 +468,11 @@ QString human_rating_note(int level, const QString &hardest, bool search_needed)
 
 QString removable_givens_note(int count)
 {
-    return QStringLiteral("Sudoku není minimální: podtržená zadaná čísla (%1) lze odebrat a řešení zůstane jediné.")
+    // Each of them can go alone, not all of them at once.
+    if (count == 1)
+        return QStringLiteral("Sudoku není minimální: podtržené zadané číslo lze odebrat a řešení zůstane jediné.");
+    return QStringLiteral("Sudoku není minimální: kterékoli z podtržených zadaných čísel (%1) lze odebrat samo a "
+                          "řešení zůstane jediné.")
         .arg(count);
 }
 
@@ -467,6 +534,45 @@ QString check_file_not_regular(const QString &path)
 QString output_not_written(const QString &reason)
 {
     return QStringLiteral("Výstup se nepodařilo zapsat (%1).").arg(reason);
+}
+
+QString cell_notes_description(const QString &digits) { return QStringLiteral("poznámky %1").arg(digits); }
+
+QString cell_corrected_entry_description(int digit)
+{
+    return QStringLiteral("vaše číslice %1 zde byla chybná").arg(digit);
+}
+
+QString check_result_status(int wrong_entries, int notes_without_solution)
+{
+    const QString wrong = counted(wrong_entries, "%1 chybná číslice", "%1 chybné číslice", "%1 chybných číslic");
+    const QString notes = counted(notes_without_solution, "%1 pole s poznámkami bez správné číslice",
+                                  "%1 pole s poznámkami bez správné číslice",
+                                  "%1 polí s poznámkami bez správné číslice");
+    if (wrong_entries == 0 && notes_without_solution == 0)
+        return QStringLiteral("Kontrola: žádná chyba.");
+    if (notes_without_solution == 0)
+        return QStringLiteral("Kontrola: %1, poznámky bez chyby.").arg(wrong);
+    if (wrong_entries == 0)
+        return QStringLiteral("Kontrola: žádná chybná číslice, %1.").arg(notes);
+    return QStringLiteral("Kontrola: %1 a %2.").arg(wrong, notes);
+}
+
+QString play_time(qint64 milliseconds)
+{
+    const qint64 seconds = milliseconds / 1000;
+    const QLatin1Char zero('0');
+    if (seconds < 3600)
+        return QStringLiteral("Čas: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("Čas: %1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
+}
+
+QString game_solved_in(qint64 milliseconds)
+{
+    return game_solved + QLatin1Char(' ') + play_time(milliseconds) + QLatin1Char('.');
 }
 
 } // namespace KomunikacniModul

@@ -87,6 +87,27 @@ extern const QString hint_clash;
 extern const QString hint_no_solution;
 extern const QString hint_solved;
 extern const QString cell_no_candidate_description;
+// Learning by playing: the game's controls and options, what a screen reader
+// says of an entry and of notes, and the status bar's notes on the game.
+extern const QString play_button_text;
+extern const QString end_game_text;
+extern const QString game_menu_text;
+extern const QString notes_mode_text;
+extern const QString fill_notes_text;
+extern const QString check_game_text;
+extern const QString remove_notes_automatically_text;
+extern const QString show_errors_at_once_text;
+extern const QString show_clock_text;
+extern const QString cell_entry_description;
+extern const QString cell_wrong_entry_description;
+extern const QString cell_notes_without_solution_description;
+extern const QString play_refused_clash;
+extern const QString play_refused_no_solution;
+extern const QString play_refused_several_solutions;
+extern const QString game_started_status;
+extern const QString game_ended_status;
+extern const QString game_resumed_status;
+extern const QString game_solved;
 // Puzzles for learners and setters: the new puzzle by level, the rating, the
 // setter's notes in the status bar, and the command line without a window.
 extern const QString new_puzzle_text;
@@ -165,6 +186,16 @@ QString cell_second_solution_digit_description(int digit);
 QString cell_rejected_description(const QString &digits);
 QString hint_shown_status(int field, int digit);
 QString hint_written_status(int field, int digit);
+// Learning by playing. "poznámky 2, 6" of a field's notes; of a field of a
+// shown solution where the player's digit was another one; the check's
+// counts; "Sudoku je vyřešené." with the time played, and the time alone
+// for the status bar ("Čas: 12:05"), both in minutes and seconds (hours
+// too from an hour on).
+QString cell_notes_description(const QString &digits);
+QString cell_corrected_entry_description(int digit);
+QString check_result_status(int wrong_entries, int notes_without_solution);
+QString game_solved_in(qint64 milliseconds);
+QString play_time(qint64 milliseconds);
 
 // Why a digit the search rejected fails, one line per digit, after the field
 // explanation: "Číslo 3 v poli E4 nevede k řešení: pole F4 by muselo mít
@@ -194,6 +225,10 @@ QString generated_puzzle_status(quint64 number, int level);
 // The person's rating after a solve: the level and the hardest technique
 // its path needs, by the technique's name.
 QString human_rating_note(int level, const QString &hardest, bool search_needed);
+// A printed page's person's path: its heading, and one step of it, "Krok 3:"
+// and the step's sentence.
+extern const QString person_path_heading;
+QString person_path_step(int step, const QString &sentence);
 QString removable_givens_note(int count);
 // A single given to add, or several digits of the shown solution to add, by
 // their fields' coordinates (the first few of a long list).

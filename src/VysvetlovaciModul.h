@@ -92,15 +92,21 @@ struct PuzzleStory
     bool unique = false;
     // When solved: explain_solution_procedure's text.
     QString procedure;
-    // When solved and asked for: the explanation of every field, the given
-    // fields in reading order first, then the filled ones in the order of
-    // their steps, as the procedure names them.
+    // When solved and asked for: the explanation of every field as
+    // explain_field gives it, the given fields in reading order first, then
+    // the filled ones in the order of their steps, as the procedure names
+    // them.
     std::vector<QString> field_explanations;
+    // When solved and asked for: the person's path (BazeZnalosti::human_path),
+    // a line a step ("Krok 1: Skrytá jednička: …"), then what the path's end
+    // says, when it says anything.
+    std::vector<QString> person_path;
 };
 
 // The story of a puzzle that sudoku has solved (the search succeeded);
 // unique as the caller has counted it.
-PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations);
+PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations,
+                                  bool with_person_path = false);
 // --- Stepping through a solve ----------------------------------------------
 // Steps are numbered from 1, as the procedure numbers them; the functions
 // read a solver after a successful search.

@@ -16,6 +16,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 using InferencniModul::MainWindow;
 using Mark = KomunikacniModul::SudokuCell::Mark;
@@ -57,9 +59,23 @@ int differing_pixels(const QImage &a, const QImage &b)
     return count;
 }
 
-enum class Look { plain, clash, blamed, explained, focused, second_solution, removable, smallest_blame };
+enum class Look {
+    plain,
+    clash,
+    blamed,
+    explained,
+    focused,
+    second_solution,
+    removable,
+    smallest_blame,
+    entry,
+    wrong_entry,
+    notes,
+    notes_without_solution
+};
 
-// Cell 12 (white) or 13 (light blue) holding a 5, with one look.
+// Cell 12 (white) or 13 (light blue) holding a 5, with one look; the notes'
+// looks hold the notes 2 and 6 instead.
 QImage cell_with(Look look, bool light_blue)
 {
     MainWindow window;
@@ -95,8 +111,37 @@ QImage cell_with(Look look, bool light_blue)
     case Look::smallest_blame:
         shown->set_mark(Mark::smallest_blame);
         break;
+    case Look::entry:
+        shown->set_entry(true);
+        break;
+    case Look::wrong_entry:
+        shown->set_entry(true);
+        shown->set_mark(Mark::wrong_entry);
+        break;
+    case Look::notes:
+        shown->clear();
+        shown->show_notes(BazeZnalosti::CandidateList::fromDigits({2, 6}));
+        break;
+    case Look::notes_without_solution:
+        shown->clear();
+        shown->show_notes(BazeZnalosti::CandidateList::fromDigits({2, 6}));
+        shown->set_mark(Mark::notes_without_solution);
+        break;
     }
     return shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The same cell in grey, drawn once per look and background: each is
+// compared with every other look, and a window per drawing would take
+// minutes under the sanitizers.
+QImage grey_cell_with(Look look, bool light_blue)
+{
+    static std::map<std::pair<Look, bool>, QImage> drawn;
+    const auto key = std::make_pair(look, light_blue);
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found = drawn.emplace(key, without_colour(cell_with(look, light_blue))).first;
+    return found->second;
 }
 
 } // namespace
@@ -149,6 +194,14 @@ void MarksTest::contrast_data()
         {"removable underline", Look::removable, K::look_of(Mark::removable).cue_colour, 3.0},
         {"smallest set's digit", Look::smallest_blame, K::look_of(Mark::smallest_blame).digit, 4.5},
         {"smallest set's stroke", Look::smallest_blame, K::look_of(Mark::smallest_blame).cue_colour, 3.0},
+        {"player's digit", Look::entry, K::entry_look().digit, 4.5},
+        {"player's dot", Look::entry, K::entry_look().cue_colour, 3.0},
+        {"wrong digit", Look::wrong_entry, K::look_of(Mark::wrong_entry).digit, 4.5},
+        {"wrong digit's cross", Look::wrong_entry, K::look_of(Mark::wrong_entry).cue_colour, 3.0},
+        // Small digits are text too.
+        {"notes without the solution's digit", Look::notes_without_solution,
+         K::look_of(Mark::notes_without_solution).digit, 4.5},
+        {"their square", Look::notes_without_solution, K::look_of(Mark::notes_without_solution).cue_colour, 3.0},
     };
     for (const auto &row : rows)
         for (const bool light_blue : {false, true})
@@ -182,9 +235,11 @@ void MarksTest::distinctWithoutColour_data()
     QTest::addColumn<Look>("second");
     QTest::addColumn<bool>("light_blue");
     const Look looks[] = {Look::plain,   Look::clash,           Look::blamed,    Look::explained,
-                          Look::focused, Look::second_solution, Look::removable, Look::smallest_blame};
-    const char *names[] = {"plain",   "clash",           "blamed",    "explained",
-                           "focused", "second solution", "removable", "smallest set"};
+                          Look::focused, Look::second_solution, Look::removable, Look::smallest_blame,
+                          Look::entry,   Look::wrong_entry,     Look::notes,     Look::notes_without_solution};
+    const char *names[] = {"plain",          "clash",           "blamed",    "explained",
+                           "focused",        "second solution", "removable", "smallest set",
+                           "player's digit", "wrong digit",     "notes",     "notes without the solution's digit"};
     constexpr int count = static_cast<int>(std::size(looks));
     for (int a = 0; a < count; ++a)
         for (int b = a + 1; b < count; ++b)
@@ -203,8 +258,8 @@ void MarksTest::distinctWithoutColour()
     QFETCH(Look, second);
     QFETCH(bool, light_blue);
 
-    const QImage a = without_colour(cell_with(first, light_blue));
-    const QImage b = without_colour(cell_with(second, light_blue));
+    const QImage a = grey_cell_with(first, light_blue);
+    const QImage b = grey_cell_with(second, light_blue);
     const int differing = differing_pixels(a, b);
     QVERIFY2(differing >= 40, qPrintable(QString::number(differing)));
 }

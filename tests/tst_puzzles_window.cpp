@@ -6,6 +6,7 @@
 // cancel.
 
 #include "BazeDat.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 #include "boards.h"
@@ -237,7 +238,7 @@ void PuzzlesWindowTest::notesAfterASolve_data()
     QTest::newRow("the sample: every step has one digit, not minimal")
         << Boards::sample()
         << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: Nahá jednička. Sudoku není minimální: "
-                          "podtržená zadaná čísla (%1) lze odebrat a řešení zůstane jediné.")
+                          "kterékoli z podtržených zadaných čísel (%1) lze odebrat samo a řešení zůstane jediné.")
                .arg(removable.count())
         << fields_of(removable);
     const Board easy = *BazeZnalosti::generate_puzzle(Level::easy, 3);
@@ -249,6 +250,31 @@ void PuzzlesWindowTest::notesAfterASolve_data()
         << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: Skrytá jednička. Sudoku je minimální: bez "
                           "kteréhokoli zadaného čísla by mělo více řešení.")
         << Fields{};
+    // A minimal puzzle and one digit more of its solution: only that digit
+    // can go.
+    Board one_more = easy;
+    const Board easy_solution = *BazeZnalosti::ExactCompletionTest::find(easy);
+    for (std::size_t field = 0; field < one_more.size(); ++field) {
+        if (one_more[field] != 0)
+            continue;
+        Board candidate = easy;
+        candidate[field] = easy_solution[field];
+        if (PuzzleChecks::removable_apart(candidate).count() == 1) {
+            one_more = candidate;
+            break;
+        }
+    }
+    QVERIFY(PuzzleChecks::removable_apart(one_more).count() == 1);
+    const auto one_more_rating = BazeZnalosti::rate_like_a_person(one_more);
+    QVERIFY(one_more_rating);
+    QTest::newRow("one given more than a minimal puzzle: that one can go")
+        << one_more
+        << KomunikacniModul::human_rating_note(static_cast<int>(one_more_rating->level),
+                                               KomunikacniModul::technique_name(
+                                                   static_cast<int>(one_more_rating->hardest)),
+                                               false)
+            + QStringLiteral(" Sudoku není minimální: podtržené zadané číslo lze odebrat a řešení zůstane jediné.")
+        << fields_of(PuzzleChecks::removable_apart(one_more));
     // No sound step fills a puzzle with two solutions: it takes the search.
     QTest::newRow("two solutions: F3 decides")
         << two_solutions()

@@ -126,6 +126,7 @@ private slots:
     void leavingTheStepView();
     void clicksGoToTheirStep();
     void procedureLinesGoToTheirStep();
+    void walkedProcedureLineMarked();
     void candidatesWhileEditing();
     void candidatesLaidOutAsAKeypad_data();
     void candidatesLaidOutAsAKeypad();
@@ -448,6 +449,60 @@ void StepViewTest::procedureLinesGoToTheirStep()
     QCOMPARE(text_area(window), procedure);
 }
 
+// Walked with the step bar's keys while the text area shows the
+// procedure: the procedure stays, the line of the step shown is marked across
+// the text area's width and in view, and it names the field framed on the
+// board; leaving the step view takes the mark away.
+void StepViewTest::walkedProcedureLineMarked()
+{
+    SolvedWindow solved(Boards::sample());
+    MainWindow &window = solved.window;
+    QTextEdit *area = window.scene->explanation_area;
+    area->resize(area->width(), 200);
+    click_explain(window);
+    const QString procedure = text_area(window);
+    QVERIFY(area->extraSelections().isEmpty());
+    const auto marked_line = [area]() -> int {
+        const QList<QTextEdit::ExtraSelection> marks = area->extraSelections();
+        if (marks.size() != 1 || !marks[0].format.boolProperty(QTextFormat::FullWidthSelection))
+            return -1;
+        return marks[0].cursor.blockNumber();
+    };
+    const auto in_view = [area](int line) {
+        const QRect where = area->cursorRect(QTextCursor(area->document()->findBlockByNumber(line)));
+        return area->viewport()->rect().contains(where);
+    };
+    const int steps = static_cast<int>(window.sudoku.stack.size());
+    struct Move
+    {
+        Qt::Key key;
+        int step;
+    };
+    for (const Move move : {Move{Qt::Key_Right, 1}, Move{Qt::Key_Right, 2}, Move{Qt::Key_End, steps},
+                            Move{Qt::Key_Left, steps - 1}, Move{Qt::Key_Home, 1}}) {
+        key(window, move.key, Qt::AltModifier);
+        QCOMPARE(window.shown_step(), move.step);
+        QCOMPARE(text_area(window), procedure);
+        QCOMPARE(marked_line(), move.step);
+        QVERIFY2(in_view(move.step), qPrintable(QString::number(move.step)));
+        const int field = window.sudoku.stack[static_cast<std::size_t>(move.step - 1)].field;
+        QCOMPARE(framed(window), Fields{field});
+        const QString line = area->document()->findBlockByNumber(move.step).text();
+        QVERIFY2(line.contains(KomunikacniModul::get_field_coordinate(field)), qPrintable(line));
+    }
+    key(window, Qt::Key_Escape);
+    QCOMPARE(window.state(), State::solved);
+    QCOMPARE(marked_line(), -1);
+
+    // From a field's explanation the step bar shows each step's field, and
+    // marks nothing.
+    window.cell_clicked_action(0);
+    key(window, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(window.shown_step(), 1);
+    QVERIFY(text_area(window) != procedure);
+    QVERIFY(area->extraSelections().isEmpty());
+}
+
 void StepViewTest::candidatesWhileEditing()
 {
     MainWindow window;
@@ -696,19 +751,24 @@ void StepViewTest::newControlsComeAfterTheTextArea()
         }
         return walked;
     };
-    // Editing: the hint and the toggle, then round to A0.
-    QCOMPARE(walk_from_text_area(3), (QList<QWidget *>{scene.hint_button, scene.candidates_button, cell(window, 0)}));
+    // Editing: the hint and the toggle, "Hrát" and the game's menu (the
+    // rest of the game's row waits for a game), then round to A0.
+    QCOMPARE(walk_from_text_area(5),
+             (QList<QWidget *>{scene.hint_button, scene.candidates_button, scene.play_button, scene.game_menu_button,
+                               cell(window, 0)}));
 
     type_board(window, Boards::sample());
     click_solve(window);
     const QList<QWidget *> &bar = scene.step_bar->buttons;
-    QCOMPARE(walk_from_text_area(5), (QList<QWidget *>{bar[0], bar[1], bar[2], bar[3], cell(window, 0)}));
+    QCOMPARE(walk_from_text_area(6),
+             (QList<QWidget *>{scene.game_menu_button, bar[0], bar[1], bar[2], bar[3], cell(window, 0)}));
     // A step bar button pressed by keyboard.
     bar[2]->setFocus();
     QTest::keyClick(bar[2], Qt::Key_Space);
     QCOMPARE(window.state(), State::stepping);
     QCOMPARE(window.shown_step(), 1);
-    QCOMPARE(walk_from_text_area(4), (QList<QWidget *>{bar[2], bar[3], bar[4], cell(window, 0)}));
+    QCOMPARE(walk_from_text_area(5),
+             (QList<QWidget *>{scene.game_menu_button, bar[2], bar[3], bar[4], cell(window, 0)}));
 }
 
 // The cells' style sheets, fonts and look in Editing and Solved are the same

@@ -9,7 +9,9 @@ hears the status note and the focus on A0; explains C0 with Return and
 hears its new state; reads the explanation's text and the snapshot's text
 alternative; moves to the explanation with Ctrl+E and hears the focus land
 there; then pastes a whole puzzle with a middle click from the X selection
-and hears a refused paste's note. Exits 1 at the first check that fails.
+and hears a refused paste's note; plays the sample with Ctrl+G and reads the
+player's digit, a wrong digit after Ctrl+K and a field with notes. Exits 1
+at the first check that fails.
 """
 
 import subprocess
@@ -229,6 +231,27 @@ try:
     check("a refused paste's note announced",
           lambda: heard("object:state-changed:showing", name="Sudoku nebylo vloženo: text má 80 polí místo 81.",
                 role="notification"), True)
+
+    # A game of the sample: the player's digit, a wrong one after Ctrl+K,
+    # and notes typed with Ctrl and digits.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=SAMPLE.encode(), check=True)
+    xdotool("key", "ctrl+v")
+    pump(0.5)
+    xdotool("key", "ctrl+g")
+    check("E4 empty in the game", lambda: reads("E4"), ("E4", "", "prázdné pole"))
+    xdotool("type", "5")
+    check("E4 the player's digit", lambda: reads("E4"), ("E4", "5", "vaše číslice"))
+    click(cell("C0"))
+    xdotool("type", "2")
+    events.clear()
+    xdotool("key", "ctrl+k")
+    check("C0 a wrong digit after Ctrl+K", lambda: reads("C0"), ("C0", "2", "vaše číslice, chybná"))
+    check("the check's note announced",
+          lambda: heard("object:state-changed:showing", name="Kontrola: 1 chybná číslice, poznámky bez chyby.",
+                role="notification"), True)
+    click(cell("G4"))
+    xdotool("key", "ctrl+2", "ctrl+6")
+    check("G4 with notes", lambda: reads("G4"), ("G4", "", "prázdné pole, poznámky 2, 6"))
 finally:
     window_process.terminate()
     window_process.wait(timeout=10)
