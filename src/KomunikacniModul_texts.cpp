@@ -463,7 +463,12 @@ QString human_rating_note(int level, const QString &hardest, bool search_needed)
 {
     if (search_needed)
         return QStringLiteral("Obtížnost: %1, techniky nestačí a je třeba zkoušet.").arg(level_word(level));
-    return QStringLiteral("Obtížnost: %1, nejtěžší potřebná technika: %2.").arg(level_word(level), hardest);
+    // Within the sentence a name is written small, as a word is; a name of
+    // letters, X-wing or XY-řetězec, keeps them.
+    QString in_sentence = hardest;
+    if (in_sentence.size() > 1 && in_sentence[1].isLower())
+        in_sentence[0] = in_sentence[0].toLower();
+    return QStringLiteral("Obtížnost: %1, nejtěžší potřebná technika: %2.").arg(level_word(level), in_sentence);
 }
 
 QString removable_givens_note(int count)

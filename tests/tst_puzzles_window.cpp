@@ -237,7 +237,7 @@ void PuzzlesWindowTest::notesAfterASolve_data()
     const BazeZnalosti::FieldSet removable = PuzzleChecks::removable_apart(Boards::sample());
     QTest::newRow("the sample: every step has one digit, not minimal")
         << Boards::sample()
-        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: Nahá jednička. Sudoku není minimální: "
+        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: nahá jednička. Sudoku není minimální: "
                           "kterékoli z podtržených zadaných čísel (%1) lze odebrat samo a řešení zůstane jediné.")
                .arg(removable.count())
         << fields_of(removable);
@@ -247,7 +247,7 @@ void PuzzlesWindowTest::notesAfterASolve_data()
             && PuzzleChecks::removable_apart(easy).none());
     QTest::newRow("a generated easy puzzle: minimal")
         << easy
-        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: Skrytá jednička. Sudoku je minimální: bez "
+        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: skrytá jednička. Sudoku je minimální: bez "
                           "kteréhokoli zadaného čísla by mělo více řešení.")
         << Fields{};
     // A minimal puzzle and one digit more of its solution: only that digit
