@@ -1,7 +1,8 @@
 // Puzzles for learners and setters: the generator per level, the rating,
 // the setter's questions (proposals, removable givens, a smallest set to
-// blame) and the whole click on a puzzle without a solution, on the boards
-// the blame climber makes slow, with a brand-new solver and a warmed one.
+// blame) and the whole click with every question it asks (whole_click.h),
+// on the boards the blame climber makes slow and on every other board of the
+// benchmark, with a brand-new solver and a warmed one.
 
 #include "BazeZnalosti.h"
 // Private to the knowledge base: its completion tests and figures.
@@ -10,6 +11,7 @@
 #include "blame_climb.h"
 #include "boards.h"
 #include "hill_climb.h"
+#include "whole_click.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,21 +29,6 @@ namespace {
 
 using BenchTimes::microseconds_of;
 using BenchTimes::report_times;
-
-// What the window does on a click on ŘEŠIT: the check, the search, then the
-// count of solutions or the givens to blame.
-void whole_click(Sudoku &sudoku, const Board &board)
-{
-    sudoku.reset_sudoku();
-    BazeDat::sudoku = board;
-    sudoku.fill_graph_with_given_information();
-    if (!sudoku.control_input_data())
-        return;
-    if (sudoku.find_solution_of_sudoku())
-        benchmark::DoNotOptimize(sudoku.count_solutions(board));
-    else
-        benchmark::DoNotOptimize(sudoku.givens_to_blame(board));
-}
 
 // A solver whose SAT solver has encoded the rules and answered a question.
 std::unique_ptr<Sudoku> warmed_solver()
@@ -114,8 +101,8 @@ void BM_BlameClick(benchmark::State &state, bool warmed)
     std::vector<double> times;
     for (auto _ : state) {
         for (const Board &board : boards) {
-            const auto sudoku = warmed ? warmed_solver() : std::make_unique<Sudoku>();
-            times.push_back(microseconds_of([&] { whole_click(*sudoku, board); }));
+            const auto sudoku = warmed ? WholeClick::warmed() : WholeClick::brand_new();
+            times.push_back(microseconds_of([&] { WholeClick::click(*sudoku, board); }));
         }
     }
     report_times(state, times);
@@ -137,8 +124,8 @@ void BM_WholeClickOnEveryBoard(benchmark::State &state, bool warmed)
     std::vector<double> times;
     for (auto _ : state) {
         for (const Board &board : boards) {
-            const auto sudoku = warmed ? warmed_solver() : std::make_unique<Sudoku>();
-            times.push_back(microseconds_of([&] { whole_click(*sudoku, board); }));
+            const auto sudoku = warmed ? WholeClick::warmed() : WholeClick::brand_new();
+            times.push_back(microseconds_of([&] { WholeClick::click(*sudoku, board); }));
         }
     }
     report_times(state, times);
@@ -191,38 +178,9 @@ void BM_RemovableGivens(benchmark::State &state)
     report_times(state, times);
 }
 
-// Solutions with 36 fields emptied and `wrong` givens changed, none of which
-// alone is to blame; a smallest set is as large as `wrong` or a little less.
-std::vector<Board> mistyped_boards(int wrong, int count)
-{
-    std::mt19937 random(static_cast<std::uint32_t>(wrong) * 101);
-    Sudoku sudoku;
-    std::vector<Board> boards;
-    while (static_cast<int>(boards.size()) < count) {
-        Board board = Boards::random_solution(random);
-        for (int k = 0; k < 36; ++k)
-            board[random() % 81] = 0;
-        for (int changed = 0; changed < wrong;) {
-            const auto field = static_cast<std::size_t>(random() % 81);
-            const int digit = static_cast<int>(random() % 9) + 1;
-            if (board[field] == 0 || board[field] == digit)
-                continue;
-            Board next = board;
-            next[field] = digit;
-            if (BazeZnalosti::ExactCompletionTest::givens_clash(next))
-                continue;
-            board = next;
-            ++changed;
-        }
-        if (!BazeZnalosti::ExactCompletionTest::exists(board) && sudoku.givens_to_blame(board).none())
-            boards.push_back(board);
-    }
-    return boards;
-}
-
 void BM_SmallestSetToBlame(benchmark::State &state, int wrong)
 {
-    const std::vector<Board> boards = mistyped_boards(wrong, wrong >= 5 ? 6 : 20);
+    const std::vector<Board> boards = WholeClick::mistyped_boards(wrong, wrong >= 5 ? 6 : 20);
     const auto sudoku = warmed_solver();
     std::vector<double> times;
     std::size_t largest = 0;

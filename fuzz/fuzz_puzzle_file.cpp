@@ -3,7 +3,8 @@
 // the one a second, plain reading of the same bytes gives
 // (Boards::read_plainly): the same 81 numbers, or a rejection; for a file of
 // one-line puzzles the same puzzles, each read again from its place in the
-// file, and the same count of skipped lines. The same bytes read as an .sdk
+// file, and the same count of skipped lines; an .sdk file or a drawn grid in
+// the same form. The same bytes read as an .sdk
 // text that holds a puzzle must give it back once written and read again. A
 // regular file that is not readable, or any difference, stops the fuzzer; so
 // do the sanitizers' findings.
@@ -35,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((file.status == PuzzleFile::Status::loaded) != plain.loads)
         __builtin_trap();
     if (plain.loads && file.board != plain.board)
+        __builtin_trap();
+    const bool loaded = file.status == PuzzleFile::Status::loaded;
+    if (plain.sdk != (loaded && file.form == PuzzleFile::Form::sdk)
+        || plain.drawn_grid != (loaded && file.form == PuzzleFile::Form::drawn_grid))
         __builtin_trap();
     const std::vector<BazeDat::Board> none;
     const std::vector<BazeDat::Board> &puzzles = plain.nine_rows ? none : plain.collection;

@@ -21,8 +21,16 @@
 #   docs/pdf-worksheet-page1.png   page 1 of famous.txt's worksheet
 #   docs/marks-deuteranopia.png    the clash, blame and explained-field marks,
 #                                  as shown and as a deuteranope sees them
-#   docs/window-resized.png        the window resized to 1400 by 900
+#   docs/window-resized.png        the window resized to 1400 by 900, the
+#                                  board grown with it
 #   docs/scale125-1024x768.png     the whole screen of 1024 by 768 at 125 %
+#   docs/notes-scale125-1024x768.png the same screen with a puzzle of two
+#                                  solutions solved: the notes above the
+#                                  text area, every word of them
+#   docs/pdf-generated-worksheet-page1.png page 1 of a worksheet of new
+#                                  puzzles (--pdf --generate)
+#   docs/pdf-why-not-page.png      a page of field explanations with lines on
+#                                  rejected digits, Norvig's 17-digit puzzle
 #   docs/step-view.png             the solved sample at step 4 of its procedure,
 #                                  with the candidates of every empty field
 #   docs/hint.png                  the sample with its candidates shown and a
@@ -81,6 +89,10 @@ if [ "${1:-}" = --inside ]; then
         solve
         xdotool key --delay 50 Right Right Return ctrl+e
         sleep 1
+        target=root
+        ;;
+    notes-scaled)
+        solve
         target=root
         ;;
     clash)
@@ -214,9 +226,25 @@ build/sudoku_solver --pdf "$pages/worksheet.pdf" tests/data/famous.txt
 pdftoppm -r 80 -png -singlefile -f 1 -l 1 "$pages/sample.pdf" docs/pdf-sample-page1
 pdftoppm -r 80 -png -singlefile -f 4 -l 4 "$pages/sample.pdf" docs/pdf-field-explanations
 pdftoppm -r 80 -png -singlefile -f 1 -l 1 "$pages/worksheet.pdf" docs/pdf-worksheet-page1
+build/sudoku_solver --pdf "$pages/generated.pdf" --generate 3 --count 8 --seed 580483
+pdftoppm -r 80 -png -singlefile -f 1 -l 1 "$pages/generated.pdf" docs/pdf-generated-worksheet-page1
+# Norvig's 17-digit puzzle, one line of famous.txt: the page of field
+# explanations where E0's, with its rejected 2, stands.
+grep norvig-grid2-17-givens tests/data/famous.txt > "$pages/norvig.txt"
+build/sudoku_solver --pdf "$pages/norvig.pdf" --explanations "$pages/norvig.txt"
+page=1
+while ! pdftotext -f "$page" -l "$page" "$pages/norvig.pdf" - | grep -q "v poli E0 nevede"; do
+    page=$((page + 1))
+done
+pdftoppm -r 80 -png -singlefile -f "$page" -l "$page" "$pages/norvig.pdf" docs/pdf-why-not-page
 rm -r "$pages"
 shoot docs/window-resized.png 1600x1000 "" resized
 shoot docs/scale125-1024x768.png 1024x768 "" scaled QT_SCALE_FACTOR=1.25
+# The puzzle of the notes once cut off: two solutions, a proposal.
+notes=$(mktemp --suffix=.txt)
+echo 000000000600095000098000060800060003400803001700020006060000280000419005000080079 > "$notes"
+shoot docs/notes-scale125-1024x768.png 1024x768 "" notes-scaled QT_SCALE_FACTOR=1.25 PUZZLE_FILE="$notes"
+rm "$notes"
 
 # The three marks side by side, the first three rows of the board, and
 # below them the same through a deuteranope's eyes (the colour matrix of

@@ -375,6 +375,14 @@ public:
     // it holds what the check and the search left, as after those three.
     enum class Outcome { solved, rules_broken, no_solution };
     Outcome solve(const BazeDat::Board &puzzle);
+    // The first step of the procedure solve() would leave, without the
+    // whole search: the puzzle loaded and checked as solve() loads and checks
+    // it, then its first record, in the field the search fills first with the
+    // smallest digit of its list with which the board still has a solution,
+    // which is the digit the search keeps there. Afterwards the solver holds
+    // that one record (none for a full board), as the search would hold it
+    // had it made no other; solved means that the board has a solution.
+    Outcome solve_first_step(const BazeDat::Board &puzzle);
     void reset_sudoku();
     QString toStr() const;
 
@@ -382,6 +390,21 @@ public:
 
     // --- Questions about a puzzle -----------------------------------------
     // Answered by the completion test, apart from the search and its stack.
+
+    // Sets up what the questions and the guard ask the SAT solver, the
+    // rules encoded (about a millisecond), so that no question pays for it
+    // later; a window calls it once, when it is built. Without it the first
+    // question that needs the solver sets it up.
+    void prepare_questions();
+
+    // While keep_going says true, the questions below go on; once it says
+    // false, the question at work and every later one end at once, their
+    // answers not to be used, and questions_stopped() says so, until
+    // ask_while() is called again. Nothing (the default) asks no one. The
+    // window asks it through its progress window, so that a question that
+    // takes long can be cancelled.
+    void ask_while(KeepGoing keep_going);
+    bool questions_stopped() const;
 
     enum class Solutions { none, one, several };
     // How many solutions the puzzle has, counted up to two.

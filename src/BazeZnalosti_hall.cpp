@@ -1,13 +1,12 @@
-// HallCompletionTest: an exact search for the questions about a puzzle, which
-// are asked on boards whose givens are apart. It fills forced fields as our
-// other exact search does (a field with one candidate, a digit with one place
-// left in a unit) and, at every node, also checks Hall's condition in every
-// unit: the digits a unit still lacks must be matched, one to one, to its
-// empty fields, each digit to a field that still has it. A board without a
-// solution is usually refused that way within a few nodes, where the search
-// without the check has to try every branch.
+// HallCompletionTest: the exact search (BazeZnalosti_exact_search.cpp) for
+// the questions about a puzzle, which are asked on boards whose givens are
+// apart, with Hall's check at every node: the digits a unit still lacks must
+// be matched, one to one, to its empty fields, each digit to a field that
+// still has it. A board without a solution is usually refused that way
+// within a few nodes, where the search without the check has to try every
+// branch.
 
-#include "BazeZnalosti_private.h"
+#include "BazeZnalosti_exact_search.h"
 #include "BazeZnalosti_units.h"
 
 #include <algorithm>
@@ -16,7 +15,6 @@ namespace BazeZnalosti {
 
 using BazeDat::Board;
 using BazeDat::NUMBER_OF_COLORS;
-using BazeDat::NUMBER_OF_TILES;
 
 namespace {
 
@@ -27,16 +25,6 @@ using units::FIELDS_PER_UNIT;
 using units::NUMBER_OF_UNITS;
 
 const auto &size_of_mask = digits::mask_sizes;
-
-struct HallState
-{
-    // Candidates of the empty fields; 0 for a filled field.
-    std::array<std::uint16_t, NUMBER_OF_TILES> candidates{};
-    std::array<std::uint8_t, NUMBER_OF_TILES> values{};
-    int empty_fields = 0;
-};
-
-using Outcome = ExactCompletionTest::Outcome;
 
 // Whether the empty fields of a unit, with these candidates, can take its
 // missing digits one each: a matching found by augmenting paths (Kuhn's
@@ -80,174 +68,71 @@ private:
     std::array<std::int8_t, NUMBER_OF_COLORS> owner{};
 };
 
-class HallSearch
+// Whether some k of the n things (fields, or digits) with these numbers of
+// choices may have fewer than k choices between them: only when at least k
+// of them have k - 1 choices or fewer. After propagate() no field has fewer
+// than two candidates and no digit fewer than two places, so that only k of
+// three or more can.
+template <typename Count> bool may_break_hall(const Count &choices, std::size_t n)
 {
-public:
-    explicit HallSearch(std::uint64_t node_budget) : budget(node_budget) {}
-
-    std::uint64_t nodes_visited() const { return nodes; }
-
-    static bool place(HallState &state, std::size_t field, int digit)
-    {
-        const auto bit = bit_of(digit);
-        state.values[field] = static_cast<std::uint8_t>(digit);
-        state.candidates[field] = 0;
-        --state.empty_fields;
-        for (std::size_t peer : units::tables.peers[field]) {
-            std::uint16_t &candidates = state.candidates[peer];
-            if (candidates & bit) {
-                candidates = static_cast<std::uint16_t>(candidates & ~bit);
-                if (candidates == 0 && state.values[peer] == 0)
-                    return false;
-            }
-        }
-        return true;
+    // with_at_most[c]: how many have at most c choices.
+    std::array<int, FIELDS_PER_UNIT + 1> with_at_most{};
+    for (std::size_t k = 0; k < n; ++k)
+        ++with_at_most[std::min<std::size_t>(choices[k], FIELDS_PER_UNIT)];
+    for (std::size_t k = 1; k <= n; ++k) {
+        with_at_most[k] += with_at_most[k - 1];
+        if (k >= 3 && with_at_most[k - 1] >= static_cast<int>(k))
+            return true;
     }
-
-    // Forced moves until none is left; false on a contradiction.
-    static bool propagate(HallState &state)
-    {
-        bool changed = true;
-        while (changed && state.empty_fields > 0) {
-            changed = false;
-            for (std::size_t field = 0; field < state.values.size(); ++field) {
-                if (state.values[field] != 0)
-                    continue;
-                const std::uint16_t candidates = state.candidates[field];
-                if (candidates == 0)
-                    return false;
-                if (size_of_mask[candidates] == 1) {
-                    if (!place(state, field, lowest_digit(candidates)))
-                        return false;
-                    changed = true;
-                }
-            }
-            for (const auto &unit : units::tables.units) {
-                std::uint16_t once = 0, twice = 0, placed = 0;
-                for (std::size_t field : unit) {
-                    if (state.values[field] != 0) {
-                        placed |= bit_of(state.values[field]);
-                    } else {
-                        twice = static_cast<std::uint16_t>(twice | (once & state.candidates[field]));
-                        once |= state.candidates[field];
-                    }
-                }
-                if ((once | placed) != ALL_COLORS_MASK)
-                    return false;
-                for (std::uint16_t single = once & ~twice & ~placed; single != 0; single &= single - 1) {
-                    const auto bit = static_cast<std::uint16_t>(single & -single);
-                    const auto it = std::find_if(unit.begin(), unit.end(),
-                                                 [&](std::size_t field) { return state.candidates[field] & bit; });
-                    if (it == unit.end()) {
-                        // The digit lost its only place to a move of this pass;
-                        // it is either placed there now or nowhere.
-                        if (std::none_of(unit.begin(), unit.end(), [&](std::size_t field) {
-                                return state.values[field] != 0 && (bit_of(state.values[field]) & bit);
-                            }))
-                            return false;
-                        continue;
-                    }
-                    if (!place(state, *it, lowest_digit(bit)))
-                        return false;
-                    changed = true;
-                }
-            }
-        }
-        return true;
-    }
-
-    // Hall's condition in every unit that still has empty fields.
-    static bool units_matchable(const HallState &state)
-    {
-        for (const auto &unit : units::tables.units) {
-            std::array<std::uint16_t, FIELDS_PER_UNIT> candidates{};
-            int empty = 0;
-            for (std::size_t field : unit)
-                if (state.values[field] == 0)
-                    candidates[static_cast<std::size_t>(empty++)] = state.candidates[field];
-            if (empty > 1 && !UnitMatching(candidates, empty).complete())
-                return false;
-        }
-        return true;
-    }
-
-    // Every call is one node; past the budget the search gives up.
-    Outcome solve(HallState &state, Board &solution)
-    {
-        if (nodes == budget)
-            return Outcome::gave_up;
-        ++nodes;
-        if (!propagate(state) || !units_matchable(state))
-            return Outcome::none;
-        if (state.empty_fields == 0) {
-            std::copy(state.values.begin(), state.values.end(), solution.begin());
-            return Outcome::found;
-        }
-
-        // The field with the fewest candidates, or a unit's digit with fewer
-        // places than that, whichever has fewer ways on.
-        std::size_t best_field = 0;
-        int best_field_size = NUMBER_OF_COLORS + 1;
-        for (std::size_t field = 0; field < state.values.size() && best_field_size > 2; ++field) {
-            if (state.values[field] == 0 && size_of_mask[state.candidates[field]] < best_field_size) {
-                best_field = field;
-                best_field_size = size_of_mask[state.candidates[field]];
-            }
-        }
-        const std::array<std::uint8_t, FIELDS_PER_UNIT> *best_unit = nullptr;
-        std::uint16_t best_bit = 0;
-        if (best_field_size > 2) {
-            int best_places = best_field_size;
-            for (const auto &unit : units::tables.units) {
-                if (best_places <= 2)
-                    break;
-                for (std::uint16_t bit = 1; bit <= ALL_COLORS_MASK && best_places > 2; bit = std::uint16_t(bit << 1)) {
-                    const int places = static_cast<int>(std::count_if(unit.begin(), unit.end(), [&](std::size_t field) {
-                        return state.candidates[field] & bit;
-                    }));
-                    if (places > 0 && places < best_places) {
-                        best_places = places;
-                        best_unit = &unit;
-                        best_bit = bit;
-                    }
-                }
-            }
-        }
-
-        auto branch = [&](std::size_t field, int digit) {
-            HallState next = state;
-            return place(next, field, digit) ? solve(next, solution) : Outcome::none;
-        };
-        if (best_unit) {
-            for (std::size_t field : *best_unit) {
-                if (!(state.candidates[field] & best_bit))
-                    continue;
-                if (const Outcome outcome = branch(field, lowest_digit(best_bit)); outcome != Outcome::none)
-                    return outcome;
-            }
-            return Outcome::none;
-        }
-        for (std::uint16_t rest = state.candidates[best_field]; rest != 0; rest &= rest - 1)
-            if (const Outcome outcome = branch(best_field, lowest_digit(rest)); outcome != Outcome::none)
-                return outcome;
-        return Outcome::none;
-    }
-
-private:
-    const std::uint64_t budget;
-    std::uint64_t nodes = 0;
-};
+    return false;
+}
 
 } // namespace
 
+// Hall's condition holds for the fields exactly when it holds for the
+// digits, so that either side's count can clear a unit; only a unit that
+// neither clears is matched.
+bool exact::units_matchable(Node &node)
+{
+    const std::uint32_t touched = node.touched_units;
+    node.touched_units = 0;
+    for (std::uint32_t units_left = touched; units_left != 0; units_left &= units_left - 1) {
+        const auto u = static_cast<std::size_t>(__builtin_ctz(units_left));
+        const std::uint16_t missing = static_cast<std::uint16_t>(ALL_COLORS_MASK & ~node.placed[u]);
+        const std::size_t empty = size_of_mask[missing];
+        if (empty < 3)
+            continue;
+        std::array<std::uint8_t, FIELDS_PER_UNIT> places{};
+        std::size_t digits = 0;
+        for (std::uint16_t rest = missing; rest != 0; rest &= rest - 1)
+            places[digits++] = static_cast<std::uint8_t>(places_of(node, u, lowest_digit(rest)));
+        if (!may_break_hall(places, empty))
+            continue;
+        std::array<std::uint16_t, FIELDS_PER_UNIT> candidates{};
+        std::array<std::uint8_t, FIELDS_PER_UNIT> sizes{};
+        std::size_t fields = 0;
+        for (std::size_t field : units::tables.units[u]) {
+            if (node.values[field] != 0)
+                continue;
+            sizes[fields] = size_of_mask[node.candidates[field]];
+            candidates[fields++] = node.candidates[field];
+        }
+        if (may_break_hall(sizes, empty) && !UnitMatching(candidates, static_cast<int>(empty)).complete())
+            return false;
+    }
+    return true;
+}
+
 ExactCompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &partial, const Exclusions &excluded,
-                                                                   std::uint64_t node_budget)
+                                                                   std::uint64_t node_budget, const Board *avoid,
+                                                                   Check check)
 {
     ExactCompletionTest::BoundedAnswer answer;
     if (std::any_of(partial.begin(), partial.end(), [](int digit) { return digit < 0 || digit > NUMBER_OF_COLORS; })
         || ExactCompletionTest::givens_clash(partial))
         return answer;
-    HallState state;
+    exact::Node state;
+    state.clean_units = (1U << NUMBER_OF_UNITS) - 1;
     for (std::size_t field = 0; field < partial.size(); ++field)
         state.values[field] = static_cast<std::uint8_t>(partial[field]);
     for (std::size_t field = 0; field < partial.size(); ++field) {
@@ -262,10 +147,12 @@ ExactCompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &
         if (state.candidates[field] == 0)
             return answer;
     }
-    HallSearch search(node_budget);
-    answer.outcome = search.solve(state, answer.board);
-    answer.nodes = search.nodes_visited();
-    return answer;
+    exact::Settings settings;
+    settings.node_budget = node_budget;
+    settings.hall_check = check == Check::at_every_node ? exact::Settings::Hall::at_every_node
+                                                        : exact::Settings::Hall::at_first_node;
+    settings.avoid = avoid;
+    return exact::search(state, settings);
 }
 
 ExactCompletionTest::BoundedAnswer HallCompletionTest::find_within(const Board &partial, std::uint64_t node_budget)

@@ -14,8 +14,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace BazeZnalosti {
+
+// The fields of a board that hold a digit.
+inline FieldSet given_fields(const BazeDat::Board &board)
+{
+    FieldSet fields;
+    for (std::size_t field = 0; field < board.size(); ++field)
+        fields[field] = board[field] != 0;
+    return fields;
+}
 
 // Exact test whether a partial board extends to a full, valid solution, by a
 // search of our own. Fast on most boards, but on some sparse ones a single
@@ -61,20 +71,27 @@ public:
     // Per field, the digits (as a 9-bit mask) it may not take.
     using Exclusions = std::array<std::uint16_t, BazeDat::NUMBER_OF_TILES>;
 
+    // Where Hall's check runs: at every node, or only at the first, which
+    // costs less where solutions abound and the check refuses no branch.
+    enum class Check : std::uint8_t { at_every_node, at_first_node };
+
     // A full valid board that keeps every digit of partial and avoids the
-    // exclusions, searched for within node_budget nodes. Nothing found also
-    // when the given digits clash.
+    // exclusions, other than avoid when it is given, searched for within
+    // node_budget nodes. Nothing found also when the given digits clash.
     static ExactCompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, const Exclusions &excluded,
-                                                          std::uint64_t node_budget);
+                                                          std::uint64_t node_budget,
+                                                          const BazeDat::Board *avoid = nullptr,
+                                                          Check check = Check::at_every_node);
     static ExactCompletionTest::BoundedAnswer find_within(const BazeDat::Board &partial, std::uint64_t node_budget);
 };
 
 // The same questions answered by the SAT solver CaDiCaL: usually in tens of
 // microseconds, and its rare slow questions take milliseconds where our own
-// search takes seconds. The rules are encoded once, on the first question
-// (about 1 ms), in a solver kept for the object's life, and each question
-// passes only the board's digits, as assumptions. The solver keeps what it
-// learns between questions; a copy starts afresh from the rules.
+// search takes seconds. The rules are encoded once, by prepare() or on the
+// first question (about 1.3 ms), in a solver kept for the object's life, and
+// each question passes only the board's digits, as assumptions. The solver
+// keeps what it learns between questions; a copy starts afresh from the
+// rules.
 class SatCompletionTest
 {
 public:
@@ -85,6 +102,19 @@ public:
     SatCompletionTest &operator=(SatCompletionTest &&other) noexcept;
     ~SatCompletionTest();
 
+    // Encodes the rules now, if not yet, so that no later question pays for
+    // it; no question is asked.
+    void prepare();
+
+    // While keep_going (which must outlive the call or the next ask_while)
+    // says true, questions go on; once it says false, the question at work
+    // and every later one end at once with nothing found, and stopped() says
+    // so, until ask_while is called again. Nothing (the default) asks no
+    // one. may_go_on() asks it between the questions of a longer one.
+    void ask_while(const KeepGoing *keep_going);
+    bool may_go_on();
+    bool stopped() const { return asking_stopped; }
+
     std::optional<BazeDat::Board> find(const BazeDat::Board &partial);
     bool exists(const BazeDat::Board &partial) { return find(partial).has_value(); }
     std::optional<BazeDat::Board> find_colouring(const BazeDat::Board &partial);
@@ -93,10 +123,24 @@ public:
     // there is none. With solution a completion of partial, this tells
     // whether partial has more than one.
     std::optional<BazeDat::Board> find_other(const BazeDat::Board &partial, const BazeDat::Board &solution);
+    // find() for a solution that holds at least one of the placements,
+    // each a digit in an empty field of partial.
+    std::optional<BazeDat::Board> find_with_any(const BazeDat::Board &partial,
+                                                const std::vector<Placement> &placements);
     // find() for a board whose empty fields also may not take the excluded
     // digits.
     std::optional<BazeDat::Board> find_excluding(const BazeDat::Board &partial,
                                                  const HallCompletionTest::Exclusions &excluded);
+
+    // For a puzzle whose givens do not clash: a smallest set of its givens
+    // whose removal leaves a board with a solution (empty when it has one),
+    // proved so by the solver; nothing when keep_going stops it first.
+    std::optional<FieldSet> smallest_removal(const BazeDat::Board &puzzle, const KeepGoing &keep_going = {});
+    // The same question for one size, by a single counting network over
+    // every given: a set of at most count givens whose removal leaves a
+    // board with a solution, or nothing when there is none. The tests hold
+    // it against smallest_removal().
+    std::optional<FieldSet> removal_of_at_most(const BazeDat::Board &puzzle, std::size_t count);
 
     // The questions asked of this object's solver, which tells a copy's
     // fresh solver from the original's; and the conflicts it met, by which
@@ -105,12 +149,19 @@ public:
     std::uint64_t questions() const { return questions_asked; }
     std::uint64_t conflicts() const;
 
-private:
+    // The solver itself, with the rules encoded; only BazeZnalosti_sat.cpp
+    // knows what is inside.
     struct Solver;
+
+private:
     Solver &solver();
+
+    std::optional<BazeDat::Board> answer(Solver &solver, const BazeDat::Board &partial);
 
     std::unique_ptr<Solver> sat;
     std::uint64_t questions_asked = 0;
+    const KeepGoing *keep_asking = nullptr;
+    bool asking_stopped = false;
 };
 
 // Figures of the last search, for tests and benchmarks.
@@ -137,6 +188,9 @@ struct SearchStatistics
 struct QuestionFigures
 {
     std::uint64_t questions = 0;
+    // Other solutions found by swapping two digits along a chain, without a
+    // question.
+    std::uint64_t swaps = 0;
     std::uint64_t hall_nodes = 0;
     // Of the questions, those the exact search gave up on, and the conflicts
     // the SAT solver met answering them.

@@ -82,6 +82,8 @@ struct Sudoku::SearchState
     // Asked when the exact search gives up; encodes the rules on its first
     // question and keeps them, and what it learns, for the solver's life.
     SatCompletionTest sat;
+    // What the questions about a puzzle ask whether they may go on.
+    KeepGoing keep_asking;
     // Figures of the last search, and of the last question about a puzzle.
     SearchStatistics statistics;
     QuestionFigures question_figures;

@@ -66,10 +66,12 @@ struct CommandLine
     QString text;
     // Full edition only, empty in the basic one: the puzzle file to open at
     // start, and --pdf: the PDF to write without a window, and whether with
-    // the field explanations (--explanations).
+    // the field explanations (--explanations) and a person's path
+    // (--person-path).
     QString puzzle_file;
     QString pdf_file;
     bool explanations = false;
+    bool person_path = false;
     // A refusal of --generate or --check, also given without a window.
     bool without_window = false;
     // --generate: the level 1-4, how many puzzles, and the first one's
@@ -138,7 +140,8 @@ public:
     QAction *explain_key_action = nullptr;
     QAction *find_action = nullptr;
 
-    // Beside the status message: the rating and the setter's notes.
+    // After a solve, at the head of the text area: the rating and the
+    // setter's notes, wrapped on as many lines as they need.
     KomunikacniModul::StatusNote *puzzle_note = nullptr;
 
     // Editing: the cells take a puzzle. Solved: they show its solution, and
@@ -186,6 +189,14 @@ public:
     // changes. frame is what the window manager adds around the window.
     void fit_to_screen();
     void fit_to(const QRect &available, const QMargins &frame);
+    // In a window larger than it needs, the board grows with it, cells and
+    // fonts together, up to SudokuGUI::largest_cell_size: by at most half
+    // the width beyond the least the window needs (the text area gets the
+    // other half) and at most the height beyond it. It shrinks back with
+    // the window, never below the cells fit_to chose, and the window may
+    // always be made as small as with those. A board shrunk for a small
+    // screen stays as fit_to made it.
+    void grow_board();
     // Shows the window as the program starts it: fitted to its screen, and
     // fitted again whenever it moves to another screen.
     void show_fitted();
@@ -300,9 +311,13 @@ protected:
     // clock.
     bool event(QEvent *event) override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     // The puzzle as typed, or its place in a collection, may have changed:
-    // a whole-board change, undo or redo, an edit of a cell, a RESET.
+    // a whole-board change, undo or redo, an edit of a cell, a solve, a
+    // RESET.
     void shown_puzzle_changed();
 
 private:
@@ -406,8 +421,13 @@ private:
     // are, or that no single one is.
     void show_blamed_fields(const BazeZnalosti::FieldSet &blamed);
     void create_puzzle_controls();
-    // After a solve: the rating, and the setter's marks and notes.
-    void show_solution_notes(BazeZnalosti::Sudoku::Solutions solutions);
+    // After a solve: one solution or several, the rating, and the setter's
+    // marks and notes.
+    void show_solution_notes();
+    // Runs questions of one of the window's solvers as a long task: once
+    // they take long, with the progress window and its cancel. False when
+    // they were cancelled, their answers not to be used.
+    bool ask_with_progress(BazeZnalosti::Sudoku &solver, const QString &label, const std::function<void()> &questions);
     // The setter's marks of the solution shown: the givens that could go, or
     // the shown solution and another one where they differ. Shown again
     // whenever the solved board is.
@@ -434,6 +454,10 @@ private:
 
     BoardHistory history;
 
+    // The cells fit_to chose for the screen, and the least size of the
+    // window's contents with cells of that size; invalid until measured.
+    int least_cell_size = KomunikacniModul::SudokuGUI::full_cell_size;
+    QSize least_contents;
     // The game and what the board shows of it.
     std::optional<Game> current_game;
     // The game whose solution ŘEŠIT shows; Ctrl+Z goes back to it.

@@ -28,7 +28,7 @@ namespace {
 
 // A text of at most this many bytes whose lines are no collection is read
 // whole and may hold a puzzle in any form the window reads.
-constexpr qint64 whole_text_limit = 64 * 1024;
+constexpr qint64 whole_text_limit = PuzzleFile::whole_text_limit;
 
 CheckedLine checked(const JudgedLine &line)
 {

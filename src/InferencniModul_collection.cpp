@@ -4,6 +4,9 @@
 
 #include "InferencniModul_collection.h"
 
+#include <QTextCodec>
+#include <QTextDecoder>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -54,6 +57,14 @@ qint64 next_line_end(const char *bytes, qint64 from, qint64 size)
     return from + static_cast<qint64>(end);
 }
 
+// A line's name decoded; the bytes of a character cut off by the end of
+// what was kept are left out.
+QString name_of(const QByteArray &bytes)
+{
+    QTextDecoder decoder(QTextCodec::codecForLocale());
+    return decoder.toUnicode(bytes).trimmed();
+}
+
 } // namespace
 
 std::optional<BazeDat::Board> puzzle_of_line(const QByteArray &characters)
@@ -72,10 +83,11 @@ std::optional<BazeDat::Board> puzzle_of_line(const QByteArray &characters)
 
 // --- CollectionLineReader -----------------------------------------------
 
-CollectionLineReader::CollectionLineReader(Take line_taker, bool from_start, bool keep_text)
+CollectionLineReader::CollectionLineReader(Take line_taker, bool from_start, bool keep_text, bool keep_name)
     : take(std::move(line_taker))
     , stage(from_start ? Stage::start_of_file : Stage::leading_space)
     , keeping_text(keep_text)
+    , keeping_name(keep_name)
 {
     line.number = 1;
     line.hash = hash_start;
@@ -136,8 +148,12 @@ void CollectionLineReader::take_characters(const char *bytes, qint64 size)
             return;
         }
         case Stage::rest_of_puzzle_line:
-            // The rest of a puzzle line, such as a name: it only counts for
-            // the line's hash.
+            // The rest of a puzzle line, such as a name: it counts for the
+            // line's hash, and is kept as its name when asked for.
+            if (keeping_name) {
+                const qint64 kept = std::min<qint64>(JudgedLine::kept_bytes - line.name.size(), size - i);
+                line.name.append(bytes + i, static_cast<int>(kept));
+            }
             for (; i < size; ++i)
                 line.hash = hashed(line.hash, bytes[i]);
             return;
@@ -273,6 +289,7 @@ void CollectionLineReader::end_line()
     // whole when the next one ends.
     ++line.number;
     line.text.clear();
+    line.name.clear();
     line.cut = false;
     line.hash = hash_start;
     stage = Stage::leading_space;
@@ -323,6 +340,14 @@ PuzzleCollection PuzzleCollection::Indexer::finish(std::shared_ptr<const PuzzleS
 
 std::optional<BazeDat::Board> PuzzleCollection::puzzle(std::size_t index) const
 {
+    const std::optional<NamedPuzzle> named = named_puzzle(index);
+    if (!named)
+        return std::nullopt;
+    return named->board;
+}
+
+std::optional<NamedPuzzle> PuzzleCollection::named_puzzle(std::size_t index) const
+{
     if (index >= lines.size() || !source || source->changed())
         return std::nullopt;
     // The line read again from its start to its end, and judged anew.
@@ -331,7 +356,7 @@ std::optional<BazeDat::Board> PuzzleCollection::puzzle(std::size_t index) const
         if (!judged)
             judged = line;
     };
-    CollectionLineReader reader(first_line, lines[index] == 0, false);
+    CollectionLineReader reader(first_line, lines[index] == 0, false, true);
     QByteArray chunk(4096, Qt::Uninitialized);
     for (qint64 offset = lines[index]; !judged;) {
         const qint64 size = source->read_at(offset, chunk.data(), chunk.size());
@@ -346,13 +371,13 @@ std::optional<BazeDat::Board> PuzzleCollection::puzzle(std::size_t index) const
     }
     if (!judged || judged->kind != JudgedLine::Kind::puzzle || judged->hash != hashes[index])
         return std::nullopt;
-    return judged->board;
+    return NamedPuzzle{judged->board, name_of(judged->name)};
 }
 
 JudgedLine read_collection_line(const QByteArray &line)
 {
     JudgedLine judged;
-    CollectionLineReader reader([&judged](const JudgedLine &read) { judged = read; }, false);
+    CollectionLineReader reader([&judged](const JudgedLine &read) { judged = read; }, false, true, true);
     reader.add(line.constData(), line.size());
     reader.finish();
     return judged;

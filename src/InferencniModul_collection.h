@@ -28,6 +28,7 @@
 #include "InferencniModul_lines.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -79,6 +80,10 @@ struct JudgedLine
     // Of a line that is no puzzle: its first bytes, and whether it is longer.
     QByteArray text;
     bool cut = false;
+    // Of a puzzle line, when the reader keeps it: what follows the puzzle
+    // and the white space after it, such as its name; its first
+    // kept_bytes bytes.
+    QByteArray name;
     // Of the whole line, its line end left out.
     std::uint32_t hash = 0;
 };
@@ -92,8 +97,9 @@ public:
 
     // from_start: the text begins at the start of its file, where a byte
     // order mark is set aside. keep_text: the first bytes of a line that is
-    // no puzzle are kept for a report.
-    explicit CollectionLineReader(Take take, bool from_start = true, bool keep_text = true);
+    // no puzzle are kept for a report. keep_name: the name of a puzzle line
+    // is kept.
+    explicit CollectionLineReader(Take take, bool from_start = true, bool keep_text = true, bool keep_name = false);
 
     void add(const char *bytes, qint64 size);
     // The last line may end without a line end.
@@ -116,9 +122,19 @@ private:
     int puzzle_characters = 0;
     bool line_begun = false;
     const bool keeping_text;
+    const bool keeping_name;
     qint64 position = 0;
     std::array<char, BazeDat::NUMBER_OF_TILES> characters{};
     JudgedLine line;
+};
+
+// A puzzle of a collection and the name its line gives it, decoded in the
+// platform's default encoding, white space around it set aside; empty when
+// the line gives none.
+struct NamedPuzzle
+{
+    BazeDat::Board board{};
+    QString name;
 };
 
 class PuzzleCollection
@@ -129,7 +145,9 @@ public:
 
     // The puzzle at index (from 0, below size()) as the source holds it now;
     // nothing when its line no longer holds the same puzzle line, or the file
-    // has changed since it was read.
+    // has changed since it was read. Its name is read from the line again
+    // with it, so that the index keeps no names.
+    std::optional<NamedPuzzle> named_puzzle(std::size_t index) const;
     std::optional<BazeDat::Board> puzzle(std::size_t index) const;
     // The file the collection reads its puzzles from, when it is one.
     std::optional<FileIdentity> file() const { return source ? source->identity() : std::nullopt; }
@@ -174,7 +192,7 @@ private:
 std::optional<BazeDat::Board> puzzle_of_line(const QByteArray &characters);
 
 // One line of a collection, without its line end, judged as the reader
-// judges the lines of a file that does not begin with it.
+// judges the lines of a file that does not begin with it, its name kept.
 JudgedLine read_collection_line(const QByteArray &line);
 
 } // namespace InferencniModul

@@ -16,6 +16,7 @@ namespace {
 
 const QString pdf_option = QStringLiteral("pdf");
 const QString explanations_option = QStringLiteral("explanations");
+const QString person_path_option = QStringLiteral("person-path");
 
 } // namespace
 
@@ -24,6 +25,7 @@ void add_edition_options(QCommandLineParser &parser)
     parser.addOption(
         QCommandLineOption(pdf_option, KomunikacniModul::pdf_option_description, KomunikacniModul::pdf_option_value));
     parser.addOption(QCommandLineOption(explanations_option, KomunikacniModul::explanations_option_description));
+    parser.addOption(QCommandLineOption(person_path_option, KomunikacniModul::person_path_option_description));
     parser.addPositionalArgument(KomunikacniModul::puzzle_file_argument,
                                  KomunikacniModul::puzzle_file_argument_description,
                                  QLatin1Char('[') + KomunikacniModul::puzzle_file_argument + QLatin1Char(']'));
@@ -41,6 +43,7 @@ CommandLine read_edition_command_line(const QCommandLineParser &parser, const Ba
         worksheet.action = CommandLine::Action::start;
         worksheet.pdf_file = parser.value(pdf_option);
         worksheet.explanations = parser.isSet(explanations_option);
+        worksheet.person_path = parser.isSet(person_path_option);
         if (worksheet.pdf_file.isEmpty())
             return refused(KomunikacniModul::pdf_needs_puzzle_file);
         return worksheet;
@@ -56,8 +59,11 @@ CommandLine read_edition_command_line(const QCommandLineParser &parser, const Ba
         command_line.puzzle_file = files.front();
     command_line.pdf_file = parser.value(pdf_option);
     command_line.explanations = parser.isSet(explanations_option);
+    command_line.person_path = parser.isSet(person_path_option);
     if (command_line.explanations && !pdf)
         return refused(KomunikacniModul::explanations_need_pdf);
+    if (command_line.person_path && !pdf)
+        return refused(KomunikacniModul::person_path_needs_pdf);
     if (pdf && (files.isEmpty() || command_line.pdf_file.isEmpty()))
         return refused(KomunikacniModul::pdf_needs_puzzle_file);
     return command_line;

@@ -63,7 +63,15 @@ void MainWindow::hint_action()
         return;
     }
     drop_hint();
-    given_hint = GivenHint{VysvetlovaciModul::find_teaching_hint(hint_solver, question), question, 1};
+    // The search's step is found by a whole search, which can take long.
+    TeachingHint hint;
+    if (!ask_with_progress(hint_solver, KomunikacniModul::hint_progress,
+                           [&] { hint = VysvetlovaciModul::find_teaching_hint(hint_solver, question); })) {
+        set_status(QString());
+        set_note(KomunikacniModul::search_cancelled_note);
+        return;
+    }
+    given_hint = GivenHint{hint, question, 1};
     show_hint_stage();
 }
 

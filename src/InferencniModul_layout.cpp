@@ -1,5 +1,6 @@
-// The window on a screen too small for it: the board shrinks so that the
-// whole window fits.
+// The board's size: on a screen too small for the window the board shrinks
+// so that the whole window fits, and in a window larger than it needs the
+// board grows with it.
 
 #include "InferencniModul.h"
 
@@ -34,6 +35,14 @@ QSize least_size(MainWindow &window)
 
 bool fits(QSize size, QSize room) { return size.width() <= room.width() && size.height() <= room.height(); }
 
+// The least size of the window's contents with the cells as they are now,
+// whatever least size the central widget is given.
+QSize least_contents_size(MainWindow &window)
+{
+    least_size(window);
+    return window.scene->layout->minimumSize();
+}
+
 } // namespace
 
 void MainWindow::show_fitted()
@@ -67,6 +76,10 @@ void MainWindow::fit_to(const QRect &available, const QMargins &frame)
     const QSize room(available.width() - frame.left() - frame.right(),
                      available.height() - frame.top() - frame.bottom());
 
+    // Measured again from the cells: the contents' least size set for a
+    // grown board would hide what smaller cells need.
+    central_widget->setMinimumSize(0, 0);
+    least_contents = QSize();
     scene->set_cell_size(SudokuGUI::full_cell_size);
     QSize least = least_size(*this);
     if (!fits(least, room)) {
@@ -80,6 +93,9 @@ void MainWindow::fit_to(const QRect &available, const QMargins &frame)
                 break;
         }
     }
+
+    least_cell_size = scene->cell_size();
+    grow_board();
 
     // A maximised or full-screen window is the window manager's to place.
     if (isMaximized() || isFullScreen())
@@ -98,6 +114,43 @@ void MainWindow::fit_to(const QRect &available, const QMargins &frame)
     const int top = std::clamp(geometry().top() - frame.top(), available.top(),
                                std::max(available.top(), available.top() + available.height() - outer_height));
     setGeometry(QRect(QPoint(left + frame.left(), top + frame.top()), size));
+}
+
+void MainWindow::grow_board()
+{
+    using KomunikacniModul::SudokuGUI;
+    if (!least_contents.isValid()) {
+        // Cells made smaller before the first measure stay the least.
+        least_cell_size = std::min(least_cell_size, scene->cell_size());
+        scene->set_cell_size(least_cell_size);
+        least_contents = least_contents_size(*this);
+        // The window's least size stays the one of the least cells, so that
+        // it can be made smaller again and the cells shrink back with it.
+        central_widget->setMinimumSize(least_contents);
+    }
+    // A board shrunk for a small screen has no room to grow on it.
+    if (least_cell_size < SudokuGUI::full_cell_size)
+        return;
+    const QSize room = central_widget->size();
+    const int wider = (room.width() - least_contents.width()) / 2;
+    const int higher = room.height() - least_contents.height();
+    int size = std::clamp(least_cell_size + std::min(wider, higher) / BazeDat::HEIGHT_OF_PLAY_BOARD, least_cell_size,
+                          SudokuGUI::largest_cell_size);
+    if (size == scene->cell_size())
+        return;
+    // The labels grow with the cells: a pixel less until the whole board
+    // fits.
+    for (;; --size) {
+        scene->set_cell_size(size);
+        if (size == least_cell_size || fits(least_contents_size(*this), room))
+            break;
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    grow_board();
 }
 
 } // namespace InferencniModul

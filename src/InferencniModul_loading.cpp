@@ -31,10 +31,11 @@ void MainWindow::create_menu_bar()
 
 void MainWindow::show_dialog()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open file"), QString(),
-                                     QStringLiteral("Text files (*.txt);;") + KomunikacniModul::all_files_filter,
-                                     nullptr, QFileDialog::DontUseNativeDialog);
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open file"), QString(),
+                                                      QStringLiteral("Text files (*.txt);;")
+                                                          + KomunikacniModul::puzzle_files_filter + QStringLiteral(";;")
+                                                          + KomunikacniModul::all_files_filter,
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         parse_file(path);
 }
@@ -49,7 +50,7 @@ void MainWindow::parse_file(const QString &path)
     switch (file.status) {
     case PuzzleFile::Status::loaded:
         BazeDat::sudoku = file.board;
-        puzzle_files->take_collection(std::move(file.collection), file.board);
+        puzzle_files->take_collection(std::move(file.collection), file.board, file.name);
         break;
     case PuzzleFile::Status::cancelled:
         break;

@@ -160,10 +160,10 @@ void MainWindow::show_solved_state()
 {
     person_path.reset();
     enter_state(State::solved);
-    const auto solutions = sudoku.count_solutions(BazeDat::sudoku);
-    set_status(solutions == BazeZnalosti::Sudoku::Solutions::one ? KomunikacniModul::status_unique_solution
-                                                                 : KomunikacniModul::status_several_solutions);
-    show_solution_notes(solutions);
+    // The cells changed on the way to the solution; the puzzle is the one
+    // typed, in its place.
+    emit shown_puzzle_changed();
+    show_solution_notes();
     update_clock();
     focus_board();
 }
@@ -254,7 +254,13 @@ BazeDat::Board MainWindow::solved_puzzle() const
 
 void MainWindow::show_blamed_givens(const BazeDat::Board &puzzle)
 {
-    const BazeZnalosti::FieldSet blamed = sudoku.givens_to_blame(puzzle);
+    BazeZnalosti::FieldSet blamed;
+    if (!ask_with_progress(sudoku, KomunikacniModul::blamed_givens_progress,
+                           [&] { blamed = sudoku.givens_to_blame(puzzle); })) {
+        set_status(QString());
+        set_note(KomunikacniModul::search_cancelled_note);
+        return;
+    }
     show_blamed_fields(blamed);
     if (blamed.none())
         show_smallest_set_to_blame(puzzle);

@@ -3,8 +3,10 @@
 
 #include "InferencniModul_pasted_text.h"
 
+#include "InferencniModul_drawn_grid.h"
 #include "InferencniModul_lines.h"
 #include "InferencniModul_puzzle_file.h"
+#include "InferencniModul_sdk_file.h"
 
 #include <QList>
 #include <QStringView>
@@ -17,21 +19,6 @@ namespace InferencniModul {
 namespace {
 
 std::optional<BazeDat::Board> nine_rows(const QString &text) { return nine_rows_in(text); }
-
-bool is_field_character(QChar character)
-{
-    const char16_t code = character.unicode();
-    return code == u'.' || (code >= u'0' && code <= u'9');
-}
-
-// The lines and boxes of a drawn grid.
-bool is_grid_character(QChar character)
-{
-    const char16_t code = character.unicode();
-    return code == u'|' || code == u'-' || code == u'+' || code == u'=';
-}
-
-int field_value(QChar character) { return character == QLatin1Char('.') ? 0 : character.unicode() - u'0'; }
 
 QString without_white_space(QStringView text)
 {
@@ -57,32 +44,15 @@ std::optional<BazeDat::Board> shared_form(const QString &text)
     return board;
 }
 
-// Nine rows of nine fields with "|" anywhere between them, and lines of
-// "-", "+", "=" and "|" alone between the rows.
-std::optional<BazeDat::Board> drawn_grid(const QString &text)
+std::optional<BazeDat::Board> any_drawn_grid(const QString &text) { return drawn_grid(text, GridBars::anywhere); }
+
+// An .sdk file's text.
+std::optional<BazeDat::Board> sdk_form(const QString &text)
 {
-    BazeDat::Board board{};
-    int rows = 0;
-    for (const QStringView line : lines_of(text)) {
-        const QString compact = without_white_space(line);
-        if (compact.isEmpty())
-            continue;
-        const bool separator = std::all_of(compact.begin(), compact.end(), is_grid_character)
-            && (compact.contains(QLatin1Char('-')) || compact.contains(QLatin1Char('=')));
-        if (separator)
-            continue;
-        QString fields = compact;
-        fields.remove(QLatin1Char('|'));
-        if (fields.size() != BazeDat::WIDTH_OF_PLAY_BOARD || rows == BazeDat::HEIGHT_OF_PLAY_BOARD
-            || !std::all_of(fields.begin(), fields.end(), is_field_character))
-            return std::nullopt;
-        for (int column = 0; column < BazeDat::WIDTH_OF_PLAY_BOARD; ++column)
-            board[static_cast<std::size_t>(rows * BazeDat::WIDTH_OF_PLAY_BOARD + column)] = field_value(fields[column]);
-        ++rows;
-    }
-    if (rows != BazeDat::HEIGHT_OF_PLAY_BOARD)
+    const std::optional<SdkPuzzle> puzzle = read_sdk(text);
+    if (!puzzle)
         return std::nullopt;
-    return board;
+    return puzzle->puzzle;
 }
 
 // The whole character at i, both halves of a surrogate pair.
@@ -178,7 +148,7 @@ PastedText PastedText::read(const QString &whole_text)
         result.character = trimmed;
         return result;
     }
-    for (const auto form : {shared_form, drawn_grid, nine_rows}) {
+    for (const auto form : {shared_form, any_drawn_grid, nine_rows, sdk_form}) {
         if (const std::optional<BazeDat::Board> board = form(text)) {
             result.kind = Kind::puzzle;
             result.board = *board;

@@ -19,8 +19,9 @@ namespace InferencniModul {
 //
 // A whole puzzle is a text as puzzles are shared: 81 characters of 0-9 and
 // "." (0 and "." empty) once white space is set aside; a grid drawn with
-// "|" between the boxes and lines of "-", "+" and "=" between them, nine
-// rows of nine such characters; or the text of a puzzle file.
+// "|" between the boxes and lines of "-" or "=" between them, nine rows of
+// nine such characters (InferencniModul_drawn_grid.h); the text of a puzzle
+// file in the nine-row form; or an .sdk file's (InferencniModul_sdk_file.h).
 struct PastedText
 {
     enum class Kind {

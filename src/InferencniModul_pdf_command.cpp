@@ -143,38 +143,42 @@ int write_pdf(const CommandLine &command_line)
         K::set_up_pdf(writer);
         K::PrintedPages pages(writer);
         BazeZnalosti::Sudoku solver;
-        const PuzzleCollection &collection = file.collection;
-        const std::size_t puzzles = generated ? static_cast<std::size_t>(command_line.count) : collection.size();
-        if (puzzles > 1 || generated) {
+        const Worksheet sheet = generated
+            ? new_puzzles_worksheet(static_cast<BazeZnalosti::Level>(command_line.level), first_number,
+                                    static_cast<std::size_t>(command_line.count))
+            : worksheet_of(file.collection);
+        if (sheet.count > 1 || generated) {
             // A worksheet, and after it each puzzle's own pages when the
-            // explanations are asked for.
-            ProgressOnStandardError progress(command_line.explanations ? 2 * puzzles : puzzles);
-            const auto puzzle_at = [&](std::size_t index) {
-                return generated ? BazeZnalosti::generate_puzzle(static_cast<BazeZnalosti::Level>(command_line.level),
-                                                                 first_number + index)
-                                 : collection.puzzle(index);
-            };
-            const auto story_of = [&](std::size_t index,
-                                      bool with_fields) -> std::optional<VysvetlovaciModul::PuzzleStory> {
-                const std::optional<BazeDat::Board> board = puzzle_at(index);
+            // explanations or the person's path are asked for, under the
+            // puzzle's caption.
+            const bool own_pages = command_line.explanations || command_line.person_path;
+            ProgressOnStandardError progress(own_pages ? 2 * sheet.count : sheet.count);
+            const auto story_of = [&](std::size_t index, bool own) -> std::optional<K::PrintedPages::WorksheetStory> {
+                const std::optional<Worksheet::Puzzle> puzzle = sheet.puzzle(index);
                 progress.step();
-                readable = readable && board.has_value();
-                if (!board)
+                readable = readable && puzzle.has_value();
+                if (!puzzle)
                     return std::nullopt;
-                return story_of_puzzle(solver, *board, with_fields);
+                return K::PrintedPages::WorksheetStory{story_of_puzzle(solver, puzzle->board,
+                                                                       own && command_line.explanations,
+                                                                       own && command_line.person_path),
+                                                       puzzle->caption, puzzle->solution_caption};
             };
             written = pages.ok()
-                && pages.add_worksheet(puzzles, [&](std::size_t index) { return story_of(index, false); });
-            for (std::size_t index = 0; written && command_line.explanations && index < puzzles; ++index) {
-                const auto story = story_of(index, true);
-                written = story.has_value();
-                if (story)
-                    pages.add_story(*story, K::worksheet_puzzle(static_cast<qint64>(index + 1)));
+                && pages.add_worksheet(
+                    sheet.count, [&](std::size_t index) { return story_of(index, false); }, sheet.heading);
+            for (std::size_t index = 0; written && own_pages && index < sheet.count; ++index) {
+                const auto puzzle = story_of(index, true);
+                written = puzzle.has_value();
+                if (puzzle)
+                    pages.add_story(puzzle->story, puzzle->caption);
             }
         } else {
             written = pages.ok();
             if (written)
-                pages.add_story(story_of_puzzle(solver, file.board, command_line.explanations));
+                pages.add_story(story_of_puzzle(solver, file.board, command_line.explanations,
+                                                command_line.person_path),
+                                file.name.isEmpty() ? QString() : K::named_puzzle(file.name));
         }
         written = pages.finish() && written;
     }
@@ -202,7 +206,7 @@ std::optional<int> pdf_without_window(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         pdf_options = pdf_options || argument == "--pdf" || argument.startsWith("--pdf=")
-            || argument == "--explanations";
+            || argument == "--explanations" || argument == "--person-path";
     }
     if (command_line.action == CommandLine::Action::refuse && pdf_options) {
         std::fputs(command_line.text.toLocal8Bit().constData(), stderr);

@@ -25,13 +25,36 @@ namespace InferencniModul {
 
 namespace K = KomunikacniModul;
 
-// The puzzles of a worksheet: those of the open collection, or new ones.
-struct Worksheet
+Worksheet worksheet_of(const PuzzleCollection &collection)
 {
-    std::size_t count = 0;
-    // Nothing when the puzzle cannot be read again.
-    std::function<std::optional<BazeDat::Board>(std::size_t index)> puzzle;
-};
+    Worksheet sheet;
+    sheet.count = collection.size();
+    sheet.puzzle = [&collection](std::size_t index) -> std::optional<Worksheet::Puzzle> {
+        const std::optional<NamedPuzzle> puzzle = collection.named_puzzle(index);
+        if (!puzzle)
+            return std::nullopt;
+        const auto number = static_cast<qint64>(index + 1);
+        return Worksheet::Puzzle{puzzle->board, K::worksheet_puzzle(number, puzzle->name),
+                                 K::worksheet_solution(number)};
+    };
+    return sheet;
+}
+
+Worksheet new_puzzles_worksheet(BazeZnalosti::Level level, quint64 first_number, std::size_t count)
+{
+    Worksheet sheet;
+    sheet.count = count;
+    sheet.heading = K::generated_worksheet_heading(static_cast<int>(level));
+    sheet.puzzle = [level, first_number](std::size_t index) -> std::optional<Worksheet::Puzzle> {
+        const quint64 number = first_number + index;
+        const std::optional<BazeDat::Board> board = BazeZnalosti::generate_puzzle(level, number);
+        if (!board)
+            return std::nullopt;
+        return Worksheet::Puzzle{*board, K::generated_worksheet_puzzle(number),
+                                 K::generated_worksheet_solution(number)};
+    };
+    return sheet;
+}
 
 namespace {
 
@@ -40,23 +63,29 @@ enum class Written { done, cancelled, failed };
 // Far more than a class needs, few enough to be made within seconds.
 constexpr int max_worksheet_puzzles = 100;
 
-Worksheet worksheet_of(const PuzzleCollection &collection)
+// The typed puzzle's pages: the puzzle under its title, and what else the
+// output menu asks for.
+struct TypedPages
 {
-    return {collection.size(), [&collection](std::size_t index) { return collection.puzzle(index); }};
-}
+    BazeDat::Board puzzle{};
+    QString title;
+    bool field_explanations = false;
+    bool person_path = false;
+};
 
 // The pages of the typed puzzle, or a worksheet, on device. A collection's
 // puzzle that cannot be read again counts as cancelled, and unreadable is
 // set.
-Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::Board &puzzle,
-                    const Worksheet *worksheet, bool with_field_explanations, bool &unreadable)
+Written write_pages(QPagedPaintDevice &device, QWidget *window, const TypedPages &typed, const Worksheet *worksheet,
+                    bool &unreadable)
 {
     K::PrintedPages pages(device);
     if (!pages.ok())
         return Written::failed;
     BazeZnalosti::Sudoku solver;
     if (!worksheet) {
-        pages.add_story(story_of_puzzle(solver, puzzle, with_field_explanations));
+        pages.add_story(story_of_puzzle(solver, typed.puzzle, typed.field_explanations, typed.person_path),
+                        typed.title);
         return pages.finish() ? Written::done : Written::failed;
     }
 
@@ -64,13 +93,15 @@ Written write_pages(QPagedPaintDevice &device, QWidget *window, const BazeDat::B
     unreadable = false;
     const bool complete = pages.add_worksheet(
         worksheet->count,
-        [&](std::size_t index) -> std::optional<VysvetlovaciModul::PuzzleStory> {
-            const std::optional<BazeDat::Board> board = worksheet->puzzle(index);
-            unreadable = !board;
-            if (!board)
+        [&](std::size_t index) -> std::optional<K::PrintedPages::WorksheetStory> {
+            const std::optional<Worksheet::Puzzle> sheet_puzzle = worksheet->puzzle(index);
+            unreadable = !sheet_puzzle;
+            if (!sheet_puzzle)
                 return std::nullopt;
-            return story_of_puzzle(solver, *board, false);
+            return K::PrintedPages::WorksheetStory{story_of_puzzle(solver, sheet_puzzle->board, false),
+                                                   sheet_puzzle->caption, sheet_puzzle->solution_caption};
         },
+        worksheet->heading,
         [&task](std::size_t done, std::size_t total) {
             return task.step(static_cast<qint64>(done), static_cast<qint64>(total));
         });
@@ -94,8 +125,9 @@ void PuzzleFiles::print_dialog(bool whole_collection)
         return;
     const Worksheet sheet = worksheet_of(collection);
     bool unreadable = false;
-    const Written written = write_pages(printer, &window, window.typed_puzzle(), whole_collection ? &sheet : nullptr,
-                                        !whole_collection && field_explanations_action->isChecked(), unreadable);
+    const TypedPages typed{window.typed_puzzle(), printed_title(), field_explanations_action->isChecked(),
+                           person_path_action->isChecked()};
+    const Written written = write_pages(printer, &window, typed, whole_collection ? &sheet : nullptr, unreadable);
     if (unreadable)
         collection_changed();
     if (written == Written::cancelled)
@@ -157,20 +189,17 @@ void PuzzleFiles::show_new_worksheet_dialog()
 bool PuzzleFiles::export_new_worksheet(const QString &path, BazeZnalosti::Level level, std::size_t count,
                                        quint64 first_number)
 {
-    const Worksheet sheet{count, [level, first_number](std::size_t index) {
-                              return BazeZnalosti::generate_puzzle(level, first_number + index);
-                          }};
-    return write_pdf_file(path, &sheet, false);
+    const Worksheet sheet = new_puzzles_worksheet(level, first_number, count);
+    return write_pdf_file(path, &sheet);
 }
 
 bool PuzzleFiles::export_pdf(const QString &path, bool whole_collection)
 {
     const Worksheet sheet = worksheet_of(collection);
-    return write_pdf_file(path, whole_collection ? &sheet : nullptr,
-                          !whole_collection && field_explanations_action->isChecked());
+    return write_pdf_file(path, whole_collection ? &sheet : nullptr);
 }
 
-bool PuzzleFiles::write_pdf_file(const QString &path, const Worksheet *worksheet, bool with_field_explanations)
+bool PuzzleFiles::write_pdf_file(const QString &path, const Worksheet *worksheet)
 {
     if (refuse_output(path))
         return false;
@@ -182,7 +211,9 @@ bool PuzzleFiles::write_pdf_file(const QString &path, const Worksheet *worksheet
     if (file.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&file);
         K::set_up_pdf(writer);
-        written = write_pages(writer, &window, window.typed_puzzle(), worksheet, with_field_explanations, unreadable);
+        const TypedPages typed{window.typed_puzzle(), printed_title(), field_explanations_action->isChecked(),
+                               person_path_action->isChecked()};
+        written = write_pages(writer, &window, typed, worksheet, unreadable);
     }
     if (unreadable)
         collection_changed();
@@ -194,5 +225,7 @@ bool PuzzleFiles::write_pdf_file(const QString &path, const Worksheet *worksheet
         K::show_error_message(K::pdf_failed(QDir::toNativeSeparators(path), reason));
     return false;
 }
+
+QString PuzzleFiles::printed_title() const { return shown_label(); }
 
 } // namespace InferencniModul

@@ -3,7 +3,7 @@
 namespace InferencniModul {
 
 VysvetlovaciModul::PuzzleStory story_of_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
-                                               bool with_field_explanations)
+                                               bool with_field_explanations, bool with_person_path)
 {
     using Outcome = VysvetlovaciModul::PuzzleStory::Outcome;
     VysvetlovaciModul::PuzzleStory failed;
@@ -19,7 +19,7 @@ VysvetlovaciModul::PuzzleStory story_of_puzzle(BazeZnalosti::Sudoku &solver, con
         break;
     }
     const bool unique = solver.count_solutions(puzzle) == BazeZnalosti::Sudoku::Solutions::one;
-    return VysvetlovaciModul::explain_solved_puzzle(solver, unique, with_field_explanations);
+    return VysvetlovaciModul::explain_solved_puzzle(solver, unique, with_field_explanations, with_person_path);
 }
 
 } // namespace InferencniModul

@@ -13,11 +13,12 @@
 namespace InferencniModul {
 
 // Checks and solves puzzle with solver, as the solve button does, and says
-// what a printed page says about it. The solver is left with this puzzle and
-// the working board as it was; the window's own solver is not to be passed
-// while the window shows a solution.
+// what a printed page says about it, with every field's explanation and a
+// person's path when asked. The solver is left with this puzzle and the
+// working board as it was; the window's own solver is not to be passed while
+// the window shows a solution.
 VysvetlovaciModul::PuzzleStory story_of_puzzle(BazeZnalosti::Sudoku &solver, const BazeDat::Board &puzzle,
-                                               bool with_field_explanations);
+                                               bool with_field_explanations, bool with_person_path = false);
 
 } // namespace InferencniModul
 

@@ -3,7 +3,8 @@
 // blocking and read as a stream: chunks of bytes, decoded as they come in the
 // platform's default encoding, and judged one character at a time. Nothing
 // of a line is kept but the values of its first nine pieces, so a file of any
-// size and lines of any length take the same few kilobytes. The same pass
+// size and lines of any length take the same few kilobytes, besides the
+// file's first 64 KiB for the forms that are read whole (.sdk, a drawn grid). The same pass
 // indexes the lines that hold a puzzle each (InferencniModul_collection.cpp),
 // so the whole file is read, even after a board row has decided against the
 // nine-row form.
@@ -189,9 +190,29 @@ PuzzleFile with_status(PuzzleFile::Status status)
     return file;
 }
 
+// A short file of neither form read whole: an .sdk file, or a drawn grid.
+PuzzleFile whole_text_forms(const QByteArray &content)
+{
+    PuzzleFile result = with_status(PuzzleFile::Status::invalid_format);
+    const QString text = QTextCodec::codecForLocale()->toUnicode(content);
+    if (std::optional<SdkPuzzle> sdk = read_sdk(text)) {
+        result.status = PuzzleFile::Status::loaded;
+        result.form = PuzzleFile::Form::sdk;
+        result.board = sdk->puzzle;
+        result.name = sdk->name();
+        result.sdk = std::move(sdk);
+    } else if (const std::optional<BazeDat::Board> grid = drawn_grid(text, GridBars::in_every_row)) {
+        result.status = PuzzleFile::Status::loaded;
+        result.form = PuzzleFile::Form::drawn_grid;
+        result.board = *grid;
+    }
+    return result;
+}
+
 // One pass over the content for both forms: the nine rows, judged on the
 // decoded text until a board row decides against them, and the one-line
-// puzzles, indexed on the bytes to the end.
+// puzzles, indexed on the bytes to the end. The start of the content is
+// kept for the forms read whole.
 PuzzleFile judge(const ChunkSource &next_chunk, qint64 total, const PuzzleFile::Progress &progress,
                  std::shared_ptr<const PuzzleSource> source)
 {
@@ -202,6 +223,7 @@ PuzzleFile judge(const ChunkSource &next_chunk, qint64 total, const PuzzleFile::
     bool rows_rejected = false;
     PuzzleCollection::Indexer indexer;
     QByteArray chunk(PuzzleFile::chunk_size, Qt::Uninitialized);
+    QByteArray head;
     qint64 done = 0;
     for (;;) {
         const qint64 size = next_chunk(chunk.data(), chunk.size());
@@ -212,6 +234,10 @@ PuzzleFile judge(const ChunkSource &next_chunk, qint64 total, const PuzzleFile::
         if (!rows_rejected)
             rows_rejected = !reader.add(decoder.toUnicode(chunk.constData(), static_cast<int>(size)));
         indexer.add(chunk.constData(), size);
+        // Only a file small enough to be read whole keeps its start.
+        if (total <= PuzzleFile::whole_text_limit && done <= PuzzleFile::whole_text_limit)
+            head.append(chunk.constData(),
+                        static_cast<int>(std::min<qint64>(size, PuzzleFile::whole_text_limit + 1 - done)));
         done += size;
         if (progress && !progress(done, std::max(total, done)))
             return with_status(PuzzleFile::Status::cancelled);
@@ -228,13 +254,21 @@ PuzzleFile judge(const ChunkSource &next_chunk, qint64 total, const PuzzleFile::
 
     PuzzleFile result = with_status(PuzzleFile::Status::invalid_format);
     result.collection = indexer.finish(std::move(source));
-    if (result.collection.empty())
+    if (result.collection.empty()) {
+        if (done <= PuzzleFile::whole_text_limit) {
+            PuzzleFile whole = whole_text_forms(head);
+            if (whole.status == PuzzleFile::Status::loaded)
+                return whole;
+        }
         return result;
-    const std::optional<BazeDat::Board> first = result.collection.puzzle(0);
+    }
+    const std::optional<NamedPuzzle> first = result.collection.named_puzzle(0);
     if (!first) // changed while it was read
         return with_status(PuzzleFile::Status::not_readable);
     result.status = PuzzleFile::Status::loaded;
-    result.board = *first;
+    result.form = PuzzleFile::Form::one_line;
+    result.board = first->board;
+    result.name = first->name;
     return result;
 }
 

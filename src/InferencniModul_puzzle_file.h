@@ -8,6 +8,8 @@
 
 #include "BazeDat.h"
 #include "InferencniModul_collection.h"
+#include "InferencniModul_drawn_grid.h"
+#include "InferencniModul_sdk_file.h"
 
 #include <QString>
 #include <QStringView>
@@ -33,22 +35,37 @@ int get_integer_input(QStringView string, int minimum, int maximum);
 //
 // A file that is no such puzzle may hold puzzles one to a line
 // (InferencniModul_collection.h), found in the same pass: then it loads as a
-// collection of them, its first puzzle on the board. Whatever the nine-row
-// form accepts loads as before, whatever lines it holds besides.
+// collection of them, its first puzzle on the board. A file of neither form
+// and of at most whole_text_limit bytes is then read whole as an .sdk file
+// (InferencniModul_sdk_file.h), and else as a drawn grid whose rows each
+// hold a bar, such as Simple Sudoku's .ss files (InferencniModul_drawn_grid.h).
+// Whatever the nine-row form accepts loads as before, whatever lines it holds
+// besides, and so does a file of one-line puzzles.
 class PuzzleFile
 {
 public:
     enum class Status { loaded, invalid_format, not_readable, cancelled };
+    enum class Form { nine_rows, one_line, sdk, drawn_grid };
 
     // The content is read and decoded this many bytes at a time.
     static constexpr int chunk_size = 16 * 1024;
+    // Far beyond any .sdk file or drawn grid; a longer file is neither.
+    static constexpr qint64 whole_text_limit = 64 * 1024;
 
     Status status = Status::invalid_format;
+    // Of a loaded file.
+    Form form = Form::nine_rows;
     // The 81 numbers when loaded: the nine rows, or the collection's first
     // puzzle.
     BazeDat::Board board{};
-    // The puzzles of a file of one-line puzzles; empty for the nine-row form.
+    // The puzzles of a file of one-line puzzles; empty for every other form.
     PuzzleCollection collection;
+    // The name the file gives the board's puzzle: the one-line puzzle's, or
+    // the .sdk file's (SdkPuzzle::name); empty when it gives none.
+    QString name;
+    // An .sdk file's whole content: its headers, and a saved game's state
+    // and notes.
+    std::optional<SdkPuzzle> sdk;
 
     // Told after each chunk how many bytes of how many have been read; a
     // false answer stops the reading, which then gives cancelled.

@@ -50,7 +50,7 @@ PuzzleFiles::PuzzleFiles(MainWindow &main_window) : QObject(&main_window), windo
     create_state_rows();
     connect(&window, &MainWindow::shown_puzzle_changed, this, &PuzzleFiles::follow_shown_puzzle);
 
-    position_label = new QLabel(&window);
+    position_label = new KomunikacniModul::StatusNote(&window);
     window.statusBar()->addPermanentWidget(position_label);
 
     window.setAcceptDrops(true);
@@ -97,6 +97,8 @@ void PuzzleFiles::create_actions()
     new_worksheet_action = new QAction(K::export_new_worksheet, this);
     field_explanations_action = new QAction(K::print_field_explanations, this);
     field_explanations_action->setCheckable(true);
+    person_path_action = new QAction(K::print_person_path, this);
+    person_path_action->setCheckable(true);
     connect(save_action, &QAction::triggered, this, &PuzzleFiles::show_save_dialog);
     connect(print_action, &QAction::triggered, this, [this] { print_dialog(false); });
     connect(pdf_action, &QAction::triggered, this, [this] { show_pdf_dialog(false); });
@@ -106,7 +108,7 @@ void PuzzleFiles::create_actions()
     QMenu *output_menu = window.menuBar()->addMenu(QLatin1Char('&') + K::output_menu);
     output_menu->addAction(save_action);
     output_menu->addSeparator();
-    output_menu->addActions({print_action, pdf_action, field_explanations_action});
+    output_menu->addActions({print_action, pdf_action, field_explanations_action, person_path_action});
     output_menu->addSeparator();
     output_menu->addActions({print_collection_action, pdf_collection_action, new_worksheet_action});
 }
@@ -140,16 +142,24 @@ PuzzleFile PuzzleFiles::read_with_progress(const QString &path)
     return file;
 }
 
-void PuzzleFiles::take_collection(PuzzleCollection loaded, const BazeDat::Board &first)
+void PuzzleFiles::take_collection(PuzzleCollection loaded, const BazeDat::Board &first, const QString &name)
 {
-    if (loaded.empty()) {
+    named_position.reset();
+    file_name = name;
+    if (loaded.empty() && name.isEmpty()) {
         close_collection();
         window.replace_board(first);
         return;
     }
+    // A puzzle the file names has a place of its own too, so that its name
+    // goes with it through undo and redo.
     collection = std::move(loaded);
     ++collection_number;
     position = 0;
+    if (!collection.empty()) {
+        position_name = name;
+        named_position = 0;
+    }
     window.replace_board(first, CollectionPlace{collection_number, 0});
     window.update_controls();
     const qint64 skipped = collection.skipped_lines();
@@ -163,19 +173,51 @@ void PuzzleFiles::close_collection()
 {
     collection = PuzzleCollection();
     position = 0;
+    file_name.clear();
+    named_position.reset();
     follow_shown_puzzle();
+}
+
+QString PuzzleFiles::shown_name() const
+{
+    const std::optional<CollectionPlace> place = window.shown_place();
+    if (!place || place->collection != collection_number)
+        return QString();
+    if (!has_collection())
+        return file_name;
+    if (place->index >= collection.size())
+        return QString();
+    if (named_position != place->index) {
+        // Read again with its line; a file changed since is told when the
+        // collection moves on.
+        const std::optional<NamedPuzzle> puzzle = collection.named_puzzle(place->index);
+        position_name = puzzle ? puzzle->name : QString();
+        named_position = place->index;
+    }
+    return position_name;
+}
+
+QString PuzzleFiles::shown_label() const
+{
+    const std::optional<CollectionPlace> place = window.shown_place();
+    if (!place || place->collection != collection_number)
+        return QString();
+    if (has_collection() && place->index < collection.size())
+        return K::puzzle_position(static_cast<qint64>(place->index + 1), static_cast<qint64>(collection.size()),
+                                  shown_name());
+    return has_collection() || file_name.isEmpty() ? QString() : K::named_puzzle(file_name);
 }
 
 void PuzzleFiles::follow_shown_puzzle()
 {
     const std::optional<CollectionPlace> place = window.shown_place();
-    const bool shown = has_collection() && place && place->collection == collection_number
-        && place->index < collection.size();
-    if (shown)
+    if (has_collection() && place && place->collection == collection_number && place->index < collection.size())
         position = place->index;
-    position_label->setText(
-        shown ? K::puzzle_position(static_cast<qint64>(position + 1), static_cast<qint64>(collection.size()))
-              : QString());
+    const QString label = shown_label();
+    // Announced when it changes, not at every edit of the board.
+    if (label != position_label->text())
+        static_cast<K::StatusNote *>(position_label)->show_note(label);
+    window.puzzle_note->setAccessibleDescription(label);
     window.update_controls();
 }
 
@@ -189,16 +231,19 @@ void PuzzleFiles::move_to_puzzle(std::size_t index)
 {
     if (reading || !has_collection() || index >= collection.size())
         return;
-    const std::optional<BazeDat::Board> puzzle = collection.puzzle(index);
+    const std::optional<NamedPuzzle> puzzle = collection.named_puzzle(index);
     if (!puzzle) {
         collection_changed();
         return;
     }
     position = index;
-    BazeDat::sudoku = *puzzle;
+    BazeDat::sudoku = puzzle->board;
+    // The puzzle's name is read with it, not again for the label.
+    position_name = puzzle->name;
+    named_position = index;
     // From a shown solution too: back to its puzzle first, so that undo
     // brings it back.
-    window.replace_board(*puzzle, CollectionPlace{collection_number, index});
+    window.replace_board(puzzle->board, CollectionPlace{collection_number, index});
 }
 
 void PuzzleFiles::show_save_dialog()
@@ -211,12 +256,29 @@ void PuzzleFiles::show_save_dialog()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({K::rows_filter, K::one_line_filter});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setNameFilters({K::rows_filter, K::one_line_filter, K::sdk_filter});
+    const auto suffix_of = [](const QString &filter) {
+        return filter == K::sdk_filter ? QStringLiteral("sdk") : QStringLiteral("txt");
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffix_of](const QString &filter) { dialog.setDefaultSuffix(suffix_of(filter)); });
+    // A puzzle with a name is offered in the form that keeps it, under its
+    // name.
+    const QString name = shown_name();
+    if (!name.isEmpty()) {
+        dialog.selectNameFilter(K::sdk_filter);
+        QString file = name;
+        file.replace(QLatin1Char('/'), QLatin1Char('-'));
+        dialog.selectFile(file + QStringLiteral(".sdk"));
+    }
+    dialog.setDefaultSuffix(suffix_of(dialog.selectedNameFilter()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString filter = dialog.selectedNameFilter();
     save_puzzle(dialog.selectedFiles().front(),
-                dialog.selectedNameFilter() == K::one_line_filter ? SavedForm::one_line : SavedForm::rows);
+                filter == K::one_line_filter  ? SavedForm::one_line
+                    : filter == K::sdk_filter ? SavedForm::sdk
+                                              : SavedForm::rows);
 }
 
 bool PuzzleFiles::refuse_output(const QString &path)
@@ -234,7 +296,18 @@ bool PuzzleFiles::refuse_output(const QString &path)
 bool PuzzleFiles::save_puzzle(const QString &path, SavedForm form)
 {
     const BazeDat::Board puzzle = window.typed_puzzle();
-    return write_whole_file(path, form == SavedForm::rows ? puzzle_rows_text(puzzle) : puzzle_line_text(puzzle));
+    switch (form) {
+    case SavedForm::rows:
+        return write_whole_file(path, puzzle_rows_text(puzzle));
+    case SavedForm::one_line:
+        return write_whole_file(path, puzzle_line_text(puzzle));
+    case SavedForm::sdk:
+        break;
+    }
+    SdkPuzzle sdk;
+    sdk.puzzle = puzzle;
+    sdk.headers.description = shown_name();
+    return write_whole_file(path, sdk_text(sdk));
 }
 
 bool PuzzleFiles::write_whole_file(const QString &path, const QByteArray &content)

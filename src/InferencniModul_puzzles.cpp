@@ -1,6 +1,6 @@
 // Puzzles for learners and setters, in the window: a new puzzle by level,
 // and after a solve the rating and the setter's help, as marks on the board
-// and a note in the status bar beside the message.
+// and a note at the head of the text area.
 
 #include "InferencniModul.h"
 #include "InferencniModul_long_task.h"
@@ -10,7 +10,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QRandomGenerator>
-#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace InferencniModul {
 
@@ -32,13 +33,21 @@ Board solution_on(const BazeZnalosti::Graph &graph)
 
 void MainWindow::create_puzzle_controls()
 {
-    // Two lines always, so that the window keeps its height whatever the
-    // note; a note that would need more shows whole as its tooltip.
+    // The SAT solver's rules encoded now, for the solve's questions and the
+    // hint's, so that no click pays for it.
+    sudoku.prepare_questions();
+    hint_solver.prepare_questions();
+
+    // A place of its own above the text area, as wide as the text area,
+    // where the note wraps and takes as many lines as it needs: the text
+    // area gives up the height, so every word shows at any size and scale.
     // A note that a screen reader announces, as it does the status.
-    puzzle_note = new KomunikacniModul::StatusNote(this);
+    puzzle_note = new KomunikacniModul::StatusNote(central_widget);
     puzzle_note->setWordWrap(true);
-    puzzle_note->setFixedHeight(2 * puzzle_note->fontMetrics().lineSpacing() + 2);
-    statusBar()->addWidget(puzzle_note, 1);
+    puzzle_note->setFrameShape(QFrame::StyledPanel);
+    puzzle_note->setMargin(puzzle_note->fontMetrics().height() / 4);
+    puzzle_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scene->explanation_layout->insertWidget(scene->explanation_layout->indexOf(scene->explanation_area), puzzle_note);
 
     addAction(scene->new_puzzle_action);
     connect(scene.get(), &KomunikacniModul::SudokuGUI::new_puzzle_requested, this,
@@ -72,10 +81,39 @@ void MainWindow::load_generated_puzzle(Level level, quint64 number)
     set_status(KomunikacniModul::generated_puzzle_status(number, static_cast<int>(level)));
 }
 
-void MainWindow::show_solution_notes(BazeZnalosti::Sudoku::Solutions solutions)
+bool MainWindow::ask_with_progress(BazeZnalosti::Sudoku &solver, const QString &label,
+                                   const std::function<void()> &questions)
+{
+    LongTask task(this, label, progress_shown_after_ms);
+    solver.ask_while([&task] { return task.keep_going(); });
+    questions();
+    const bool stopped = solver.questions_stopped();
+    solver.ask_while({});
+    return !stopped;
+}
+
+void MainWindow::show_solution_notes()
 {
     const Board puzzle = BazeDat::sudoku;
     const Board solution = solution_on(sudoku.graph);
+    solution_marks = {};
+    // The other solution tells one from several, and shows where they
+    // differ.
+    std::optional<Board> other;
+    BazeZnalosti::FieldSet removable;
+    std::vector<BazeZnalosti::Given> givens;
+    if (!ask_with_progress(sudoku, KomunikacniModul::solution_notes_progress, [&] {
+            other = sudoku.other_solution(puzzle, solution);
+            if (other)
+                givens = sudoku.givens_for_uniqueness(puzzle, solution);
+            else
+                removable = sudoku.removable_givens(puzzle, solution);
+        })) {
+        set_status(QString());
+        set_note(KomunikacniModul::search_cancelled_note);
+        return;
+    }
+    set_status(other ? KomunikacniModul::status_several_solutions : KomunikacniModul::status_unique_solution);
     // The person's level, which belongs to the puzzle, not the search's.
     const auto rating = BazeZnalosti::rate_like_a_person(puzzle);
     // The whole list of fields proposed, where the note names only the
@@ -87,16 +125,13 @@ void MainWindow::show_solution_notes(BazeZnalosti::Sudoku::Solutions solutions)
                                                      KomunikacniModul::technique_name(
                                                          static_cast<int>(rating->hardest)),
                                                      rating->hardest == BazeZnalosti::Technique::search);
-    solution_marks = {};
-    if (solutions == BazeZnalosti::Sudoku::Solutions::one) {
-        const BazeZnalosti::FieldSet removable = sudoku.removable_givens(puzzle, solution);
+    if (!other) {
         solution_marks.removable = removable;
         notes << (removable.none() ? KomunikacniModul::minimal_puzzle_note
                                    : KomunikacniModul::removable_givens_note(static_cast<int>(removable.count())));
-    } else if (const auto other = sudoku.other_solution(puzzle, solution)) {
+    } else {
         solution_marks.other_solution = std::make_pair(solution, *other);
         notes << KomunikacniModul::second_solution_note;
-        const auto givens = sudoku.givens_for_uniqueness(puzzle, solution);
         if (givens.size() == 1) {
             notes << KomunikacniModul::single_given_proposal(KomunikacniModul::get_field_coordinate(givens[0].field),
                                                              givens[0].digit);

@@ -3,6 +3,7 @@
 
 #include "InferencniModul_sdk_file.h"
 
+#include "InferencniModul_drawn_grid.h"
 #include "InferencniModul_lines.h"
 
 #include <QStringList>
@@ -56,10 +57,9 @@ bool read_row(QStringView line, int row, Board &board)
     if (line.size() != WIDTH_OF_PLAY_BOARD)
         return false;
     for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column) {
-        const char16_t code = line[column].unicode();
-        if (code != u'.' && (code < u'0' || code > u'9'))
+        if (!is_field_character(line[column]))
             return false;
-        board[static_cast<std::size_t>(row * WIDTH_OF_PLAY_BOARD + column)] = code == u'.' ? 0 : code - u'0';
+        board[static_cast<std::size_t>(row * WIDTH_OF_PLAY_BOARD + column)] = field_value(line[column]);
     }
     return true;
 }

@@ -30,6 +30,8 @@ namespace KomunikacniModul {
 namespace {
 
 constexpr int cell_point_size = 16;
+// The column letters' row, at cells of full_cell_size.
+constexpr int column_header_height = 20;
 
 // Thick black lines frame the boxes and the board, thin grey ones part the
 // other fields; odd fields get a light blue background, a checkerboard.
@@ -192,7 +194,7 @@ void SudokuGUI::create_sudoku_layout()
         auto *label = new QLabel(board);
         board->column_headers[static_cast<std::size_t>(column)] = label;
         label->setText(QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)])));
-        label->setFixedHeight(20);
+        label->setFixedHeight(column_header_height);
         label->setAlignment(Qt::AlignCenter);
         grid_layout->addWidget(label, 0, column + 1);
     }
@@ -338,7 +340,7 @@ QFont SudokuGUI::cell_font(bool bold) const
 
 void SudokuGUI::set_cell_size(int size)
 {
-    size = std::clamp(size, minimum_cell_size, full_cell_size);
+    size = std::clamp(size, minimum_cell_size, largest_cell_size);
     if (size == current_cell_size)
         return;
     current_cell_size = size;
@@ -346,6 +348,24 @@ void SudokuGUI::set_cell_size(int size)
         cell->setFixedSize(size, size);
         const bool bold = cell->font().bold();
         cell->setFont(cell_font(bold));
+    }
+    scale_board_labels();
+}
+
+void SudokuGUI::scale_board_labels()
+{
+    // A board that grew for a reader who wants it large keeps its labels in
+    // proportion; a shrunk one keeps them as they are, readable.
+    const qreal scale = std::max(1.0, current_cell_size / double(full_cell_size));
+    // A font of no settings of its own is the labels' inherited one.
+    QFont font;
+    if (scale > 1)
+        font.setPointSizeF(QFont().pointSizeF() * scale);
+    for (QLabel *label : board->row_headers)
+        label->setFont(font);
+    for (QLabel *label : board->column_headers) {
+        label->setFont(font);
+        label->setFixedHeight(qRound(column_header_height * scale));
     }
 }
 

@@ -357,10 +357,13 @@ public:
     // The framed field (the first, of several), -1 for none.
     int framed_field() const;
 
-    // The cells' side in pixels, 60 unless the screen is too small for the
-    // window; their fonts follow it. Between minimum_cell_size and 60.
+    // The cells' side in pixels: 60 as the window opens, less on a screen
+    // too small for the window, more in a window larger than it needs;
+    // their fonts follow it, and above 60 the row and column labels' too.
+    // Between minimum_cell_size and largest_cell_size.
     static constexpr int full_cell_size = 60;
     static constexpr int minimum_cell_size = 36;
+    static constexpr int largest_cell_size = 96;
     int cell_size() const { return current_cell_size; }
     void set_cell_size(int size);
     // The candidates of every cell without a digit, or of none; in the
@@ -421,6 +424,7 @@ private:
     void describe_cells();
     void update_cell_description(int i);
     QFont cell_font(bool bold) const;
+    void scale_board_labels();
 
     int current_cell_size = full_cell_size;
     // The hint, the candidates toggle and the step bar

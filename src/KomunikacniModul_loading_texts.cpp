@@ -4,6 +4,8 @@
 
 #include "KomunikacniModul_loading_texts.h"
 
+#include "KomunikacniModul_texts.h"
+
 namespace KomunikacniModul {
 
 const QString load = QStringLiteral("Nahrát");
@@ -28,10 +30,13 @@ const QString next_puzzle = QStringLiteral("Další sudoku");
 const QString first_puzzle = QStringLiteral("První sudoku");
 const QString last_puzzle = QStringLiteral("Poslední sudoku");
 
-QString puzzle_position(qint64 position, qint64 count)
+QString puzzle_position(qint64 position, qint64 count, const QString &name)
 {
-    return QStringLiteral("Sudoku %1 z %2").arg(position).arg(count);
+    const QString place = QStringLiteral("Sudoku %1 z %2").arg(position).arg(count);
+    return name.isEmpty() ? place : place + QStringLiteral(" – ") + name;
 }
+
+QString named_puzzle(const QString &name) { return QStringLiteral("Sudoku – ") + name; }
 
 QString skipped_line(qint64 line)
 {
@@ -53,6 +58,8 @@ const QString save_puzzle = QStringLiteral("Uložit sudoku…");
 const QString save_dialog_title = QStringLiteral("Uložit sudoku");
 const QString rows_filter = QStringLiteral("Sudoku v devíti řádcích (*.txt)");
 const QString one_line_filter = QStringLiteral("Sudoku na jednom řádku (*.txt)");
+const QString sdk_filter = QStringLiteral("Sudoku s názvem, formát SadMan (*.sdk)");
+const QString puzzle_files_filter = QStringLiteral("Soubory se sudoku (*.txt *.sdk *.ss)");
 const QString save_game_dialog_title = QStringLiteral("Uložit hru");
 const QString saved_game_filter = QStringLiteral("Rozehraná hra (*.sdk)");
 
@@ -100,6 +107,7 @@ const QString new_worksheet_title = QStringLiteral("Pracovní list nových sudok
 const QString new_worksheet_level = QStringLiteral("Obtížnost:");
 const QString new_worksheet_count = QStringLiteral("Počet sudoku:");
 const QString print_field_explanations = QStringLiteral("Tisknout i vysvětlení všech polí");
+const QString print_person_path = QStringLiteral("Tisknout i postup člověka");
 const QString pdf_dialog_title = QStringLiteral("Exportovat do PDF");
 const QString pdf_filter = QStringLiteral("Dokumenty PDF (*.pdf)");
 
@@ -114,17 +122,44 @@ const QString document_puzzle_heading = QStringLiteral("Zadání");
 const QString document_solution_heading = QStringLiteral("Řešení");
 const QString document_fields_heading = QStringLiteral("Vysvětlení řešení jednotlivých polí");
 
-QString worksheet_puzzle(qint64 number) { return QStringLiteral("Sudoku %1").arg(number); }
+QString worksheet_puzzle(qint64 number, const QString &name)
+{
+    const QString puzzle = QStringLiteral("Sudoku %1").arg(number);
+    return name.isEmpty() ? puzzle : puzzle + QStringLiteral(" – ") + name;
+}
 
 QString worksheet_solution(qint64 number) { return QStringLiteral("Řešení sudoku %1").arg(number); }
+
+QStringList generated_worksheet_heading(int level)
+{
+    return {QStringLiteral("Pracovní list nových sudoku, obtížnost %1").arg(level_word(level)),
+            QStringLiteral("Sudoku č. N vytvoří znovu příkaz sudoku_solver --generate %1 --seed N.").arg(level)};
+}
+
+QString generated_worksheet_puzzle(quint64 number) { return QStringLiteral("Sudoku č. %1").arg(number); }
+
+QString generated_worksheet_solution(quint64 number) { return QStringLiteral("Řešení sudoku č. %1").arg(number); }
+
+QString document_footer(const QString &version, const QDate &date, int page)
+{
+    return QStringLiteral("%1 %2 · %3. %4. %5 · strana %6")
+        .arg(main_window_title, version)
+        .arg(date.day())
+        .arg(date.month())
+        .arg(date.year())
+        .arg(page);
+}
 
 const QString pdf_option_description = QStringLiteral(
     "Zapíše sudoku ze souboru s řešením a postupem do dokumentu PDF a skončí, bez okna; "
     "sbírku sudoku zapíše jako pracovní list.");
 const QString pdf_option_value = QStringLiteral("dokument.pdf");
 const QString explanations_option_description = QStringLiteral("Přidá do dokumentu PDF i vysvětlení všech polí.");
+const QString person_path_option_description =
+    QStringLiteral("Přidá do dokumentu PDF i postup člověka, technika za technikou.");
 const QString pdf_needs_puzzle_file = QStringLiteral("Volba --pdf potřebuje soubor se sudoku.");
 const QString explanations_need_pdf = QStringLiteral("Volba --explanations se používá jen s volbou --pdf.");
+const QString person_path_needs_pdf = QStringLiteral("Volba --person-path se používá jen s volbou --pdf.");
 
 const QString copy_as_html = QStringLiteral("Kopírovat jako HTML");
 

@@ -6,7 +6,9 @@
 // full edition's files include it; their definitions are built into the
 // full edition alone (KomunikacniModul_loading_texts.cpp).
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace KomunikacniModul {
@@ -36,8 +38,10 @@ extern const QString previous_puzzle;
 extern const QString next_puzzle;
 extern const QString first_puzzle;
 extern const QString last_puzzle;
-// "Sudoku 3 z 95"
-QString puzzle_position(qint64 position, qint64 count);
+// "Sudoku 3 z 95", and with the puzzle's name "Sudoku 3 z 95 – Easter
+// Monster"; "Sudoku – Easter Monster" for the one puzzle of a file.
+QString puzzle_position(qint64 position, qint64 count, const QString &name = QString());
+QString named_puzzle(const QString &name);
 // What became of a collection's lines that hold no puzzle.
 QString skipped_line(qint64 line);
 QString skipped_lines(qint64 count, qint64 first_line);
@@ -48,6 +52,9 @@ extern const QString save_puzzle;
 extern const QString save_dialog_title;
 extern const QString rows_filter;
 extern const QString one_line_filter;
+extern const QString sdk_filter;
+// The open dialog's filter of every puzzle file the program reads.
+extern const QString puzzle_files_filter;
 // A game saved in Playing, and its file's filter.
 extern const QString save_game_dialog_title;
 extern const QString saved_game_filter;
@@ -75,6 +82,7 @@ extern const QString new_worksheet_title;
 extern const QString new_worksheet_level;
 extern const QString new_worksheet_count;
 extern const QString print_field_explanations;
+extern const QString print_person_path;
 extern const QString pdf_dialog_title;
 extern const QString pdf_filter;
 QString pdf_failed(const QString &path, const QString &reason);
@@ -83,14 +91,26 @@ extern const QString print_failed;
 extern const QString document_puzzle_heading;
 extern const QString document_solution_heading;
 extern const QString document_fields_heading;
-QString worksheet_puzzle(qint64 number);
+// A collection's worksheet: each puzzle by its place in the collection and,
+// when its line gives one, its name ("Sudoku 3 – Easter Monster").
+QString worksheet_puzzle(qint64 number, const QString &name = QString());
 QString worksheet_solution(qint64 number);
+// A worksheet of new puzzles: the heading's lines, with the level and how a
+// puzzle is made again from its number, and each puzzle by its number.
+QStringList generated_worksheet_heading(int level);
+QString generated_worksheet_puzzle(quint64 number);
+QString generated_worksheet_solution(quint64 number);
+// The foot of every printed page: "Řešitel sudoku 1.0 · 12. 5. 2025 ·
+// strana 2".
+QString document_footer(const QString &version, const QDate &date, int page);
 // The command line's PDF without a window.
 extern const QString pdf_option_description;
 extern const QString pdf_option_value;
 extern const QString explanations_option_description;
+extern const QString person_path_option_description;
 extern const QString pdf_needs_puzzle_file;
 extern const QString explanations_need_pdf;
+extern const QString person_path_needs_pdf;
 // The text area's copy that keeps the board snapshots aligned.
 extern const QString copy_as_html;
 

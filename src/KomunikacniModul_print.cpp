@@ -54,15 +54,20 @@ QString outcome_text(const PuzzleStory &story)
     return error_no_solution;
 }
 
-// A worksheet keeps its solutions until their pages: a byte a field.
+// A worksheet keeps its solutions until their pages: a byte a field, and
+// the caption.
 struct KeptSolution
 {
     PuzzleStory::Outcome outcome = PuzzleStory::Outcome::no_solution;
     bool unique = false;
     std::array<std::uint8_t, BazeDat::NUMBER_OF_TILES> digits{};
     std::bitset<BazeDat::NUMBER_OF_TILES> given;
+    QString caption;
 
-    explicit KeptSolution(const PuzzleStory &story) : outcome(story.outcome), unique(story.unique)
+    KeptSolution(const PuzzleStory &story, const QString &solution_caption)
+        : outcome(story.outcome)
+        , unique(story.unique)
+        , caption(solution_caption)
     {
         for (std::size_t i = 0; i < digits.size(); ++i) {
             digits[i] = static_cast<std::uint8_t>(story.solution[i]);
@@ -100,10 +105,11 @@ void set_up_pdf(QPdfWriter &writer)
 
 struct PrintedPages::Layout
 {
-    explicit Layout(QPagedPaintDevice &paged) : device(paged), painter(&paged) {}
+    Layout(QPagedPaintDevice &paged, const QDate &day) : device(paged), painter(&paged), date(day) {}
 
     QPagedPaintDevice &device;
     QPainter painter;
+    const QDate date;
     int pages = 1;
     // Where the next line goes; 0 on a page with nothing on it yet.
     qreal y = 0;
@@ -111,12 +117,29 @@ struct PrintedPages::Layout
 
     qreal millimetres(qreal value) const { return value * device.logicalDpiY() / 25.4; }
     qreal width() const { return device.width(); }
-    qreal height() const { return device.height(); }
+    // What the page holds above its footer.
+    qreal height() const { return device.height() - footer_height(); }
+
+    QFont footer_font() const { return text_font(7.5); }
+    qreal footer_height() const { return text_height(QStringLiteral("X"), footer_font()) + millimetres(3); }
+
+    // The program, its version, the date and the page, small at the foot of
+    // the page.
+    void footer()
+    {
+        painter.setFont(footer_font());
+        painter.setPen(Qt::darkGray);
+        painter.drawText(QRectF(0, device.height() - footer_height(), width(), footer_height()),
+                         Qt::AlignHCenter | Qt::AlignBottom,
+                         document_footer(QStringLiteral(SUDOKU_VERSION), date, pages));
+        painter.setPen(Qt::black);
+    }
 
     void new_page()
     {
         if (!page_used)
             return;
+        footer();
         device.newPage();
         ++pages;
         y = 0;
@@ -167,6 +190,27 @@ struct PrintedPages::Layout
             line(text, font);
     }
 
+    // The column letters above the square and the row digits to its left,
+    // in a band as wide as band, as the window labels its board.
+    void grid_labels(const QRectF &square, qreal band)
+    {
+        using BazeDat::HEIGHT_OF_PLAY_BOARD;
+        using BazeDat::WIDTH_OF_PLAY_BOARD;
+        const qreal field = square.width() / WIDTH_OF_PLAY_BOARD;
+        QFont label_font = text_font(8);
+        label_font.setPixelSize(std::max(1, static_cast<int>(band * 0.7)));
+        painter.setFont(label_font);
+        painter.setPen(Qt::darkGray);
+        for (int column = 0; column < WIDTH_OF_PLAY_BOARD; ++column)
+            painter.drawText(QRectF(square.left() + column * field, square.top() - band, field, band),
+                             Qt::AlignHCenter | Qt::AlignVCenter,
+                             QString(QLatin1Char(BazeDat::alphabet[static_cast<std::size_t>(column)])));
+        for (int row = 0; row < HEIGHT_OF_PLAY_BOARD; ++row)
+            painter.drawText(QRectF(square.left() - band, square.top() + row * field, band * 0.8, field),
+                             Qt::AlignHCenter | Qt::AlignVCenter, QString::number(row));
+        painter.setPen(Qt::black);
+    }
+
     // The board in a square: thin lines between fields, thick ones around
     // the boxes and the board; the digits bold where bold says so.
     void grid(const QRectF &square, const BazeDat::Board &digits, const std::bitset<BazeDat::NUMBER_OF_TILES> &bold)
@@ -206,23 +250,34 @@ struct PrintedPages::Layout
         }
     }
 
-    // A caption and, under it, the board in a square of the given side, or
-    // instead of the board the text when there is no board to show.
+    // A caption and, under it, the board with its labels in a square of the
+    // given side, or instead of the board the text when there is no board
+    // to show.
     void captioned_grid(const QPointF &top_left, qreal side, const QString &caption, const BazeDat::Board *digits,
                         const std::bitset<BazeDat::NUMBER_OF_TILES> &bold, const QString &instead = QString())
     {
-        const QFont caption_font = text_font(11, true);
-        const qreal caption_height = text_height(caption, caption_font);
+        const qreal caption_height = text_height(QStringLiteral("X"), text_font(11, true));
+        // A caption wider than its grid is set smaller, down to 7 points,
+        // and only then cut short.
+        QFont caption_font = text_font(11, true);
+        const qreal wide = QFontMetricsF(caption_font, &device).horizontalAdvance(caption);
+        if (wide > side)
+            caption_font.setPointSizeF(std::max(7.0, 0.95 * 11 * side / wide));
         painter.setFont(caption_font);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(top_left.x(), top_left.y(), side, caption_height), Qt::AlignLeft | Qt::AlignBottom,
-                         caption);
-        const QRectF square(top_left.x(), top_left.y() + caption_height + millimetres(1.5), side, side);
+                         QFontMetricsF(caption_font, &device).elidedText(caption, Qt::ElideRight, side));
+        const qreal top = top_left.y() + caption_height + millimetres(1.5);
+        // The labels take a band of half a field.
+        const qreal band = side / (BazeDat::WIDTH_OF_PLAY_BOARD * 2 + 1);
+        const QRectF square(top_left.x() + band, top + band, side - band, side - band);
         if (digits) {
+            grid_labels(square, band);
             grid(square, *digits, bold);
         } else {
             painter.setFont(text_font(10));
-            painter.drawText(square, static_cast<int>(Qt::TextWordWrap) | Qt::AlignLeft | Qt::AlignTop, instead);
+            painter.drawText(QRectF(top_left.x(), top, side, side),
+                             static_cast<int>(Qt::TextWordWrap) | Qt::AlignLeft | Qt::AlignTop, instead);
         }
         page_used = true;
     }
@@ -233,7 +288,9 @@ struct PrintedPages::Layout
     }
 };
 
-PrintedPages::PrintedPages(QPagedPaintDevice &device) : layout(std::make_unique<Layout>(device)) {}
+PrintedPages::PrintedPages(QPagedPaintDevice &device, const QDate &date)
+    : layout(std::make_unique<Layout>(device, date))
+{}
 
 PrintedPages::~PrintedPages()
 {
@@ -245,7 +302,12 @@ bool PrintedPages::ok() const { return layout->painter.isActive(); }
 
 int PrintedPages::page_count() const { return layout->pages; }
 
-bool PrintedPages::finish() { return layout->painter.end(); }
+bool PrintedPages::finish()
+{
+    if (layout->painter.isActive())
+        layout->footer();
+    return layout->painter.end();
+}
 
 void PrintedPages::add_story(const PuzzleStory &story, const QString &title)
 {
@@ -278,6 +340,12 @@ void PrintedPages::add_story(const PuzzleStory &story, const QString &title)
     const QStringList procedure = story.procedure.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (int k = 0; k < procedure.size(); ++k)
         page.line(procedure[k], text_font(10, k == 0 && procedure.size() > 1));
+    if (!story.person_path.empty()) {
+        page.gap(5);
+        page.line(person_path_heading, text_font(10, true));
+        for (const QString &step : story.person_path)
+            page.line(step, text_font(10));
+    }
 
     if (story.field_explanations.empty())
         return;
@@ -296,18 +364,31 @@ void PrintedPages::add_story(const PuzzleStory &story, const QString &title)
     }
 }
 
-bool PrintedPages::add_worksheet(std::size_t count, const StorySource &story_of, const Progress &progress)
+bool PrintedPages::add_worksheet(std::size_t count, const StorySource &story_of, const QStringList &heading,
+                                 const Progress &progress)
 {
     Layout &page = *layout;
-    const auto place = [&page](std::size_t index, int per_side, qreal &side) {
+    // Where this page's grids begin: under the heading on the first page.
+    qreal top = 0;
+    bool headed = heading.isEmpty();
+    const auto place = [&](std::size_t index, int per_side, qreal &side) {
+        const int on_page = static_cast<int>(index % static_cast<std::size_t>(per_side * per_side));
+        if (on_page == 0) {
+            page.new_page();
+            top = 0;
+            if (!headed) {
+                for (int k = 0; k < heading.size(); ++k)
+                    page.line(heading[k], k == 0 ? text_font(14, true) : text_font(10));
+                page.gap(5);
+                top = page.y;
+                headed = true;
+            }
+        }
         const qreal gap = page.millimetres(10);
         const qreal cell_width = (page.width() - gap * (per_side - 1)) / per_side;
-        const qreal cell_height = (page.height() - gap * (per_side - 1)) / per_side;
+        const qreal cell_height = (page.height() - top - gap * (per_side - 1)) / per_side;
         side = std::min(cell_width, cell_height - page.captioned_grid_height(0) - page.millimetres(4));
-        const int on_page = static_cast<int>(index % static_cast<std::size_t>(per_side * per_side));
-        if (on_page == 0)
-            page.new_page();
-        return QPointF((on_page % per_side) * (cell_width + gap), (on_page / per_side) * (cell_height + gap));
+        return QPointF((on_page % per_side) * (cell_width + gap), top + (on_page / per_side) * (cell_height + gap));
     };
 
     std::vector<KeptSolution> solutions;
@@ -315,13 +396,13 @@ bool PrintedPages::add_worksheet(std::size_t count, const StorySource &story_of,
     for (std::size_t i = 0; i < count; ++i) {
         if (progress && !progress(i, count))
             return false;
-        const std::optional<PuzzleStory> story = story_of(i);
-        if (!story)
+        const std::optional<WorksheetStory> puzzle = story_of(i);
+        if (!puzzle)
             return false;
         qreal side = 0;
         const QPointF at = place(i, puzzles_per_page_side, side);
-        page.captioned_grid(at, side, worksheet_puzzle(static_cast<qint64>(i + 1)), &story->puzzle, {});
-        solutions.emplace_back(*story);
+        page.captioned_grid(at, side, puzzle->caption, &puzzle->story.puzzle, {});
+        solutions.emplace_back(puzzle->story, puzzle->solution_caption);
     }
     for (std::size_t i = 0; i < solutions.size(); ++i) {
         if (progress && !progress(count, count))
@@ -333,8 +414,8 @@ bool PrintedPages::add_worksheet(std::size_t count, const StorySource &story_of,
         qreal side = 0;
         const QPointF at = place(i, solutions_per_page_side, side);
         const bool solved = story.outcome == PuzzleStory::Outcome::solved;
-        page.captioned_grid(at, side, worksheet_solution(static_cast<qint64>(i + 1)),
-                            solved ? &story.solution : nullptr, solver_digits, outcome_text(story));
+        page.captioned_grid(at, side, solutions[i].caption, solved ? &story.solution : nullptr, solver_digits,
+                            outcome_text(story));
     }
     return true;
 }

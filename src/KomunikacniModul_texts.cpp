@@ -108,6 +108,9 @@ const QString cancel_text = QStringLiteral("Zrušit");
 const QString generating_progress = QStringLiteral("Vytvářím nové sudoku…");
 const QString smallest_blame_progress =
     QStringLiteral("Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…");
+const QString solution_notes_progress = QStringLiteral("Zkoumám další řešení a zadaná čísla sudoku…");
+const QString blamed_givens_progress = QStringLiteral("Hledám zadaná čísla, kvůli kterým sudoku nemá řešení…");
+const QString hint_progress = QStringLiteral("Hledám nápovědu…");
 const QString generate_option_description = QStringLiteral(
     "Vypíše nová sudoku dané obtížnosti (lehké, střední, těžké, velmi těžké nebo 1–4), každé jako řádek 81 číslic.");
 const QString generate_option_value = QStringLiteral("obtížnost");
@@ -449,16 +452,32 @@ QString generated_puzzle_status(quint64 number, int level)
     return QStringLiteral("Sudoku č. %1, obtížnost %2.").arg(QString::number(number), level_word(level));
 }
 
+const QString person_path_heading = QStringLiteral("Postup člověka, technika za technikou:");
+
+QString person_path_step(int step, const QString &sentence)
+{
+    return QStringLiteral("Krok %1: %2").arg(step).arg(sentence);
+}
+
 QString human_rating_note(int level, const QString &hardest, bool search_needed)
 {
     if (search_needed)
         return QStringLiteral("Obtížnost: %1, techniky nestačí a je třeba zkoušet.").arg(level_word(level));
-    return QStringLiteral("Obtížnost: %1, nejtěžší potřebná technika: %2.").arg(level_word(level), hardest);
+    // Within the sentence a name is written small, as a word is; a name of
+    // letters, X-wing or XY-řetězec, keeps them.
+    QString in_sentence = hardest;
+    if (in_sentence.size() > 1 && in_sentence[1].isLower())
+        in_sentence[0] = in_sentence[0].toLower();
+    return QStringLiteral("Obtížnost: %1, nejtěžší potřebná technika: %2.").arg(level_word(level), in_sentence);
 }
 
 QString removable_givens_note(int count)
 {
-    return QStringLiteral("Sudoku není minimální: podtržená zadaná čísla (%1) lze odebrat a řešení zůstane jediné.")
+    // Each of them can go alone, not all of them at once.
+    if (count == 1)
+        return QStringLiteral("Sudoku není minimální: podtržené zadané číslo lze odebrat a řešení zůstane jediné.");
+    return QStringLiteral("Sudoku není minimální: kterékoli z podtržených zadaných čísel (%1) lze odebrat samo a "
+                          "řešení zůstane jediné.")
         .arg(count);
 }
 

@@ -118,6 +118,11 @@ extern const QString generating_progress;
 // The cancel button of a long task's progress window.
 extern const QString cancel_text;
 extern const QString smallest_blame_progress;
+// The progress windows of the questions a solve, a failed solve and a hint
+// ask.
+extern const QString solution_notes_progress;
+extern const QString blamed_givens_progress;
+extern const QString hint_progress;
 extern const QString generate_option_description;
 extern const QString generate_option_value;
 extern const QString count_option_description;
@@ -220,6 +225,10 @@ QString generated_puzzle_status(quint64 number, int level);
 // The person's rating after a solve: the level and the hardest technique
 // its path needs, by the technique's name.
 QString human_rating_note(int level, const QString &hardest, bool search_needed);
+// A printed page's person's path: its heading, and one step of it, "Krok 3:"
+// and the step's sentence.
+extern const QString person_path_heading;
+QString person_path_step(int step, const QString &sentence);
 QString removable_givens_note(int count);
 // A single given to add, or several digits of the shown solution to add, by
 // their fields' coordinates (the first few of a long list).

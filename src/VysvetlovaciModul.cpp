@@ -109,12 +109,15 @@ QString explain_tile_value_choice(const QString &coordinates, const BazeZnalosti
 DisplayBoard board_before_field(const BazeZnalosti::Sudoku &sudoku, int index)
 {
     // The board as the search saw it when it filled the field on the branch
-    // that led to the solution: everything filled later is blank again.
+    // that led to the solution: everything filled later, or not yet (a
+    // solver that holds only the first step, as the hint's does), is blank.
     const auto &nodes = sudoku.graph.nodes;
     DisplayBoard snapshot;
     const auto at = [](int field) { return static_cast<std::size_t>(field); };
-    for (int i = 0; i < NUMBER_OF_TILES; ++i)
-        snapshot[at(i)] = DisplayEntry::of_digit(i < int(nodes.size()) ? nodes[at(i)].value : 0);
+    for (int i = 0; i < NUMBER_OF_TILES; ++i) {
+        const int value = i < int(nodes.size()) ? nodes[at(i)].value : 0;
+        snapshot[at(i)] = value != 0 ? DisplayEntry::of_digit(value) : DisplayEntry::blank();
+    }
     for (const Step &record : get_array_after(sudoku.stack, index))
         if (is_field(record.field))
             snapshot[at(record.field)] = DisplayEntry::blank();

@@ -3,14 +3,14 @@
 
 // Public face of the explanation module: turns the solver's stack of step
 // records and its graph into Czech explanations. It keeps no state, and only
-// reads the solver it explains; the one exception is find_hint, which runs a
-// whole search on a solver handed to it for that purpose.
+// reads the solver it explains; the one exception is find_hint, which has
+// the first step of a board found on a solver handed to it for that purpose.
 //
 // A field explanation shows the board as it stood just before the field was
 // filled. That snapshot is a separate board of display entries (a digit, the
-// blank marker for fields filled later, "x" for the explained field), so the
-// solver is only read; the scans below read the snapshot in place of the
-// solver's node values.
+// blank marker for fields filled later or not yet, "x" for the explained
+// field), so the solver is only read; the scans below read the snapshot in
+// place of the solver's node values.
 
 #include "BazeDat.h"
 #include "BazeZnalosti.h"
@@ -94,15 +94,21 @@ struct PuzzleStory
     bool unique = false;
     // When solved: explain_solution_procedure's text.
     QString procedure;
-    // When solved and asked for: the explanation of every field, the given
-    // fields in reading order first, then the filled ones in the order of
-    // their steps, as the procedure names them.
+    // When solved and asked for: the explanation of every field as
+    // explain_field gives it, the given fields in reading order first, then
+    // the filled ones in the order of their steps, as the procedure names
+    // them.
     std::vector<QString> field_explanations;
+    // When solved and asked for: the person's path (BazeZnalosti::human_path),
+    // a line a step ("Krok 1: Skrytá jednička: …"), then what the path's end
+    // says, when it says anything.
+    std::vector<QString> person_path;
 };
 
 // The story of a puzzle that sudoku has solved (the search succeeded);
 // unique as the caller has counted it.
-PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations);
+PuzzleStory explain_solved_puzzle(const BazeZnalosti::Sudoku &sudoku, bool unique, bool with_field_explanations,
+                                  bool with_person_path = false);
 // --- Stepping through a solve ----------------------------------------------
 // Steps are numbered from 1, as the procedure numbers them; the functions
 // read a solver after a successful search.
@@ -183,10 +189,11 @@ struct Hint
     BazeZnalosti::FieldSet fields;
 };
 
-// Solves board on solver, as ŘEŠIT solves it on the window's own solver, and
-// answers from the stack that search leaves. The solver is the hint's own:
-// the call resets it and leaves it holding the board's solution; the working
-// board stays as it is. The board holds digits 0-9.
+// The first step of the procedure that ŘEŠIT would show for board, found on
+// solver without the whole search (Sudoku::solve_first_step). The solver is
+// the hint's own: the call resets it and leaves it holding the board with
+// that one step; the working board stays as it is. The board holds digits
+// 0-9.
 Hint find_hint(BazeZnalosti::Sudoku &solver, const BazeDat::Board &board);
 
 // --- The hint that teaches (VysvetlovaciModul_teaching_hint.cpp) -----------

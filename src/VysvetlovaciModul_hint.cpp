@@ -1,8 +1,9 @@
 // The hint: the first step of the procedure that ŘEŠIT would show for the
 // board as typed. The first step of the search is not always the first step
-// of the procedure, since the search may take it back; so the whole search
-// runs, on the hint's own solver, and the answer is the first record of the
-// stack it leaves.
+// of the procedure, since the search may take it back; the knowledge base
+// finds the one the procedure keeps without the whole search
+// (Sudoku::solve_first_step), on the hint's own solver, which then holds
+// that step for its explanation.
 
 #include "VysvetlovaciModul.h"
 
@@ -17,7 +18,7 @@ Hint find_hint(BazeZnalosti::Sudoku &solver, const BazeDat::Board &board)
         return hint;
     }
 
-    if (solver.solve(board) != BazeZnalosti::Sudoku::Outcome::solved) {
+    if (solver.solve_first_step(board) != BazeZnalosti::Sudoku::Outcome::solved) {
         hint.answer = Hint::Answer::no_solution;
         hint.fields = solver.givens_to_blame(board);
         return hint;

@@ -55,6 +55,125 @@ QString write_file(const QString &folder, const QString &name, const QByteArray 
     return path;
 }
 
+namespace {
+
+// A row of nine fields by a pattern; the board's row filled.
+bool plain_row(const QString &line, int row, Board &board)
+{
+    static const QRegularExpression fields(QStringLiteral("\\A[0-9.]{9}\\z"));
+    if (!fields.match(line).hasMatch())
+        return false;
+    for (int column = 0; column < 9; ++column)
+        board[static_cast<std::size_t>(row * 9 + column)] =
+            line[column] == QLatin1Char('.') ? 0 : line[column].digitValue();
+    return true;
+}
+
+bool plain_notes_row(const QString &line)
+{
+    static const QRegularExpression cell(QStringLiteral("\\A(\\.|[1-9]+)\\z"));
+    const QStringList cells = line.simplified().split(QLatin1Char(' '));
+    if (cells.size() != 9)
+        return false;
+    for (const QString &text : cells) {
+        if (!cell.match(text).hasMatch())
+            return false;
+        for (const QChar digit : text)
+            if (text.count(digit) > 1)
+                return false;
+    }
+    return true;
+}
+
+// The .sdk form by its lines: header lines, then nine rows or the sections
+// of a saved game.
+std::optional<Board> plain_sdk(const QStringList &all_lines)
+{
+    QStringList lines;
+    for (const QString &line : all_lines)
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    int at = 0;
+    while (at < lines.size() && lines[at].startsWith(QLatin1Char('#')))
+        ++at;
+    lines = lines.mid(at);
+    Board puzzle{};
+    const auto is_section = [](const QString &line) {
+        return line.size() >= 2 && line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
+    };
+    if (lines.isEmpty() || !is_section(lines.front())) {
+        if (lines.size() != 9)
+            return std::nullopt;
+        for (int row = 0; row < 9; ++row)
+            if (!plain_row(lines[row], row, puzzle))
+                return std::nullopt;
+        return puzzle;
+    }
+    QStringList seen;
+    std::optional<Board> state;
+    bool has_puzzle = false;
+    for (int k = 0; k < lines.size();) {
+        QString name = lines[k].mid(1, lines[k].size() - 2).trimmed();
+        ++k;
+        for (const QString &known : {QStringLiteral("puzzle"), QStringLiteral("state"), QStringLiteral("pencilmarks")})
+            if (name.compare(known, Qt::CaseInsensitive) == 0)
+                name = known;
+        if (name != QLatin1String("puzzle") && name != QLatin1String("state") && name != QLatin1String("pencilmarks")) {
+            while (k < lines.size() && !is_section(lines[k]))
+                ++k;
+            continue;
+        }
+        if (seen.contains(name) || k + 9 > lines.size())
+            return std::nullopt;
+        seen << name;
+        Board board{};
+        for (int row = 0; row < 9; ++row) {
+            const QString &line = lines[k + row];
+            const bool ok = name == QLatin1String("pencilmarks") ? plain_notes_row(line) : plain_row(line, row, board);
+            if (!ok)
+                return std::nullopt;
+        }
+        k += 9;
+        if (name == QLatin1String("puzzle")) {
+            puzzle = board;
+            has_puzzle = true;
+        } else if (name == QLatin1String("state")) {
+            state = board;
+        }
+        if (k < lines.size() && !is_section(lines[k]))
+            return std::nullopt;
+    }
+    if (!has_puzzle)
+        return std::nullopt;
+    if (state)
+        for (std::size_t field = 0; field < puzzle.size(); ++field)
+            if (puzzle[field] != 0 && (*state)[field] != puzzle[field])
+                return std::nullopt;
+    return puzzle;
+}
+
+// A drawn grid whose rows each hold a bar: its lines with white space taken
+// out, matched by patterns.
+std::optional<Board> plain_grid(const QStringList &lines)
+{
+    static const QRegularExpression rule(QStringLiteral("\\A[-=+*|]*[-=][-=+*|]*\\z"));
+    Board board{};
+    int rows = 0;
+    for (QString line : lines) {
+        line = line.simplified().remove(QLatin1Char(' '));
+        if (line.isEmpty() || rule.match(line).hasMatch())
+            continue;
+        if (!line.contains(QLatin1Char('|')) || rows == 9 || !plain_row(line.remove(QLatin1Char('|')), rows, board))
+            return std::nullopt;
+        ++rows;
+    }
+    if (rows != 9)
+        return std::nullopt;
+    return board;
+}
+
+} // namespace
+
 PlainReading read_plainly(const QByteArray &content)
 {
     static const QRegularExpression integer(QStringLiteral("\\A[+-]?[0-9]+\\z"));
@@ -103,6 +222,19 @@ PlainReading read_plainly(const QByteArray &content)
     if (!reading.loads && !reading.collection.empty()) {
         reading.loads = true;
         reading.board = reading.collection.front();
+    }
+    if (!reading.loads && reading.collection.empty() && content.size() <= 64 * 1024) {
+        const QStringList text_lines = text.split(QLatin1Char('\n'));
+        // A byte order mark the decoding left is no .sdk line.
+        std::optional<Board> whole = plain_sdk(text.startsWith(QChar(0xFEFF)) ? text.mid(1).split(QLatin1Char('\n'))
+                                                                              : text_lines);
+        reading.sdk = whole.has_value();
+        if (!whole)
+            whole = plain_grid(text_lines);
+        reading.loads = whole.has_value();
+        reading.drawn_grid = whole.has_value() && !reading.sdk;
+        if (whole)
+            reading.board = *whole;
     }
     return reading;
 }
@@ -203,6 +335,26 @@ Board famous_board(const QString &name)
         if (named.name == name)
             return named.board;
     qFatal("no puzzle named %s in %s", qPrintable(name), SUDOKU_PUZZLES_FILE);
+}
+
+std::vector<NamedBoard> question_climbed_boards()
+{
+    return {
+        {QStringLiteral("smallest set to blame: a set of 7"),
+         parse("308074290427096803006300074100025307009030050084100069900017685000603002701400000")},
+        {QStringLiteral("smallest set to blame: another set of 7"),
+         parse("043006150500879020902540807000700004068093000137605000020010408050004236006920701")},
+        {QStringLiteral("proposal: many solutions, no single given"),
+         parse("050000007740090000038000000000540000000700000004000000010000000820060000000057000")},
+        {QStringLiteral("removable givens: one solution"),
+         parse("000000039000001005003050800008090006070002000100400000009080050020000600480700000")},
+        {QStringLiteral("hint: several solutions, a long guarded search"),
+         parse("006000000001000008000000000000090003300010000060030104600000000930000001010000300")},
+        {QStringLiteral("givens to blame: no solution"),
+         parse("000000020009800000001000008000000000007000000000000000000000000000071009000090071")},
+        {QStringLiteral("count: one solution"),
+         parse("000000012000082003002300400001800005060070820000009000008500000900040500470006000")},
+    };
 }
 
 std::vector<TrapBoard> plain_search_traps()
@@ -365,6 +517,26 @@ bool has_unique_solution(const Board &board)
         }
     }
     return true;
+}
+
+Board mistyped_solution(std::mt19937 &random, int wrong)
+{
+    Board board = random_solution(random);
+    for (int k = 0; k < 36; ++k)
+        board[random() % 81] = 0;
+    for (int changed = 0; changed < wrong;) {
+        const auto field = static_cast<std::size_t>(random() % 81);
+        const int digit = static_cast<int>(random() % 9) + 1;
+        if (board[field] == 0 || board[field] == digit)
+            continue;
+        Board next = board;
+        next[field] = digit;
+        if (ExactCompletionTest::givens_clash(next))
+            continue;
+        board = next;
+        ++changed;
+    }
+    return board;
 }
 
 Board random_unique_puzzle(std::mt19937 &random)

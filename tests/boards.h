@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -43,11 +44,20 @@ QString write_file(const QString &folder, const QString &name, const QByteArray 
 // blank, a comment, or a puzzle line (white space, 81 of 0-9 and ".", then
 // nothing or white space and anything). The content then loads as a
 // collection when it has a puzzle line, with its first puzzle on the board.
+//
+// Otherwise content of at most 64 KiB, decoded whole, is cut into lines
+// trimmed of white space: an .sdk file when, its blank lines left out and
+// the lines beginning with "#" at its start, it is nine rows matched by a
+// pattern or sections of them; else a drawn grid when its lines, white
+// space taken out, are lines of the grid or nine rows of nine fields with
+// bars.
 struct PlainReading
 {
     bool loads = false;
     Board board{}; // when it loads
     bool nine_rows = false; // loaded as nine rows
+    bool sdk = false; // loaded as an .sdk file
+    bool drawn_grid = false; // loaded as a drawn grid
     // Every puzzle line's puzzle, in file order, and the lines that are
     // neither blank, comments nor puzzles, counted from 1.
     std::vector<Board> collection;
@@ -83,6 +93,10 @@ std::vector<NamedBoard> famous();
 // One of them by name; stops the test program when it is missing.
 Board famous_board(const QString &name);
 
+// Boards climbed to be slow for one question a click asks, each named by
+// the question and what the board is.
+std::vector<NamedBoard> question_climbed_boards();
+
 // Boards on which the plain search makes from tens of millions to billions
 // of forward assignments.
 struct TrapBoard
@@ -117,6 +131,10 @@ std::vector<int> free_digits(const Board &board, int field);
 // Random boards for property tests.
 Board random_solution(std::mt19937 &random);
 Board random_consistent_board(std::mt19937 &random, int digits);
+// A random solution with 36 random fields emptied (some twice, so fewer) and
+// `wrong` of its givens changed to other digits, each change clashing with
+// no given: a dense puzzle whose solution the changes have taken away.
+Board mistyped_solution(std::mt19937 &random, int wrong);
 // A puzzle with exactly one solution, made by emptying fields of a random
 // solution for as long as the solution stays unique.
 Board random_unique_puzzle(std::mt19937 &random);

@@ -115,6 +115,8 @@ inline QString expected_help(const QString &program, bool full_edition, Language
           "                          dokumentu PDF a skončí, bez okna; sbírku sudoku zapíše\n"
           "                          jako pracovní list.\n"
           "  --explanations          Přidá do dokumentu PDF i vysvětlení všech polí.\n"
+          "  --person-path           Přidá do dokumentu PDF i postup člověka, technika za\n"
+          "                          technikou.\n"
           "\n"
         + (czech ? "Argumenty:\n" : "Arguments:\n")
         + "  soubor                  Textový soubor se sudoku, který se při spuštění načte\n"

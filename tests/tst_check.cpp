@@ -102,6 +102,15 @@ void CheckTest::readsEveryForm_data()
     QTest::newRow("only comments and blank lines") << QByteArray("# nothing\n\n   \n#\n") << QStringList{};
     QTest::newRow("an empty file") << QByteArray() << QStringList{};
     QTest::newRow("a line of Czech text") << QByteArray("Sudoku č. 5\n") << QStringList{"1 ? Sudoku č. 5"};
+    QTest::newRow("an .sdk file") << QByteArray("#ASomeone\n#DUkázka\r\n53..7....\r\n6..195...\r\n.98....6.\r\n"
+                                                "8...6...3\r\n4..8.3..1\r\n7...2...6\r\n.6....28.\r\n...419..5\r\n"
+                                                "....8..79\r\n")
+                                  << QStringList{"0 " + sample};
+    QTest::newRow("Simple Sudoku's .ss grid, * at the corners")
+        << QByteArray("*-----------*\n|53.|.7.|...|\n|6..|195|...|\n|.98|...|.6.|\n|---+---+---|\n|8..|.6.|..3|\n"
+                      "|4..|8.3|..1|\n|7..|.2.|..6|\n|---+---+---|\n|.6.|...|28.|\n|...|419|..5|\n|...|.8.|.79|\n"
+                      "*-----------*\n")
+        << QStringList{"0 " + sample};
     QTest::newRow("300 spaces before a puzzle") << one + "\n" + QByteArray(300, ' ') + two + "\n"
                                                 << QStringList{"1 " + sample, "2 " + solved};
     QTest::newRow("200 spaces and a tab before a puzzle")
@@ -112,11 +121,17 @@ void CheckTest::readsEveryForm_data()
             + "\n" << QStringList{"1 " + sample, "2 ? " + QString(QChar(0xFEFF)) + solved};
 }
 
+// From standard input and from a named file alike.
 void CheckTest::readsEveryForm()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, lines);
     QCOMPARE(read_content(content), lines);
+
+    QTemporaryDir folder;
+    QFile file(Boards::write_file(folder.path(), QStringLiteral("puzzles.sdk"), content));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(read_lines(file, file.fileName()), lines);
 }
 
 // Larger than what is read whole: a thousand puzzles and a line far longer

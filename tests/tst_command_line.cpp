@@ -332,6 +332,14 @@ void CommandLineTest::checkStandardInput_data()
                                               << QStringLiteral("{\"line\":1,\"puzzle\":");
     QTest::newRow("a puzzle file's nine rows")
         << Boards::rows_of(Boards::sample(), "\r\n") << QStringLiteral("{\"puzzle\":");
+    QTest::newRow("an .sdk file") << QByteArray("#DUkázka\n53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n"
+                                                "7...2...6\n.6....28.\n...419..5\n....8..79\n")
+                                  << QStringLiteral("{\"puzzle\":");
+    QTest::newRow("Simple Sudoku's .ss grid")
+        << QByteArray("*-----------*\n|53.|.7.|...|\n|6..|195|...|\n|.98|...|.6.|\n|---+---+---|\n|8..|.6.|..3|\n"
+                      "|4..|8.3|..1|\n|7..|.2.|..6|\n|---+---+---|\n|.6.|...|28.|\n|...|419|..5|\n|...|.8.|.79|\n"
+                      "*-----------*\n")
+        << QStringLiteral("{\"puzzle\":");
 }
 
 void CommandLineTest::checkStandardInput()

@@ -14,6 +14,7 @@ using BazeZnalosti::ExactCompletionTest;
 using BazeZnalosti::Sudoku;
 
 Q_DECLARE_METATYPE(Board)
+Q_DECLARE_METATYPE(std::uint64_t)
 
 namespace {
 
@@ -71,6 +72,8 @@ class GuardedSearchTest : public QObject
 private slots:
     void slowBoards_data();
     void slowBoards();
+    void savingsOnHardBoards_data();
+    void savingsOnHardBoards();
     void famousPuzzlesFollowTheFirstSolutionPath();
     void agreesWithThePlainSearch();
     void agreesNearTheExactSearchsTraps();
@@ -193,6 +196,55 @@ std::vector<Board> boards_for_the_sat_solver()
         Boards::parse("000080000000200000000000020590100000000060000000800500001000060058000000000600000"),
         Boards::parse("500070060000200180000860000000000000000008000009000200000405000670010400090000000"),
     };
+}
+
+// What the guard saves on the hardest boards, counted, not timed: the
+// forward assignments the search makes, the questions the guard asks and how
+// many of them reach the SAT solver. Each bound is half again what the guard
+// does today, so that a guard that asks too eagerly (more questions for
+// fewer assignments) or too shyly (more assignments) shows.
+void GuardedSearchTest::savingsOnHardBoards_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<std::uint64_t>("forward");
+    QTest::addColumn<std::uint64_t>("questions");
+    QTest::addColumn<std::uint64_t>("sat_questions");
+    const std::vector<std::array<std::uint64_t, 3>> trap_bounds = {{68, 2, 0}, {45, 2, 0}, {629, 4, 0}, {54, 2, 0}};
+    const auto plain_traps = Boards::plain_search_traps();
+    for (std::size_t k = 0; k < plain_traps.size(); ++k)
+        QTest::newRow(qPrintable(plain_traps[k].name))
+            << plain_traps[k].board << trap_bounds[k][0] << trap_bounds[k][1] << trap_bounds[k][2];
+    const std::vector<std::array<std::uint64_t, 3>> completion_bounds = {{3372, 6, 0},
+                                                                         {285, 2, 0},
+                                                                         {560, 2, 0},
+                                                                         {21, 2, 0},
+                                                                         {45, 2, 0}};
+    const auto completion_traps = Boards::completion_search_traps();
+    for (std::size_t k = 0; k < completion_traps.size(); ++k)
+        QTest::newRow(qPrintable(QStringLiteral("exact search trap: ") + completion_traps[k].name))
+            << completion_traps[k].board << completion_bounds[k][0] << completion_bounds[k][1]
+            << completion_bounds[k][2];
+    const std::vector<std::array<std::uint64_t, 3>> sat_bounds = {{5580, 9, 2},  {4959, 5, 2},  {12345, 5, 4},
+                                                                  {3746, 3, 2},  {23003, 9, 7}, {7574, 15, 2},
+                                                                  {32279, 11, 8}};
+    const auto sat_boards = boards_for_the_sat_solver();
+    for (std::size_t k = 0; k < sat_boards.size(); ++k)
+        QTest::addRow("the SAT solver asked, board %d", int(k + 1))
+            << sat_boards[k] << sat_bounds[k][0] << sat_bounds[k][1] << sat_bounds[k][2];
+}
+
+void GuardedSearchTest::savingsOnHardBoards()
+{
+    QFETCH(Board, board);
+    QFETCH(std::uint64_t, forward);
+    QFETCH(std::uint64_t, questions);
+    QFETCH(std::uint64_t, sat_questions);
+    Sudoku sudoku;
+    Boards::solve(sudoku, board);
+    const auto &figures = sudoku.statistics();
+    QVERIFY2(figures.forward_assignments <= forward, qPrintable(QString::number(figures.forward_assignments)));
+    QVERIFY2(figures.completion_tests <= questions, qPrintable(QString::number(figures.completion_tests)));
+    QVERIFY2(figures.sat_questions <= sat_questions, qPrintable(QString::number(figures.sat_questions)));
 }
 
 // Generated boards of every kind the window meets, wherever the plain search

@@ -3,6 +3,7 @@
 // and from the command line without a display.
 
 #include "BazeDat.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul.h"
 #include "InferencniModul_printed_puzzle.h"
 #include "InferencniModul_puzzle_files.h"
@@ -14,6 +15,7 @@
 #include "program_runs.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPdfWriter>
@@ -24,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -143,6 +146,26 @@ QString missing_in_order(const QString &words, const QStringList &texts)
 
 QStringList lines_of(const QString &text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
+// The foot of every page: the program, its version, the date and the page.
+const QRegularExpression footer(QStringLiteral("Řešitel sudoku (\\S+) · (\\d+)\\. (\\d+)\\. (\\d+) · strana (\\d+)"));
+
+QString without_footer(QString text) { return text.remove(footer); }
+
+// The digits a page's grids show, once its footer, its captions and a
+// worksheet's heading are taken away: the grids' digits and, for each grid,
+// its row labels 0-8.
+QString grid_digits(const QString &pdf, int page)
+{
+    QString text = without_footer(pdf_text(pdf, page));
+    text.remove(QRegularExpression(QStringLiteral("Sudoku č\\. N vytvoří[^\\n]*")));
+    text.remove(QRegularExpression(QStringLiteral("(Řešení s|S)udoku (č\\. )?\\d+( – [^ \\n]+)?")));
+    text.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    return text;
+}
+
+// The row labels of a grid, as its digits count them.
+constexpr int row_labels = 9;
+
 } // namespace
 
 class PrintTest : public QObject
@@ -165,6 +188,10 @@ private slots:
     void outputThatWouldDestroy();
     void generatedWorksheet();
     void newWorksheetFromTheMenu();
+    void footerOnEveryPage();
+    void whyNotLinesAsTheWindowShowsThem();
+    void namesOnThePages();
+    void personPathAsAnOption();
 
 private:
     QTemporaryDir dir;
@@ -201,7 +228,7 @@ void PrintTest::sampleFromTheWindow()
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     // Two pages: the grids and most of the procedure, then its end.
     QCOMPARE(pdf_pages(pdf), 2);
-    QVERIFY(words_of(pdf_text(pdf, 2)).endsWith(words_of(lines_of(procedure).back())));
+    QVERIFY(words_of(without_footer(pdf_text(pdf, 2))).endsWith(words_of(lines_of(procedure).back())));
 
     // Solved in the window, it prints the same puzzle: the givens, solved
     // again.
@@ -341,17 +368,17 @@ void PrintTest::worksheet()
     QCOMPARE(words.count(QStringLiteral("Toto sudoku nemá řešení.")), unsolvable);
     QCOMPARE(unsolvable, count >= 14 ? 1 : 0);
     // Each puzzle page holds its four captions and the digits of its grids:
-    // the givens, row by row.
+    // the givens, row by row, each grid with its row labels.
     for (int page = 1; page <= (count + 3) / 4; ++page) {
         QString digits;
-        for (int i = (page - 1) * 4; i < std::min(count, page * 4); ++i)
+        int grids = 0;
+        for (int i = (page - 1) * 4; i < std::min(count, page * 4); ++i, ++grids)
             for (const int digit : boards[static_cast<std::size_t>(i)])
                 if (digit != 0)
                     digits += QString::number(digit);
-        QString page_digits = pdf_text(pdf, page);
-        page_digits.remove(QRegularExpression(QStringLiteral("Sudoku \\d+")));
-        page_digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        QCOMPARE(page_digits.size(), digits.size());
+        QCOMPARE(grid_digits(pdf, page).size(), digits.size() + grids * row_labels);
+        // The column letters over each grid.
+        QCOMPARE(words_of(pdf_text(pdf, page)).count(QStringLiteral("A B C D E F G H I")), grids);
     }
 }
 
@@ -442,7 +469,8 @@ void PrintTest::commandLine()
                  {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), QStringLiteral(SUDOKU_PUZZLES_FILE)});
     QCOMPARE(result.exit_code, 0);
     QVERIFY(pdf_pages(pdf) > 6 + 16);
-    QVERIFY(words_of(pdf_text(pdf)).contains(QStringLiteral("Sudoku 16 Zadání Řešení")));
+    // Each puzzle's pages under its caption: its place and its name.
+    QVERIFY(words_of(pdf_text(pdf)).contains(QStringLiteral("Sudoku 16 – empty Zadání Řešení")));
 
     // What cannot be done is said, and no file is left.
     const QString bad = Boards::write_file(dir.path(), QStringLiteral("bad.txt"), "nic\n");
@@ -563,14 +591,27 @@ void PrintTest::generatedWorksheet()
     QCOMPARE(pdf_pages(pdf), 2 + 1);
     for (int page = 1; page <= 2; ++page) {
         int givens = 0;
+        int grids = 0;
         for (std::size_t i = static_cast<std::size_t>(page - 1) * 4;
-             i < std::min<std::size_t>(6, static_cast<std::size_t>(page) * 4); ++i)
+             i < std::min<std::size_t>(6, static_cast<std::size_t>(page) * 4); ++i, ++grids)
             givens += static_cast<int>(std::count_if(puzzles[i].begin(), puzzles[i].end(), [](int d) { return d; }));
-        QString page_digits = pdf_text(pdf, page);
-        page_digits.remove(QRegularExpression(QStringLiteral("Sudoku \\d+")));
-        page_digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        QCOMPARE(page_digits.size(), givens);
+        QCOMPARE(grid_digits(pdf, page).size(), givens + grids * row_labels);
     }
+    // Headed with the level and how to make a puzzle again, each puzzle by
+    // its number; the number makes that very puzzle again.
+    const QString words = words_of(pdf_text(pdf));
+    QStringList captions{QStringLiteral("Pracovní list nových sudoku, obtížnost těžké"),
+                         QStringLiteral("Sudoku č. N vytvoří znovu příkaz sudoku_solver --generate 3 --seed N.")};
+    for (int number = 10; number < 16; ++number)
+        captions << QStringLiteral("Sudoku č. %1").arg(number);
+    for (int number = 10; number < 16; ++number)
+        captions << QStringLiteral("Řešení sudoku č. %1").arg(number);
+    const QString missing = missing_in_order(words, captions);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    const Run third =
+        run(program,
+            {QStringLiteral("--generate"), QStringLiteral("3"), QStringLiteral("--seed"), QStringLiteral("12")});
+    QCOMPARE(lines_of(third.output), QStringList{lines_of(printed.output)[2]});
     // The solutions' page holds every solution, as the program solves them.
     QString solutions;
     for (const Board &puzzle : puzzles) {
@@ -579,10 +620,7 @@ void PrintTest::generatedWorksheet()
         for (const auto &node : solved->graph.nodes)
             solutions += QString::number(node.value);
     }
-    QString solution_digits = pdf_text(pdf, 3);
-    solution_digits.remove(QRegularExpression(QStringLiteral("Řešení sudoku \\d+")));
-    solution_digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    QCOMPARE(solution_digits.size(), solutions.size());
+    QCOMPARE(grid_digits(pdf, 3).size(), solutions.size() + 6 * row_labels);
 
     const QString again = dir.filePath(QStringLiteral("again.pdf"));
     QCOMPARE(run(program, QStringList{QStringLiteral("--pdf"), again} + generation).exit_code, 0);
@@ -629,9 +667,144 @@ void PrintTest::newWorksheetFromTheMenu()
     QCOMPARE(asked, (QStringList{QStringLiteral("Obtížnost:"), QStringLiteral("Počet sudoku:")}));
     QCOMPARE(pdf_pages(pdf), 2 + 1);
     const QString words = words_of(pdf_text(pdf));
-    QVERIFY(words.contains(QStringLiteral("Sudoku 5")));
-    QVERIFY(!words.contains(QStringLiteral("Sudoku 6")));
-    QVERIFY(words.contains(QStringLiteral("Řešení sudoku 5")));
+    QVERIFY(words.contains(QStringLiteral("obtížnost velmi těžké")));
+    QVERIFY(words.contains(QStringLiteral("--generate 4 --seed N")));
+    // Five numbers one after the other, each puzzle's and its solution's.
+    const QRegularExpression caption(QStringLiteral("(Řešení s|S)udoku č\\. (\\d+)"));
+    QList<qulonglong> numbers;
+    for (auto match = caption.globalMatch(words); match.hasNext();)
+        numbers << match.next().captured(2).toULongLong();
+    QCOMPARE(numbers.size(), 10);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(numbers[i], numbers[0] + qulonglong(i));
+        QCOMPARE(numbers[5 + i], numbers[i]);
+    }
+}
+
+// Each page says what made it, when, and which page it is.
+void PrintTest::footerOnEveryPage()
+{
+    const QString sample = Boards::write_file(dir.path(), QStringLiteral("footer.txt"),
+                                              Boards::rows_of(Boards::sample()));
+    const QString pdf = dir.filePath(QStringLiteral("footer.pdf"));
+    const QDate before = QDate::currentDate();
+    QCOMPARE(run(QStringLiteral(SUDOKU_SOLVER),
+                 {QStringLiteral("--pdf"), pdf, QStringLiteral("--explanations"), sample})
+                 .exit_code,
+             0);
+    const QDate after = QDate::currentDate();
+    const int pages = pdf_pages(pdf);
+    QVERIFY(pages > 2);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdf_text(pdf, page);
+        const QRegularExpressionMatch match = footer.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(QString::number(page)));
+        QCOMPARE(match.captured(1), QStringLiteral(SUDOKU_VERSION));
+        const QDate date(match.captured(4).toInt(), match.captured(3).toInt(), match.captured(2).toInt());
+        QVERIFY(date == before || date == after);
+        QCOMPARE(match.captured(5).toInt(), page);
+        // At the foot, after everything else the page holds.
+        QVERIFY2(words_of(text).endsWith(words_of(match.captured(0))), qPrintable(text.right(200)));
+    }
+}
+
+// A puzzle whose search rejected digits: every field's explanation in the
+// PDF as the window shows it, with a line on each rejected digit.
+void PrintTest::whyNotLinesAsTheWindowShowsThem()
+{
+    const Board norvig = Boards::famous_board(QStringLiteral("norvig-grid2-17-givens"));
+    const QString pdf = dir.filePath(QStringLiteral("why-not.pdf"));
+    MainWindow window;
+    window.scene->load_result(norvig);
+    window.puzzle_files->field_explanations_action->setChecked(true);
+    QVERIFY(window.puzzle_files->export_pdf(pdf, false));
+    window.scene->solve_button->click();
+
+    // What the window's text area shows for each field, clicked, in the
+    // order the pages give them.
+    QStringList shown{QStringLiteral("Vysvětlení řešení jednotlivých polí")};
+    for (int field = 0; field < 81; ++field)
+        if (norvig[static_cast<std::size_t>(field)] != 0)
+            shown << VysvetlovaciModul::explain_field(Boards::coordinate(field), window.sudoku);
+    int with_rejected = 0;
+    for (const BazeZnalosti::Step &step : window.sudoku.stack) {
+        window.cell_clicked_action(step.field);
+        const QString text = window.scene->explanation_area->toPlainText();
+        QCOMPARE(text, VysvetlovaciModul::explain_field(Boards::coordinate(step.field), window.sudoku));
+        with_rejected += text.contains(QStringLiteral("nevede k řešení")) ? 1 : 0;
+        shown << text;
+    }
+    QVERIFY(with_rejected > 0);
+    const QString missing = missing_in_order(words_of(without_footer(pdf_text(pdf))), shown);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+// A collection's names with its puzzles on the worksheet, as the file gives
+// them; a named puzzle's own page under its name, from the window and from
+// the command line.
+void PrintTest::namesOnThePages()
+{
+    const QString program = QStringLiteral(SUDOKU_SOLVER);
+    const QString pdf = dir.filePath(QStringLiteral("names.pdf"));
+    QCOMPARE(run(program, {QStringLiteral("--pdf"), pdf, QStringLiteral(SUDOKU_PUZZLES_FILE)}).exit_code, 0);
+    const std::vector<Boards::NamedBoard> famous = Boards::famous();
+    QStringList captions;
+    for (std::size_t i = 0; i < famous.size(); ++i)
+        captions << QStringLiteral("Sudoku %1 – %2").arg(i + 1).arg(famous[i].name);
+    const QString missing = missing_in_order(words_of(pdf_text(pdf)), captions);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+    const QString sdk = Boards::write_file(dir.path(), QStringLiteral("monster.sdk"),
+                                           "#DEaster Monster\n1.......2\n.9.4...5.\n..6...7..\n.5.9.3...\n"
+                                           "....7....\n...85..4.\n7.....6..\n.3...9.8.\n..2.....1\n");
+    QCOMPARE(run(program, {QStringLiteral("--pdf"), pdf, sdk}).exit_code, 0);
+    QVERIFY(words_of(pdf_text(pdf)).startsWith(QStringLiteral("Sudoku – Easter Monster Zadání Řešení")));
+
+    MainWindow window;
+    window.parse_file(QStringLiteral(SUDOKU_PUZZLES_FILE));
+    window.puzzle_files->next_action->trigger();
+    const QString from_window = dir.filePath(QStringLiteral("named-window.pdf"));
+    QVERIFY(window.puzzle_files->export_pdf(from_window, false));
+    QVERIFY(words_of(pdf_text(from_window))
+                .startsWith(QStringLiteral("Sudoku 2 z %1 – %2 Zadání").arg(famous.size()).arg(famous[1].name)));
+}
+
+// The person's path, asked for in the menu or with --person-path: after the
+// procedure, under its heading, each step as the path the knowledge base
+// finds tells it, then what its end says.
+void PrintTest::personPathAsAnOption()
+{
+    // Euler's first grid: a path of 49 naked singles.
+    const Board euler = Boards::famous_board(QStringLiteral("euler96-grid01"));
+    const BazeZnalosti::HumanPath path = BazeZnalosti::human_path(euler);
+    QVERIFY(path.steps.size() > 10);
+    QStringList expected{QStringLiteral("Postup k vyřešení sudoku je následující:"),
+                         QStringLiteral("Postup člověka, technika za technikou:")};
+    for (std::size_t k = 0; k < path.steps.size(); ++k)
+        expected << QStringLiteral("Krok %1: ").arg(k + 1) + VysvetlovaciModul::explain_human_step(path.steps[k]);
+
+    MainWindow window;
+    window.scene->load_result(euler);
+    const QString without = dir.filePath(QStringLiteral("without-path.pdf"));
+    QVERIFY(window.puzzle_files->export_pdf(without, false));
+    QVERIFY(!words_of(pdf_text(without)).contains(QStringLiteral("Postup člověka")));
+    window.puzzle_files->person_path_action->setChecked(true);
+    const QString with = dir.filePath(QStringLiteral("with-path.pdf"));
+    QVERIFY(window.puzzle_files->export_pdf(with, false));
+    const QString words = words_of(without_footer(pdf_text(with)));
+    const QString missing = missing_in_order(words, expected);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+    // The same pages from the command line.
+    const QString file = Boards::write_file(dir.path(), QStringLiteral("euler.txt"), Boards::rows_of(euler));
+    const QString pdf = dir.filePath(QStringLiteral("path-cli.pdf"));
+    QCOMPARE(run(QStringLiteral(SUDOKU_SOLVER), {QStringLiteral("--pdf"), pdf, QStringLiteral("--person-path"), file})
+                 .exit_code,
+             0);
+    QCOMPARE(words_of(without_footer(pdf_text(pdf))), words_of(without_footer(pdf_text(with))));
+    const Run refused = run(QStringLiteral(SUDOKU_SOLVER), {QStringLiteral("--person-path"), file});
+    QCOMPARE(refused.exit_code, 1);
+    QCOMPARE(refused.errors, QStringLiteral("Volba --person-path se používá jen s volbou --pdf.\n"));
 }
 
 QTEST_MAIN(PrintTest)

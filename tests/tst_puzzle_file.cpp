@@ -25,9 +25,11 @@
 using BazeDat::Board;
 using InferencniModul::PuzzleFile;
 using Status = InferencniModul::PuzzleFile::Status;
+using Form = InferencniModul::PuzzleFile::Form;
 
 Q_DECLARE_METATYPE(Board)
 Q_DECLARE_METATYPE(InferencniModul::PuzzleFile::Status)
+Q_DECLARE_METATYPE(InferencniModul::PuzzleFile::Form)
 Q_DECLARE_METATYPE(InferencniModul::PastedText::Kind)
 
 namespace {
@@ -90,6 +92,41 @@ QByteArray with_boundary_at(const QByteArray &content, int offset)
     return QByteArray(PuzzleFile::chunk_size - offset - 1, 'y') + '\n' + content;
 }
 
+// The board's nine rows of nine characters, "." for an empty field, each
+// row between before and after.
+QByteArray character_rows(const Board &board, const QByteArray &before = "", const QByteArray &after = "\n")
+{
+    QByteArray rows;
+    for (int row = 0; row < 9; ++row) {
+        rows += before;
+        for (int column = 0; column < 9; ++column) {
+            const int digit = board[static_cast<std::size_t>(row * 9 + column)];
+            rows += digit == 0 ? '.' : char('0' + digit);
+        }
+        rows += after;
+    }
+    return rows;
+}
+
+// The board as Simple Sudoku's .ss files draw it: bars between the boxes,
+// and a rule of "-" with the given corners between and around them; no
+// border at all for an empty corner.
+QByteArray simple_sudoku_grid(const Board &board, const QByteArray &corner)
+{
+    const bool border = !corner.isEmpty();
+    const QByteArray bar = border ? "|" : "";
+    const QByteArray rule = border ? "|---" + corner + "---" + corner + "---|\n" : "---+---+---\n";
+    QByteArray grid = border ? corner + "-----------" + corner + "\n" : "";
+    const QByteArray rows = character_rows(board);
+    for (int row = 0; row < 9; ++row) {
+        if (row == 3 || row == 6)
+            grid += rule;
+        const QByteArray fields = rows.mid(row * 10, 9);
+        grid += bar + fields.left(3) + "|" + fields.mid(3, 3) + "|" + fields.mid(6) + bar + "\n";
+    }
+    return grid + (border ? corner + "-----------" + corner + "\n" : "");
+}
+
 // At least size bytes of the line, repeated.
 QByteArray repeated(const QByteArray &line, int size) { return line.repeated(size / line.size() + 1); }
 
@@ -105,6 +142,8 @@ private slots:
     void integerInput();
     void fileContent_data();
     void fileContent();
+    void filesPeopleHave_data();
+    void filesPeopleHave();
     void unreadablePaths_data();
     void unreadablePaths();
     void fifoWithoutWriter();
@@ -244,6 +283,100 @@ void PuzzleFileTest::fileContent()
     const PuzzleFile parsed = PuzzleFile::parse(content);
     QCOMPARE(parsed.status, file.status);
     QCOMPARE(Boards::format(parsed.board), Boards::format(file.board));
+}
+
+// The .sdk and .ss forms and the names files give their puzzles, beside
+// the nine rows and the one-line puzzles.
+void PuzzleFileTest::filesPeopleHave_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<QString>("name");
+
+    const Board monster = Boards::famous_board(QStringLiteral("easter-monster"));
+    const Board sample = Boards::sample();
+    const Board none{};
+    const QByteArray headers = "#AAlan Hu\n#DEaster Monster\n#CA puzzle of 2007\n#B2007\n#Sforum\n#LHard\n"
+                               "#Uhttp://example.org/\n";
+    const QByteArray sample_line = Boards::format(sample).toLatin1();
+
+    QTest::newRow(".sdk: every header, then the rows") << headers + character_rows(monster) << Status::loaded
+                                                       << Form::sdk << monster << QStringLiteral("Easter Monster");
+    QTest::newRow(".sdk: CRLF, a byte order mark, 0 for empty")
+        << "\xEF\xBB\xBF" + QByteArray(headers + character_rows(monster, "", "\r\n")).replace('.', '0')
+        << Status::loaded << Form::sdk << monster << QStringLiteral("Easter Monster");
+    QTest::newRow(".sdk: the author alone names it") << "#AAlan Hu\n" + character_rows(monster) << Status::loaded
+                                                     << Form::sdk << monster << QStringLiteral("Alan Hu");
+    QTest::newRow(".sdk: a saved game") << "#DHra\n[Puzzle]\n" + character_rows(sample) + "[State]\n"
+            + character_rows(Boards::solved_sample()) + "[PencilMarks]\n"
+            + QByteArray(". . . . . . . . .\n").repeated(9)
+                                        << Status::loaded << Form::sdk << sample << QStringLiteral("Hra");
+    QTest::newRow(".sdk: nine rows of characters, no header")
+        << character_rows(sample) << Status::loaded << Form::sdk << sample << QString();
+    QTest::newRow(".sdk: a Czech description") << "#DSudoku č. 5 – těžké\n" + character_rows(sample) << Status::loaded
+                                               << Form::sdk << sample << QStringLiteral("Sudoku č. 5 – těžké");
+    QTest::newRow(".ss: * at the corners")
+        << simple_sudoku_grid(monster, "*") << Status::loaded << Form::drawn_grid << monster << QString();
+    QTest::newRow(".ss: + at the corners")
+        << simple_sudoku_grid(monster, "+") << Status::loaded << Form::drawn_grid << monster << QString();
+    QTest::newRow(".ss: no border") << simple_sudoku_grid(monster, "") << Status::loaded << Form::drawn_grid << monster
+                                    << QString();
+    QTest::newRow("a drawn grid: spaces, = lines, CRLF")
+        << simple_sudoku_grid(sample, "+").replace("|", " | ").replace("-", "=").replace("\n", "\r\n") << Status::loaded
+        << Form::drawn_grid << sample << QString();
+    QTest::newRow("a one-line puzzle and its name")
+        << sample_line + "  wikipedia example \n"
+        << Status::loaded << Form::one_line << sample << QStringLiteral("wikipedia example");
+    QTest::newRow("a collection: its first puzzle's name")
+        << "# famous\n" + sample_line + "\tprvní\n" + Boards::format(monster).toLatin1() + " druhé\n"
+        << Status::loaded << Form::one_line << sample << QStringLiteral("první");
+    QTest::newRow("a one-line puzzle without a name") << sample_line + " \n"
+                                                      << Status::loaded << Form::one_line << sample << QString();
+    QTest::newRow("nine rows: no name") << "Sudoku\n" + Boards::rows_of(sample) << Status::loaded << Form::nine_rows
+                                        << sample << QString();
+
+    QTest::newRow("refused: .ss with a row without its bars")
+        << simple_sudoku_grid(monster, "*").replace("|..6|...|7..|", "..6...7..") << Status::invalid_format
+        << Form::nine_rows << none << QString();
+    QTest::newRow("refused: .ss a row short") << simple_sudoku_grid(monster, "*").replace("|..6|...|7..|\n", "")
+                                              << Status::invalid_format << Form::nine_rows << none << QString();
+    QTest::newRow("refused: .sdk with a header between the rows")
+        << character_rows(sample).insert(30, "#Dx\n") << Status::invalid_format << Form::nine_rows << none << QString();
+    QTest::newRow("refused: .sdk longer than 64 KiB")
+        << "#C" + QByteArray(64 * 1024, 'x') + "\n" + character_rows(sample) << Status::invalid_format
+        << Form::nine_rows << none << QString();
+    QTest::newRow("refused: a drawn grid longer than 64 KiB")
+        << QByteArray(64 * 1024, '-') + "\n" + simple_sudoku_grid(sample, "+") << Status::invalid_format
+        << Form::nine_rows << none << QString();
+    QTest::newRow("refused: rows of spaced digits with a dot, as before")
+        << Boards::rows_of(sample).replace('0', '.') << Status::invalid_format << Form::nine_rows << none << QString();
+}
+
+void PuzzleFileTest::filesPeopleHave()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Status, status);
+    QFETCH(Form, form);
+    QFETCH(Board, board);
+    QFETCH(QString, name);
+
+    for (const PuzzleFile &file :
+         {PuzzleFile::read(write(QStringLiteral("puzzle.sdk"), content)), PuzzleFile::parse(content)}) {
+        QCOMPARE(file.status, status);
+        if (status != Status::loaded)
+            continue;
+        QCOMPARE(file.form, form);
+        QCOMPARE(Boards::format(file.board), Boards::format(board));
+        QCOMPARE(file.name, name);
+        QCOMPARE(file.sdk.has_value(), form == Form::sdk);
+    }
+    // The plain reading of the tests agrees, as the fuzzer checks.
+    const Boards::PlainReading plain = Boards::read_plainly(content);
+    QCOMPARE(plain.loads, status == Status::loaded);
+    QCOMPARE(plain.sdk, status == Status::loaded && form == Form::sdk);
+    QCOMPARE(plain.drawn_grid, status == Status::loaded && form == Form::drawn_grid);
 }
 
 void PuzzleFileTest::unreadablePaths_data()
@@ -486,6 +619,14 @@ void PuzzleFileTest::pastedText_data()
     QTest::newRow("a drawn grid with a row of ten fields")
         << drawn(QString(), QStringLiteral("------+-------+------"), QString())
                .replace(QStringLiteral("| . . . \n"), QStringLiteral("| . . . . \n"))
+        << false;
+    QTest::newRow("Simple Sudoku's grid, * at the corners")
+        << QString::fromLatin1(simple_sudoku_grid(Boards::sample(), "*")) << true;
+    QTest::newRow("an .sdk file's text") << QStringLiteral("#ASomeone\n#DUkázka\n")
+            + QString::fromLatin1(character_rows(Boards::sample(), " ", "\r\n"))
+                                         << true;
+    QTest::newRow("an .sdk file's text with a letter in a row")
+        << QStringLiteral("#DUkázka\n") + QString::fromLatin1(character_rows(Boards::sample())).replace(5, 1, "x")
         << false;
     QTest::newRow("80 digits") << line.left(80) << false;
     QTest::newRow("82 digits") << line + QLatin1Char('1') << false;

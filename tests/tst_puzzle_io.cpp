@@ -12,6 +12,7 @@
 #include "modal_boxes.h"
 #include "window_helpers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -56,6 +58,19 @@ QByteArray three_puzzles()
     return "# tři sudoku\n" + line_of(Boards::sample()) + " ukázka\nnení sudoku\n"
         + line_of(Boards::famous_board(QStringLiteral("ai-escargot"))) + "\n\n"
         + line_of(Boards::famous_board(QStringLiteral("easter-monster"))) + "\n";
+}
+
+int first_empty(const Board &board)
+{
+    return static_cast<int>(std::find(board.begin(), board.end(), 0) - board.begin());
+}
+
+// The label of the collection's puzzle at position: the first one's line
+// names it.
+QString three_label(std::size_t position, int count = 3)
+{
+    return QStringLiteral("Sudoku %1 z %2").arg(position + 1).arg(count)
+        + (position == 0 ? QStringLiteral(" – ukázka") : QString());
 }
 
 std::vector<Board> three_boards()
@@ -124,6 +139,8 @@ private slots:
     void savedAndLoadedBack_data();
     void savedAndLoadedBack();
     void saveDialogPicksTheForm();
+    void namesShownWithThePuzzle();
+    void namedPuzzleSavedAsSdk();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void droppedFileLoads();
@@ -172,6 +189,7 @@ void PuzzleInOutTest::menuEntries()
         {window.puzzle_files->pdf_action, QStringLiteral("Exportovat do PDF…"), QKeySequence()},
         {window.puzzle_files->field_explanations_action, QStringLiteral("Tisknout i vysvětlení všech polí"),
          QKeySequence()},
+        {window.puzzle_files->person_path_action, QStringLiteral("Tisknout i postup člověka"), QKeySequence()},
         {window.puzzle_files->print_collection_action, QStringLiteral("Tisk sbírky jako pracovního listu…"),
          QKeySequence()},
         {window.puzzle_files->pdf_collection_action, QStringLiteral("Exportovat sbírku do PDF jako pracovní list…"),
@@ -183,12 +201,13 @@ void PuzzleInOutTest::menuEntries()
     for (QAction *action : menus[2]->menu()->actions())
         if (!action->isSeparator())
             output << action;
-    QCOMPARE(output.size(), 7);
+    QCOMPARE(output.size(), 8);
     for (const Entry &entry : expected) {
         QCOMPARE(entry.action->text(), entry.text);
         QCOMPARE(entry.action->shortcut(), entry.keys);
     }
     QVERIFY(window.puzzle_files->field_explanations_action->isCheckable());
+    QVERIFY(window.puzzle_files->person_path_action->isCheckable());
 
     // Without a collection only the puzzle's own entries work, in both
     // states.
@@ -210,7 +229,7 @@ void PuzzleInOutTest::collectionOpensAtItsFirstPuzzle()
     QCOMPARE(messages_during([&] { window.parse_file(path); }).size(), std::size_t(0));
 
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
-    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 3"));
+    QCOMPARE(window.puzzle_files->position_label->text(), three_label(0));
     // The bad line is told, not hidden; the board is the first puzzle.
     QCOMPARE(window.status_message->text(), QStringLiteral("Řádek 3 souboru není sudoku, program ho vynechal."));
     QCOMPARE(entries(window), QStringLiteral("0101"));
@@ -221,7 +240,7 @@ void PuzzleInOutTest::collectionOpensAtItsFirstPuzzle()
     const QString worse = Boards::write_file(dir.path(), QStringLiteral("worse.txt"),
                                              "x\n" + three_puzzles() + "y\n" + line_of(Boards::empty()));
     QCOMPARE(messages_during([&] { window.parse_file(worse); }).size(), std::size_t(0));
-    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 4"));
+    QCOMPARE(window.puzzle_files->position_label->text(), three_label(0, 4));
     QCOMPARE(window.status_message->text(),
              QStringLiteral("Program vynechal řádky souboru, které nejsou sudoku: celkem 3, první z nich je řádek 1."));
 
@@ -266,7 +285,7 @@ void PuzzleInOutTest::movingThroughTheCollection()
         QTest::keySequence(QApplication::focusWidget(), move.keys);
         QCOMPARE(window.puzzle_files->collection_position(), move.position);
         QCOMPARE(cell_texts(window), texts_of(boards[move.position]));
-        QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku %1 z 3").arg(move.position + 1));
+        QCOMPARE(window.puzzle_files->position_label->text(), three_label(move.position));
         QCOMPARE(entries(window), QString::fromLatin1(move.entries));
     }
 }
@@ -406,6 +425,10 @@ void PuzzleInOutTest::savedAndLoadedBack_data()
     QTest::newRow("one line, as typed") << PuzzleFiles::SavedForm::one_line << false << line;
     QTest::newRow("nine rows of a solved puzzle: its givens") << PuzzleFiles::SavedForm::rows << true << rows;
     QTest::newRow("one line of a solved puzzle: its givens") << PuzzleFiles::SavedForm::one_line << true << line;
+    QTest::newRow(".sdk, a puzzle without a name: its rows alone")
+        << PuzzleFiles::SavedForm::sdk << true
+        << QByteArray("53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n...419..5\n"
+                      "....8..79\n");
 }
 
 void PuzzleInOutTest::savedAndLoadedBack()
@@ -455,9 +478,109 @@ void PuzzleInOutTest::saveDialogPicksTheForm()
     QCOMPARE(title, QStringLiteral("Uložit sudoku"));
     QCOMPARE(filters,
              (QStringList{QStringLiteral("Sudoku v devíti řádcích (*.txt)"),
-                          QStringLiteral("Sudoku na jednom řádku (*.txt)")}));
+                          QStringLiteral("Sudoku na jednom řádku (*.txt)"),
+                          QStringLiteral("Sudoku s názvem, formát SadMan (*.sdk)")}));
     // The suffix added to a name without one.
     QCOMPARE(read_all(path + QStringLiteral(".txt")), line_of(Boards::sample()) + "\n");
+}
+
+// The names of famous.txt, each after its puzzle, as the file itself gives
+// them apart from the program; read by a screen reader as the label comes,
+// and with the note after a solve; through undo and redo with their puzzle.
+void PuzzleInOutTest::namesShownWithThePuzzle()
+{
+    const std::vector<Boards::NamedBoard> famous = Boards::famous();
+    const int count = static_cast<int>(famous.size());
+    const auto label = [&](std::size_t index) {
+        return QStringLiteral("Sudoku %1 z %2 – %3").arg(index + 1).arg(count).arg(famous[index].name);
+    };
+    MainWindow window;
+    window.parse_file(QStringLiteral(SUDOKU_PUZZLES_FILE));
+    QCOMPARE(window.puzzle_files->open_collection().size(), famous.size());
+    QCOMPARE(window.puzzle_files->position_label->text(), label(0));
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(window.puzzle_files->position_label);
+    QCOMPARE(shown->role(), QAccessible::Notification);
+    QCOMPARE(shown->text(QAccessible::Name), label(0));
+
+    for (std::size_t index = 1; index < famous.size(); ++index) {
+        window.puzzle_files->next_action->trigger();
+        QCOMPARE(cell_texts(window), texts_of(famous[index].board));
+        QCOMPARE(window.puzzle_files->position_label->text(), label(index));
+        QCOMPARE(window.puzzle_files->shown_name(), famous[index].name);
+    }
+    window.puzzle_files->first_action->trigger();
+    window.puzzle_files->next_action->trigger();
+    click_solve(window);
+    QCOMPARE(window.puzzle_files->position_label->text(), label(1));
+    QCOMPARE(window.puzzle_note->accessibleDescription(), label(1));
+    // RESET empties the board; undo brings the puzzle back, and the one
+    // before it.
+    click_solve(window);
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+    window.undo_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(famous[1].board));
+    QCOMPARE(window.puzzle_files->position_label->text(), label(1));
+    window.undo_action->trigger();
+    QCOMPARE(cell_texts(window), texts_of(famous[0].board));
+    QCOMPARE(window.puzzle_files->position_label->text(), label(0));
+    window.redo_action->trigger();
+    QCOMPARE(window.puzzle_files->position_label->text(), label(1));
+
+    // A digit typed over the puzzle makes it another one, without a name.
+    QTest::keyClicks(cell(window, first_empty(famous[1].board)), QStringLiteral("1"));
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+    QCOMPARE(window.puzzle_files->shown_name(), QString());
+
+    // An .sdk file's name, without a position.
+    const QString sdk = Boards::write_file(dir.path(), QStringLiteral("monster.sdk"),
+                                           "#AAlan Hu\n#DEaster Monster\n1.......2\n.9.4...5.\n..6...7..\n"
+                                           ".5.9.3...\n....7....\n...85..4.\n7.....6..\n.3...9.8.\n..2.....1\n");
+    QCOMPARE(messages_during([&] { window.parse_file(sdk); }).size(), std::size_t(0));
+    QCOMPARE(cell_texts(window), texts_of(Boards::famous_board(QStringLiteral("easter-monster"))));
+    QCOMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku – Easter Monster"));
+    QCOMPARE(entries(window), QStringLiteral("0000"));
+    // A file without a name takes the label away.
+    window.parse_file(Boards::write_file(dir.path(), QStringLiteral("rows.txt"), Boards::rows_of(Boards::sample())));
+    QCOMPARE(window.puzzle_files->position_label->text(), QString());
+}
+
+// Saved in the .sdk form, a named puzzle keeps its name, and the dialog
+// offers that form, under the name.
+void PuzzleInOutTest::namedPuzzleSavedAsSdk()
+{
+    MainWindow window;
+    window.parse_file(QStringLiteral(SUDOKU_PUZZLES_FILE));
+    window.puzzle_files->last_action->trigger();
+    window.puzzle_files->previous_action->trigger();
+    const QString name = window.puzzle_files->shown_name();
+    QCOMPARE(name, Boards::famous()[Boards::famous().size() - 2].name);
+    click_solve(window);
+
+    QString filter;
+    QStringList offered;
+    const QString path = dir.filePath(QStringLiteral("named"));
+    QFile::remove(path + QStringLiteral(".sdk"));
+    ModalBoxes::closing([&] { window.puzzle_files->save_action->trigger(); },
+                        [&](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                filter = dialog->selectedNameFilter();
+                                offered = dialog->selectedFiles();
+                                dialog->selectFile(path);
+                                static_cast<QDialog *>(dialog)->accept();
+                            } else {
+                                modal->close();
+                            }
+                        });
+    QCOMPARE(filter, QStringLiteral("Sudoku s názvem, formát SadMan (*.sdk)"));
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(QFileInfo(offered.front()).fileName(), name + QStringLiteral(".sdk"));
+    const QByteArray saved = read_all(path + QStringLiteral(".sdk"));
+    QVERIFY2(saved.startsWith("#D" + name.toUtf8() + "\n"), saved.constData());
+
+    MainWindow other;
+    other.parse_file(path + QStringLiteral(".sdk"));
+    QCOMPARE(other.scene->shown_board(), window.typed_puzzle());
+    QCOMPARE(other.puzzle_files->position_label->text(), QStringLiteral("Sudoku – ") + name);
 }
 
 void PuzzleInOutTest::failedSaveKeepsTheOldFile_data()
@@ -537,12 +660,26 @@ void PuzzleInOutTest::droppedFileLoads()
 
     // On a cell, which would take dropped text itself.
     drop_file(cell(window, 10), path);
-    QTRY_COMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku 1 z 3"));
+    QTRY_COMPARE(window.puzzle_files->position_label->text(), three_label(0));
     QCOMPARE(cell_texts(window), texts_of(Boards::sample()));
 
     // On the text area.
     drop_file(window.scene->explanation_area->viewport(), rows);
     QTRY_COMPARE(cell_texts(window), texts_of(Boards::solved_empty()));
+
+    // Simple Sudoku's grid and an .sdk file, as a picked file.
+    const QString grid = Boards::write_file(dir.path(), QStringLiteral("sample.ss"),
+                                            "*-----------*\n|53.|.7.|...|\n|6..|195|...|\n|.98|...|.6.|\n"
+                                            "|---+---+---|\n|8..|.6.|..3|\n|4..|8.3|..1|\n|7..|.2.|..6|\n"
+                                            "|---+---+---|\n|.6.|...|28.|\n|...|419|..5|\n|...|.8.|.79|\n"
+                                            "*-----------*\n");
+    drop_file(cell(window, 10), grid);
+    QTRY_COMPARE(cell_texts(window), texts_of(Boards::sample()));
+    const QString sdk = Boards::write_file(dir.path(), QStringLiteral("empty.sdk"),
+                                           "#DPrázdné\n" + QByteArray(".........\n").repeated(9));
+    drop_file(cell(window, 10), sdk);
+    QTRY_COMPARE(window.puzzle_files->position_label->text(), QStringLiteral("Sudoku – Prázdné"));
+    QCOMPARE(cell_texts(window), texts_of(Boards::empty()));
 
     // Not while a solution is shown, as the menu's loading is not.
     window.load_default->trigger();

@@ -137,21 +137,7 @@ std::vector<Board> mistyped(std::mt19937 &random, int wrong, int count)
 {
     std::vector<Board> boards;
     for (int attempt = 0; attempt < 2000 && static_cast<int>(boards.size()) < count; ++attempt) {
-        Board board = Boards::random_solution(random);
-        for (int k = 0; k < 36; ++k)
-            board[random() % 81] = 0;
-        for (int changed = 0; changed < wrong;) {
-            const auto field = static_cast<std::size_t>(random() % 81);
-            const int digit = static_cast<int>(random() % 9) + 1;
-            if (board[field] == 0 || board[field] == digit)
-                continue;
-            Board next = board;
-            next[field] = digit;
-            if (ExactCompletionTest::givens_clash(next))
-                continue;
-            board = next;
-            ++changed;
-        }
+        const Board board = Boards::mistyped_solution(random, wrong);
         FieldSet removed;
         if (!ExactCompletionTest::exists(board) && !some_set_works(board, removed, 0, wrong - 1))
             boards.push_back(board);
@@ -194,15 +180,44 @@ void PuzzleQuestionsTest::countSolutions_data()
     Board two_fives = Boards::sample();
     two_fives[2] = 5;
     QTest::newRow("givens that clash: none") << two_fives << Sudoku::Solutions::none;
+    // Climbed to be slow for a question; what they are is named with them.
+    const Sudoku::Solutions climbed[] = {Sudoku::Solutions::none,    Sudoku::Solutions::none,
+                                         Sudoku::Solutions::several, Sudoku::Solutions::one,
+                                         Sudoku::Solutions::several, Sudoku::Solutions::none,
+                                         Sudoku::Solutions::one};
+    const auto boards = Boards::question_climbed_boards();
+    for (std::size_t k = 0; k < boards.size(); ++k)
+        QTest::newRow(qPrintable(QStringLiteral("climbed against the ") + boards[k].name))
+            << boards[k].board << climbed[k];
 }
 
+// On a brand-new solver, as the window builds it, and on one that has
+// answered questions about other puzzles before.
 void PuzzleQuestionsTest::countSolutions()
 {
     QFETCH(Board, puzzle);
     QFETCH(Sudoku::Solutions, solutions);
-    Sudoku sudoku;
-    QCOMPARE(sudoku.count_solutions(puzzle), solutions);
     QCOMPARE(solutions_counted_apart(puzzle), solutions);
+    for (const bool warmed : {false, true}) {
+        Sudoku sudoku;
+        sudoku.prepare_questions();
+        if (warmed) {
+            sudoku.count_solutions(Boards::sample());
+            sudoku.givens_to_blame(Boards::nineteen_digits());
+        }
+        QCOMPARE(sudoku.count_solutions(puzzle), solutions);
+        const auto solution = ExactCompletionTest::find(puzzle);
+        if (!solution)
+            continue;
+        // The other solution that tells one from several, checked
+        // against the rules.
+        const auto other = sudoku.other_solution(puzzle, *solution);
+        QCOMPARE(other.has_value(), solutions == Sudoku::Solutions::several);
+        if (other) {
+            QVERIFY(*other != *solution);
+            QCOMPARE(PuzzleChecks::solution_fault(puzzle, *other), QString());
+        }
+    }
 }
 
 void PuzzleQuestionsTest::countSolutionsOfGeneratedBoards()
@@ -280,6 +295,9 @@ void PuzzleQuestionsTest::givensToBlameAsBefore()
     for (const auto &trap : Boards::plain_search_traps())
         if (!trap.solvable)
             boards.push_back(trap.board);
+    for (const auto &climbed : Boards::question_climbed_boards())
+        if (!ExactCompletionTest::exists(climbed.board))
+            boards.push_back(climbed.board);
 
     Sudoku sudoku;
     int blamed_boards = 0;
@@ -287,6 +305,10 @@ void PuzzleQuestionsTest::givensToBlameAsBefore()
         const FieldSet blamed = sudoku.givens_to_blame(board);
         QVERIFY2(blamed == blamed_by_sat(board), qPrintable(Boards::format(board)));
         QVERIFY2(blamed == blamed_apart(board), qPrintable(Boards::format(board)));
+        // A brand-new solver as well, as the window builds it.
+        Sudoku brand_new;
+        brand_new.prepare_questions();
+        QVERIFY2(brand_new.givens_to_blame(board) == blamed, qPrintable(Boards::format(board)));
         blamed_boards += blamed.any() ? 1 : 0;
     }
     QCOMPARE(sudoku.givens_to_blame(boards[0]).count(), std::size_t(9));
@@ -308,24 +330,49 @@ void PuzzleQuestionsTest::smallestSetToBlame_data()
     two[1] = 1;
     two[9] = 2;
     QTest::newRow("the sample, B0 as 1 and A1 as 2") << two << 2;
+    // Seven givens of a solution changed; and the boards climbed to be slow
+    // for the question.
+    QTest::newRow("seven givens changed")
+        << Boards::parse("763198000980005476105734089420910830318200590650873004536001948070386005891000320") << 7;
+    for (const auto &climbed : Boards::question_climbed_boards())
+        if (climbed.name.startsWith(QLatin1String("smallest set to blame")))
+            QTest::newRow(qPrintable(QStringLiteral("climbed against the ") + climbed.name)) << climbed.board << 7;
 }
 
+// The set works, by our exact search; no smaller set does: every smaller one
+// tried by it where there are few, else asked of the SAT solver as one
+// question with a single counting network over every given, apart from the
+// cores of the answer's own proof. A brand-new solver and one that has
+// answered questions about other puzzles before.
 void PuzzleQuestionsTest::smallestSetToBlame()
 {
     QFETCH(Board, puzzle);
     QFETCH(int, size);
 
-    Sudoku sudoku;
-    const auto smallest = sudoku.smallest_set_to_blame(puzzle);
-    QVERIFY(smallest);
-    QCOMPARE(static_cast<int>(smallest->count()), size);
     FieldSet givens;
     for (std::size_t field = 0; field < puzzle.size(); ++field)
         givens[field] = puzzle[field] != 0;
-    QVERIFY((*smallest & ~givens).none());
-    QVERIFY2(ExactCompletionTest::exists(keeping(puzzle, *smallest)), "the set does not work");
-    FieldSet removed;
-    QVERIFY2(!some_set_works(puzzle, removed, 0, size - 1), "a smaller set works");
+    for (const bool warmed : {false, true}) {
+        Sudoku sudoku;
+        sudoku.prepare_questions();
+        if (warmed)
+            sudoku.smallest_set_to_blame(Boards::nineteen_digits());
+        const auto smallest = sudoku.smallest_set_to_blame(puzzle);
+        QVERIFY(smallest);
+        QCOMPARE(static_cast<int>(smallest->count()), size);
+        QVERIFY((*smallest & ~givens).none());
+        QVERIFY2(ExactCompletionTest::exists(keeping(puzzle, *smallest)), "the set does not work");
+    }
+    if (size <= 3) {
+        FieldSet removed;
+        QVERIFY2(!some_set_works(puzzle, removed, 0, size - 1), "a smaller set works");
+    } else {
+        BazeZnalosti::SatCompletionTest sat;
+        QVERIFY2(!sat.removal_of_at_most(puzzle, static_cast<std::size_t>(size - 1)), "a smaller set works");
+        const auto at_most = sat.removal_of_at_most(puzzle, static_cast<std::size_t>(size));
+        QVERIFY(at_most);
+        QVERIFY(ExactCompletionTest::exists(keeping(puzzle, *at_most)));
+    }
 }
 
 void PuzzleQuestionsTest::smallestSetStopsWhenAsked()

@@ -7,6 +7,7 @@
 // cancel.
 
 #include "BazeDat.h"
+#include "BazeZnalosti_techniques.h"
 #include "InferencniModul.h"
 #include "KomunikacniModul.h"
 #include "boards.h"
@@ -131,6 +132,7 @@ private slots:
     void manyGivensProposed();
     void smallestSetToBlame();
     void marksReadWithoutColour();
+    void longSearchCanBeCancelled_data();
     void longSearchCanBeCancelled();
     void practiceATechnique_data();
     void practiceATechnique();
@@ -242,8 +244,8 @@ void PuzzlesWindowTest::notesAfterASolve_data()
     const BazeZnalosti::FieldSet removable = PuzzleChecks::removable_apart(Boards::sample());
     QTest::newRow("the sample: every step has one digit, not minimal")
         << Boards::sample()
-        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: Nahá jednička. Sudoku není minimální: "
-                          "podtržená zadaná čísla (%1) lze odebrat a řešení zůstane jediné.")
+        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: nahá jednička. Sudoku není minimální: "
+                          "kterékoli z podtržených zadaných čísel (%1) lze odebrat samo a řešení zůstane jediné.")
                .arg(removable.count())
         << fields_of(removable);
     const Board easy = *BazeZnalosti::generate_puzzle(Level::easy, 3);
@@ -252,9 +254,34 @@ void PuzzlesWindowTest::notesAfterASolve_data()
             && PuzzleChecks::removable_apart(easy).none());
     QTest::newRow("a generated easy puzzle: minimal")
         << easy
-        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: Skrytá jednička. Sudoku je minimální: bez "
+        << QStringLiteral("Obtížnost: lehké, nejtěžší potřebná technika: skrytá jednička. Sudoku je minimální: bez "
                           "kteréhokoli zadaného čísla by mělo více řešení.")
         << Fields{};
+    // A minimal puzzle and one digit more of its solution: only that digit
+    // can go.
+    Board one_more = easy;
+    const Board easy_solution = *BazeZnalosti::ExactCompletionTest::find(easy);
+    for (std::size_t field = 0; field < one_more.size(); ++field) {
+        if (one_more[field] != 0)
+            continue;
+        Board candidate = easy;
+        candidate[field] = easy_solution[field];
+        if (PuzzleChecks::removable_apart(candidate).count() == 1) {
+            one_more = candidate;
+            break;
+        }
+    }
+    QVERIFY(PuzzleChecks::removable_apart(one_more).count() == 1);
+    const auto one_more_rating = BazeZnalosti::rate_like_a_person(one_more);
+    QVERIFY(one_more_rating);
+    QTest::newRow("one given more than a minimal puzzle: that one can go")
+        << one_more
+        << KomunikacniModul::human_rating_note(static_cast<int>(one_more_rating->level),
+                                               KomunikacniModul::technique_name(
+                                                   static_cast<int>(one_more_rating->hardest)),
+                                               false)
+            + QStringLiteral(" Sudoku není minimální: podtržené zadané číslo lze odebrat a řešení zůstane jediné.")
+        << fields_of(PuzzleChecks::removable_apart(one_more));
     // No sound step fills a puzzle with two solutions: it takes the search.
     QTest::newRow("two solutions: F3 decides")
         << two_solutions()
@@ -404,29 +431,65 @@ void PuzzlesWindowTest::marksReadWithoutColour()
     QVERIFY(!draws(cell(window, 80), smallest_blame_color));
 }
 
+// Every long task of a click, cancelled in its progress window: the tasks
+// before it ran to their end, and what it was to show is not shown.
+void PuzzlesWindowTest::longSearchCanBeCancelled_data()
+{
+    QTest::addColumn<Board>("board");
+    QTest::addColumn<bool>("hint");
+    QTest::addColumn<QStringList>("labels");
+    // What the tasks before it left in the status bar.
+    QTest::addColumn<QString>("status");
+    const QString blame = QStringLiteral("Hledám zadaná čísla, kvůli kterým sudoku nemá řešení…");
+    const QString smallest =
+        QStringLiteral("Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…");
+    const QString notes = QStringLiteral("Zkoumám další řešení a zadaná čísla sudoku…");
+    QTest::newRow("the givens to blame") << mistyped_seven_times() << false << QStringList{blame} << QString();
+    QTest::newRow("the smallest set to blame")
+        << mistyped_seven_times() << false << QStringList{blame, smallest}
+        << QStringLiteral("Sudoku nemá řešení, ani když se odebere kterékoli jedno zadané číslo.");
+    QTest::newRow("the other solution and the proposal")
+        << Boards::famous_board(QStringLiteral("many-solutions-17-givens")) << false << QStringList{notes} << QString();
+    QTest::newRow("the other solution and the removable givens")
+        << Boards::sample() << false << QStringList{notes} << QString();
+    QTest::newRow("the hint") << Boards::famous_board(QStringLiteral("golden-nugget")) << true
+                              << QStringList{QStringLiteral("Hledám nápovědu…")} << QString();
+}
+
 void PuzzlesWindowTest::longSearchCanBeCancelled()
 {
+    QFETCH(Board, board);
+    QFETCH(bool, hint);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, status);
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    type_board(window, mistyped_seven_times());
-    // The progress shows at once, however fast the search would end.
+    type_board(window, board);
+    // The progress shows at once, however fast the questions would end;
+    // only the last of the labels is cancelled.
     window.progress_shown_after_ms = 0;
     QStringList progress_labels;
-    ModalBoxes::closing([&] { click_solve(window); },
+    ModalBoxes::closing([&] { hint ? window.scene->hint_action->trigger() : click_solve(window); },
                         [&](QWidget *modal) {
                             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                                 ModalBoxes::read_and_close(box);
                             } else if (auto *progress = qobject_cast<QProgressDialog *>(modal)) {
-                                progress_labels << progress->labelText();
-                                progress->cancel();
+                                if (progress_labels.isEmpty() || progress_labels.back() != progress->labelText())
+                                    progress_labels << progress->labelText();
+                                if (progress->labelText() == labels.back())
+                                    progress->cancel();
                             }
                         });
-    QCOMPARE(progress_labels,
-             QStringList{"Hledám nejmenší počet zadaných čísel, po jejichž odebrání bude mít sudoku řešení…"});
+    QCOMPARE(progress_labels, labels);
     QCOMPARE(note(window), QStringLiteral("Hledání bylo přerušeno."));
-    QCOMPARE(fields_with(window, Mark::smallest_blame), Fields{});
-    QCOMPARE(window.state(), MainWindow::State::editing);
+    QCOMPARE(window.status_message->text(), status);
+    for (const Mark mark : {Mark::smallest_blame, Mark::blamed, Mark::removable, Mark::second_solution})
+        QCOMPARE(fields_with(window, mark), Fields{});
+    if (hint)
+        QCOMPARE(window.scene->explanation_area->toPlainText(), QString());
+    const bool solved = !hint && BazeZnalosti::ExactCompletionTest::exists(board);
+    QCOMPARE(window.state(), solved ? MainWindow::State::solved : MainWindow::State::editing);
 }
 
 void PuzzlesWindowTest::practiceATechnique_data()

@@ -101,9 +101,17 @@ void SetterTest::otherSolution()
     boards.push_back(Boards::empty());
     boards.push_back(Boards::four_in_field_zero());
     boards.push_back(Boards::famous_board(QStringLiteral("many-solutions-17-givens")));
+    std::vector<Board> climbed_unique;
+    for (const auto &climbed : Boards::question_climbed_boards()) {
+        if (Boards::has_unique_solution(climbed.board))
+            climbed_unique.push_back(climbed.board);
+        else if (BazeZnalosti::ExactCompletionTest::exists(climbed.board))
+            boards.push_back(climbed.board);
+    }
     const std::size_t several = boards.size();
     for (const Board &board : unique_famous_puzzles())
         boards.push_back(board);
+    boards.insert(boards.end(), climbed_unique.begin(), climbed_unique.end());
 
     Sudoku questions;
     for (std::size_t i = 0; i < boards.size(); ++i) {
@@ -168,21 +176,39 @@ void SetterTest::givensForUniquenessOnSparseBoards_data()
     Board sixteen = Boards::famous_board(QStringLiteral("royle-17-clue-1"));
     *std::find_if(sixteen.begin(), sixteen.end(), [](int digit) { return digit != 0; }) = 0;
     QTest::newRow("16 givens") << sixteen;
+    QTest::newRow("21 givens, several solutions")
+        << Boards::parse("000040010530610000000003000000069001000035000080020400060000005004000000800000007");
+    QTest::newRow("climbed to be slow for the proposal")
+        << Boards::parse("050000007740090000038000000000540000000700000004000000010000000820060000000057000");
 }
 
-// Too many solutions to enumerate: the givens leave one solution, and when
-// they are more than one, they are the shown solution's and leave it.
+// Too many solutions to enumerate: the givens leave one solution, checked by
+// our exact search alone; when they are more than one, they are the shown
+// solution's, and taking any one of them away brings a second solution back.
+// Asked of a brand-new solver and of one that has answered a click before.
 void SetterTest::givensForUniquenessOnSparseBoards()
 {
     QFETCH(Board, puzzle);
     const Board shown = solution_of(*Boards::solved(puzzle));
-    Sudoku questions;
-    const std::vector<Given> givens = questions.givens_for_uniqueness(puzzle, shown);
-    QVERIFY(!givens.empty());
-    const Board completed = with_givens(puzzle, givens);
-    QVERIFY(Boards::has_unique_solution(completed));
-    if (givens.size() > 1)
+    for (const bool warmed : {false, true}) {
+        Sudoku questions;
+        questions.prepare_questions();
+        if (warmed)
+            questions.givens_for_uniqueness(Boards::empty(), Boards::solved_empty());
+        const std::vector<Given> givens = questions.givens_for_uniqueness(puzzle, shown);
+        QVERIFY(!givens.empty());
+        const Board completed = with_givens(puzzle, givens);
+        QVERIFY(Boards::has_unique_solution(completed));
+        if (givens.size() == 1)
+            continue;
         QCOMPARE(*BazeZnalosti::ExactCompletionTest::find(completed), shown);
+        for (const Given &given : givens) {
+            QCOMPARE(given.digit, shown[static_cast<std::size_t>(given.field)]);
+            Board fewer = completed;
+            fewer[static_cast<std::size_t>(given.field)] = 0;
+            QVERIFY2(!Boards::has_unique_solution(fewer), qPrintable(Boards::coordinate(given.field)));
+        }
+    }
 }
 
 void SetterTest::removableGivens()
@@ -201,12 +227,19 @@ void SetterTest::removableGivens()
         }
         boards.push_back(board);
     }
+    for (const auto &climbed : Boards::question_climbed_boards())
+        if (Boards::has_unique_solution(climbed.board))
+            boards.push_back(climbed.board);
     Sudoku questions;
     int minimal = 0, not_minimal = 0;
     for (const Board &puzzle : boards) {
         const Board solution = *BazeZnalosti::ExactCompletionTest::find(puzzle);
         const FieldSet removable = questions.removable_givens(puzzle, solution);
         QVERIFY2(removable == PuzzleChecks::removable_apart(puzzle), qPrintable(Boards::format(puzzle)));
+        // A brand-new solver as well, as the window builds it.
+        Sudoku brand_new;
+        brand_new.prepare_questions();
+        QVERIFY2(brand_new.removable_givens(puzzle, solution) == removable, qPrintable(Boards::format(puzzle)));
         (removable.none() ? minimal : not_minimal)++;
     }
     QVERIFY2(minimal > 10 && not_minimal > 10, qPrintable(QStringLiteral("%1 %2").arg(minimal).arg(not_minimal)));

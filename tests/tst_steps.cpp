@@ -287,6 +287,8 @@ void StepsTest::hintIsStepOneOfTheProcedure_data()
         QTest::newRow(qPrintable(QStringLiteral("plain search trap: ") + trap.name)) << trap.board;
     for (const auto &trap : Boards::completion_search_traps())
         QTest::newRow(qPrintable(QStringLiteral("completion trap: ") + trap.name)) << trap.board;
+    for (const auto &climbed : Boards::question_climbed_boards())
+        QTest::newRow(qPrintable(QStringLiteral("climbed against the ") + climbed.name)) << climbed.board;
     // Consistent random boards, unique puzzles, and each puzzle with a given
     // changed and with a digit added: with and without solutions.
     std::mt19937 random(1601);
@@ -304,6 +306,13 @@ void StepsTest::hintIsStepOneOfTheProcedure()
 
     static Sudoku solver;
     const Hint hint = V::find_hint(solver, board);
+    // A brand-new hint solver, as the window builds it, says the same.
+    Sudoku brand_new;
+    brand_new.prepare_questions();
+    const Hint first = V::find_hint(brand_new, board);
+    QCOMPARE(first.answer, hint.answer);
+    QCOMPARE(first.fields, hint.fields);
+    QCOMPARE(first.text, hint.text);
     const auto solved = Boards::solved(board);
     if (clashing(board).any()) {
         QCOMPARE(hint.answer, Hint::Answer::clash);

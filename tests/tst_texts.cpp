@@ -16,6 +16,8 @@ class TextsTest : public QObject
 
 private slots:
     void sourceIsReadAsUtf8();
+    void ratingNoteNamesTheTechniqueInTheSentence_data();
+    void ratingNoteNamesTheTechniqueInTheSentence();
     void fieldCoordinate_data();
     void fieldCoordinate();
     void templates_data();
@@ -146,6 +148,25 @@ void TextsTest::templates()
     QFETCH(QString, actual);
     QFETCH(QString, expected);
     QCOMPARE(actual, expected);
+}
+
+void TextsTest::ratingNoteNamesTheTechniqueInTheSentence_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("a word, written small") << "Nahá jednička"
+                                           << "Obtížnost: lehké, nejtěžší potřebná technika: nahá jednička.";
+    QTest::newRow("a name of letters keeps them") << "X-wing"
+                                                  << "Obtížnost: lehké, nejtěžší potřebná technika: X-wing.";
+    QTest::newRow("and so does one of two letters") << "XY-řetězec"
+                                                    << "Obtížnost: lehké, nejtěžší potřebná technika: XY-řetězec.";
+}
+
+void TextsTest::ratingNoteNamesTheTechniqueInTheSentence()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, note);
+    QCOMPARE(KomunikacniModul::human_rating_note(1, name, false), note);
 }
 
 QTEST_GUILESS_MAIN(TextsTest)

@@ -564,7 +564,9 @@ void WindowTest::fileDialog()
                         });
     QCOMPARE(seen.dialogs, 1);
     QCOMPARE(seen.title, QStringLiteral("Open file"));
-    QCOMPARE(seen.filters, (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("Všechny soubory (*)")}));
+    QCOMPARE(seen.filters,
+             (QStringList{QStringLiteral("Text files (*.txt)"), QStringLiteral("Soubory se sudoku (*.txt *.sdk *.ss)"),
+                          QStringLiteral("Všechny soubory (*)")}));
     QVERIFY(seen.non_native);
     QCOMPARE(seen.parent, &window);
     QCOMPARE(seen.mode, QFileDialog::ExistingFile);

@@ -29,6 +29,7 @@ private slots:
     void solvesExplainsAndResets();
     void reportsBrokenRules();
     void pasteSolveAndBackToThePuzzle();
+    void noteReadsWhole();
 };
 
 void BasicWindowTest::initTestCase()
@@ -123,6 +124,21 @@ void BasicWindowTest::pasteSolveAndBackToThePuzzle()
     QCOMPARE(window.scene->solve_button->text(), QStringLiteral("ŘEŠIT"));
     QVERIFY(!cell(window, 1)->isReadOnly());
     QCOMPARE(window.status_message->text(), QString());
+}
+
+// The note after a solve in its place above the text area, as in the full
+// edition: every word of it, as high as its wrapped text.
+void BasicWindowTest::noteReadsWhole()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowHelpers::type_board(window, Boards::sample());
+    WindowHelpers::click_solve(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(window.puzzle_note->text().endsWith(QStringLiteral("lze odebrat samo a řešení zůstane jediné.")));
+    const QString problem = WindowHelpers::note_not_readable(window);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(BasicWindowTest)

@@ -11,9 +11,12 @@
 #include <QColor>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStringList>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <algorithm>
@@ -49,6 +52,28 @@ inline void type(QWidget *widget, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
+}
+
+// Why the note after a solve is not readable whole where the window shows
+// it: hidden, lower than its wrapped text needs, not wholly inside the
+// window, or under another part of it; empty when every line shows.
+inline QString note_not_readable(MainWindow &window)
+{
+    QLabel *note = window.puzzle_note;
+    if (!note->isVisible() || note->text().isEmpty())
+        return QStringLiteral("hidden");
+    const int needed = note->heightForWidth(note->width());
+    if (note->height() < needed)
+        return QStringLiteral("%1 pixels high, its text needs %2").arg(note->height()).arg(needed);
+    const QRect shown(note->mapTo(&window, QPoint(0, 0)), note->size());
+    if (!window.rect().contains(shown))
+        return QStringLiteral("not wholly inside the window");
+    const QList<QWidget *> others{window.scene->explanation_area, window.statusBar(), window.scene->board};
+    for (QWidget *other : others) {
+        if (QRect(other->mapTo(&window, QPoint(0, 0)), other->size()).intersects(shown))
+            return QStringLiteral("under %1").arg(QString::fromLatin1(other->metaObject()->className()));
+    }
+    return QString();
 }
 
 // Whether part of the image (all of it when part is empty) holds a pixel
