@@ -34,7 +34,11 @@
 #   docs/step-view.png             the solved sample at step 4 of its procedure,
 #                                  with the candidates of every empty field
 #   docs/hint.png                  the sample with its candidates shown and a
-#                                  hint asked for
+#                                  hint pressed twice: its technique, its field
+#   docs/staged-hint.png           Norvig's 17-digit puzzle played up to its
+#                                  pointing box, the hint pressed three times
+#   docs/person-path.png           the solved sample walked along the person's
+#                                  path, listed in the text area, at step 6
 #   docs/why-not.png               a 17-digit puzzle solved and E0 clicked: step
 #                                  14, and why the 2 the search rejected fails
 #   docs/generated-puzzle.png      a new puzzle of the level medium (Ctrl+N, S)
@@ -152,8 +156,20 @@ if [ "${1:-}" = --inside ]; then
         sleep 1
         ;;
     hint)
-        # The candidates toggle, then the hint, wherever the focus is.
-        xdotool key --delay 100 ctrl+m ctrl+h
+        # The candidates toggle, then the hint twice, wherever the focus is.
+        xdotool key --delay 100 ctrl+m ctrl+h ctrl+h
+        sleep 1
+        ;;
+    staged-hint)
+        # The saved game opens played; three presses: the technique and its
+        # box, the fields of its pattern, what it takes away.
+        xdotool key --delay 300 ctrl+h ctrl+h ctrl+h
+        sleep 1
+        ;;
+    person-path)
+        solve
+        # "Postup člověka", the path listed, then six of its steps walked.
+        xdotool key --delay 100 alt+c ctrl+e alt+Right alt+Right alt+Right alt+Right alt+Right alt+Right
         sleep 1
         ;;
     why-not)
@@ -262,6 +278,45 @@ convert "$marks/shown.png" "$marks/deuteranopia.png" -append docs/marks-deuteran
 rm -r "$marks"
 shoot docs/step-view.png 1280x800 "" step-view
 shoot docs/hint.png 1280x800 "" hint
+# A game of Norvig's 17-digit puzzle saved where its person's path comes to
+# a pointing box: the steps before it played, every empty field's notes as
+# the path leaves them.
+game=$(mktemp --suffix=.sdk)
+cat > "$game" <<EOF
+[Puzzle]
+4.....8.5
+.3.......
+...7.....
+.2.....6.
+....8.4..
+....1....
+...6.3.7.
+5..2.....
+1.4......
+[State]
+4.....8.5
+.3.......
+...7.....
+.2.....6.
+....8.4..
+.4..1....
+...6.3.7.
+5.32.1...
+1.4......
+[PencilMarks]
+. 1679 12679 139 2369 269 . 1239 .
+26789 . 1256789 14589 24569 245689 12679 1249 124679
+2689 15689 125689 . 234569 245689 12369 12349 123469
+3789 . 15789 3459 34579 4579 13579 . 13789
+3679 15679 15679 359 . 25679 . 12359 12379
+36789 . 56789 359 . 25679 23579 23589 23789
+289 89 289 . 459 . 1259 . 12489
+. 6789 . . 479 . 69 489 4689
+. 6789 . 589 579 5789 23569 23589 23689
+EOF
+shoot docs/staged-hint.png 1280x800 "" staged-hint PUZZLE_FILE="$game"
+rm "$game"
+shoot docs/person-path.png 1280x800 "" person-path
 shoot docs/playing.png 1280x800 "" playing
 # Norvig's 17-digit puzzle: at step 14 the search had rejected a 2 in E0.
 puzzle=$(mktemp --suffix=.txt)

@@ -24,7 +24,8 @@ void MainWindow::connect_step_view()
     KomunikacniModul::StepBar *bar = scene->step_bar;
     // Added to the window, so that their keys work wherever the focus is.
     for (QAction *action : {bar->first_step_action, bar->previous_step_action, bar->next_step_action,
-                            bar->last_step_action, bar->leave_action, scene->hint_action, scene->candidates_action})
+                            bar->last_step_action, bar->leave_action, bar->algorithm_path_action,
+                            bar->person_path_action, scene->hint_action, scene->candidates_action})
         addAction(action);
     connect(bar->first_step_action, &QAction::triggered, this, &MainWindow::first_step_action);
     connect(bar->previous_step_action, &QAction::triggered, this, &MainWindow::previous_step_action);

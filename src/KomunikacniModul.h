@@ -209,7 +209,8 @@ public:
     QList<QWidget *> buttons;
 
     // Which walk the moves take: the search's procedure, as at first, or a
-    // person's path. Two toggles of one group, above the moves.
+    // person's path (Alt+A and Alt+C). Two toggles of one group, above the
+    // moves.
     QAction *algorithm_path_action;
     QAction *person_path_action;
     QList<QWidget *> path_buttons;

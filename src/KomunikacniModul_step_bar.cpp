@@ -61,6 +61,8 @@ StepBar::StepBar(QWidget *parent)
         walks->addAction(action);
     }
     algorithm_path_action->setChecked(true);
+    describe(algorithm_path_action, QKeySequence(Qt::ALT | int(Qt::Key_A)));
+    describe(person_path_action, QKeySequence(Qt::ALT | int(Qt::Key_C)));
 
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);

@@ -789,7 +789,8 @@ void StepViewTest::personPathWalked()
     K::StepBar &bar = *window.scene->step_bar;
     QVERIFY(bar.algorithm_path_action->isChecked());
     QVERIFY(!bar.walks_person_path());
-    QTest::mouseClick(bar.path_buttons[1], Qt::LeftButton);
+    // Alt+C: "Postup člověka", wherever the focus is.
+    key(window, Qt::Key_C, Qt::AltModifier);
     QVERIFY(bar.walks_person_path());
     QCOMPARE(window.state(), State::solved);
 
