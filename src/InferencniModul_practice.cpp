@@ -95,7 +95,8 @@ void MainWindow::practice_technique(Technique technique, quint64 number)
     play_clock.reset();
     ended_game.reset();
     enter_game(std::move(*game));
-    set_status(KomunikacniModul::practice_status(name, number, static_cast<int>(level)));
+    set_status(KomunikacniModul::practice_status(name));
+    set_note(KomunikacniModul::generated_puzzle_status(number, static_cast<int>(level)));
 }
 
 } // namespace InferencniModul

@@ -57,7 +57,9 @@ void MainWindow::mark_procedure_line(int step)
     colour.setAlpha(70);
     mark.format.setBackground(colour);
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    // The whole line, each of its rows where the text area wraps it.
     mark.cursor = QTextCursor(line);
+    mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     area->setExtraSelections({mark});
     if (area->textCursor().block() != line) {
         // Moved here, the cursor must not walk the board again.

@@ -913,11 +913,11 @@ QString practice_progress(const QString &technique)
     return QStringLiteral("Hledám sudoku, jehož postup potřebuje techniku „%1“…").arg(technique);
 }
 
-QString practice_status(const QString &technique, quint64 number_of_puzzle, int level)
+QString practice_status(const QString &technique)
 {
-    return QStringLiteral("Procvičujete techniku „%1“ na sudoku č. %2, obtížnost %3: hra je rozehraná až ke kroku, "
-                          "který ji potřebuje. Nápověda (Ctrl+H) ho ukáže, Ctrl+Z vrací kroky zpět.")
-        .arg(technique, QString::number(number_of_puzzle), level_word(level));
+    return QStringLiteral("Procvičujete techniku „%1“: hra je rozehraná až ke kroku, který ji potřebuje; Ctrl+H ho "
+                          "ukáže.")
+        .arg(technique);
 }
 
 } // namespace KomunikacniModul

@@ -349,12 +349,13 @@ extern const QString person_path_text;
 extern const QString human_path_heading;
 QString human_path_line(int step, const QString &sentence);
 // Practice: the entry of the new puzzle's menu, its dialog, the progress
-// while a puzzle is sought, and the status once it is played.
+// while a puzzle is sought, and the status once it is played (the note
+// beside it names the puzzle as generated_puzzle_status does).
 extern const QString practice_technique_text;
 extern const QString practice_dialog_title;
 extern const QString practice_dialog_label;
 QString practice_progress(const QString &technique);
-QString practice_status(const QString &technique, quint64 number, int level);
+QString practice_status(const QString &technique);
 
 } // namespace KomunikacniModul
 

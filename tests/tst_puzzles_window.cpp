@@ -496,23 +496,20 @@ void PuzzlesWindowTest::practiceATechnique_data()
 {
     QTest::addColumn<BazeZnalosti::Technique>("technique");
     QTest::addColumn<QString>("status");
-    QTest::newRow("hidden single") << BazeZnalosti::Technique::hidden_single
-                                   << QStringLiteral(
-                                          "Procvičujete techniku „Skrytá jednička“ na sudoku č. 7, obtížnost "
-                                          "lehké: hra je rozehraná až ke kroku, který ji potřebuje. "
-                                          "Nápověda (Ctrl+H) ho ukáže, Ctrl+Z vrací kroky zpět.");
-    QTest::newRow("pointing") << BazeZnalosti::Technique::pointing
-                              << QStringLiteral("Procvičujete techniku „Zamčené číslo ve čtverci“ na sudoku č. 7, "
-                                                "obtížnost střední: hra je rozehraná až ke kroku, který ji potřebuje. "
-                                                "Nápověda (Ctrl+H) ho ukáže, Ctrl+Z vrací kroky zpět.");
-    QTest::newRow("X-wing") << BazeZnalosti::Technique::x_wing
-                            << QStringLiteral("Procvičujete techniku „X-wing“ na sudoku č. 7, obtížnost těžké: hra je "
-                                              "rozehraná až ke kroku, který ji potřebuje. Nápověda (Ctrl+H) ho ukáže, "
-                                              "Ctrl+Z vrací kroky zpět.");
-    QTest::newRow("XY-chain") << BazeZnalosti::Technique::xy_chain
-                              << QStringLiteral("Procvičujete techniku „XY-řetězec“ na sudoku č. 7, obtížnost velmi "
-                                                "těžké: hra je rozehraná až ke kroku, který ji potřebuje. Nápověda "
-                                                "(Ctrl+H) ho ukáže, Ctrl+Z vrací kroky zpět.");
+    QTest::addColumn<QString>("note");
+    const auto practising = [](const char *name) {
+        return QStringLiteral("Procvičujete techniku „%1“: hra je rozehraná až ke kroku, který ji potřebuje; Ctrl+H ho "
+                              "ukáže.")
+            .arg(QString::fromUtf8(name));
+    };
+    QTest::newRow("hidden single") << BazeZnalosti::Technique::hidden_single << practising("Skrytá jednička")
+                                   << QStringLiteral("Sudoku č. 7, obtížnost lehké.");
+    QTest::newRow("pointing") << BazeZnalosti::Technique::pointing << practising("Zamčené číslo ve čtverci")
+                              << QStringLiteral("Sudoku č. 7, obtížnost střední.");
+    QTest::newRow("X-wing") << BazeZnalosti::Technique::x_wing << practising("X-wing")
+                            << QStringLiteral("Sudoku č. 7, obtížnost těžké.");
+    QTest::newRow("XY-chain") << BazeZnalosti::Technique::xy_chain << practising("XY-řetězec")
+                              << QStringLiteral("Sudoku č. 7, obtížnost velmi těžké.");
 }
 
 // The puzzle the command line's --technique makes, played up to the first
@@ -523,6 +520,7 @@ void PuzzlesWindowTest::practiceATechnique()
 {
     QFETCH(BazeZnalosti::Technique, technique);
     QFETCH(QString, status);
+    QFETCH(QString, note);
 
     MainWindow window;
     window.show();
@@ -530,6 +528,7 @@ void PuzzlesWindowTest::practiceATechnique()
     window.practice_technique(technique, 7);
     QCOMPARE(window.state(), MainWindow::State::playing);
     QCOMPARE(window.status_message->text(), status);
+    QCOMPARE(::note(window), note);
     const auto level = static_cast<Level>(BazeZnalosti::tier_of(technique));
     const Board puzzle = *BazeZnalosti::generate_puzzle_with(level, technique, 7);
     QCOMPARE(window.game()->givens(), puzzle);
@@ -574,7 +573,8 @@ void PuzzlesWindowTest::practiceFromTheMenu()
     QCOMPARE(offered.front(), QStringLiteral("Nahá jednička"));
     QCOMPARE(offered.back(), QStringLiteral("Spor"));
     QCOMPARE(window.state(), MainWindow::State::playing);
-    QVERIFY(window.status_message->text().startsWith(QStringLiteral("Procvičujete techniku „X-wing“ na sudoku č. ")));
+    QVERIFY(window.status_message->text().startsWith(QStringLiteral("Procvičujete techniku „X-wing“: ")));
+    QVERIFY(::note(window).startsWith(QStringLiteral("Sudoku č. ")));
 
     // Cancelled, nothing changes.
     window.leave_game_action();
