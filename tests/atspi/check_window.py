@@ -10,8 +10,10 @@ hears its new state; reads the explanation's text and the snapshot's text
 alternative; moves to the explanation with Ctrl+E and hears the focus land
 there; then pastes a whole puzzle with a middle click from the X selection
 and hears a refused paste's note; plays the sample with Ctrl+G and reads the
-player's digit, a wrong digit after Ctrl+K and a field with notes. Exits 1
-at the first check that fails.
+player's digit, a wrong digit after Ctrl+K and a field with notes; then
+asks the hint with Ctrl+H and reads its stages: the wrong digit named and
+erased, the notes that lack the solution's digit, a technique's first two
+stages. Exits 1 at the first check that fails.
 """
 
 import subprocess
@@ -252,6 +254,32 @@ try:
     click(cell("G4"))
     xdotool("key", "ctrl+2", "ctrl+6")
     check("G4 with notes", lambda: reads("G4"), ("G4", "", "prázdné pole, poznámky 2, 6"))
+
+    # The staged hint: the wrong digit first, named and then erased; then
+    # G4's notes, which lack its 7; then a technique, a stage at a press.
+    events.clear()
+    xdotool("key", "ctrl+h")
+    pump(0.5)
+    check("the hint names the wrong digit", lambda: text_of(area),
+          "Číslice 2 v poli C0 je chybná: v řešení je tu jiná.\n")
+    check("the hint's next press announced",
+          lambda: heard("object:state-changed:showing",
+                        name="Dalším stiskem Nápovědy chybnou číslici z pole C0 smažete.", role="notification"), True)
+    check("C0 framed by the hint", lambda: reads("C0"), ("C0", "2", "vaše číslice, chybná, vysvětlované pole"))
+    xdotool("key", "ctrl+h")
+    pump(0.5)
+    check("the hint erased C0", lambda: reads("C0"), ("C0", "", "prázdné pole"))
+    xdotool("key", "ctrl+h")
+    pump(0.5)
+    check("the hint names G4's notes", lambda: text_of(area),
+          "V poznámkách pole G4 chybí číslice, kterou má pole v řešení.\n")
+    xdotool("key", "ctrl+h")
+    pump(0.5)
+    check("G4's notes filled in again", lambda: reads("G4"), ("G4", "", "prázdné pole, poznámky 7, 9"))
+    xdotool("key", "ctrl+h", "ctrl+h")
+    pump(0.5)
+    check("a technique's first two stages", lambda: text_of(area),
+          "Nahá jednička ve čtverci 3x3 A3–C5.\nVšimněte si pole B4.\n")
 finally:
     window_process.terminate()
     window_process.wait(timeout=10)
