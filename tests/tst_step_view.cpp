@@ -880,6 +880,11 @@ void StepViewTest::personPathListed()
     const QString listed = V::explain_human_path(path);
     QCOMPARE(text_area(window), listed);
     QCOMPARE(area->document()->blockCount(), static_cast<int>(path.steps.size()) + 2);
+    // Line k is step k, numbered as the procedure numbers its steps.
+    QCOMPARE(area->document()->findBlockByNumber(12).text(),
+             QStringLiteral("Krok 12: ") + V::explain_human_step(path.steps[11]));
+    QCOMPARE(area->document()->findBlockByNumber(1).text(),
+             QStringLiteral("Krok  1: ") + V::explain_human_step(path.steps[0]));
     const auto marked_line = [area]() -> int {
         const QList<QTextEdit::ExtraSelection> marks = area->extraSelections();
         return marks.size() == 1 ? marks[0].cursor.blockNumber() : -1;
