@@ -133,14 +133,7 @@ void BM_WholeClickOnEveryBoard(benchmark::State &state, bool warmed)
 
 // --- The setter's questions ------------------------------------------------
 
-Board solution_of(const Board &puzzle)
-{
-    const auto sudoku = Boards::solved(puzzle);
-    Board board{};
-    for (std::size_t field = 0; field < board.size(); ++field)
-        board[field] = sudoku->graph.nodes[field].value;
-    return board;
-}
+using Boards::solution_of;
 
 void givens_for_uniqueness(benchmark::State &state, const Board &puzzle)
 {

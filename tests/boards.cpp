@@ -402,6 +402,17 @@ std::unique_ptr<BazeZnalosti::Sudoku> solved(const Board &board)
     return sudoku;
 }
 
+Board solution_of(const Board &puzzle)
+{
+    const auto sudoku = solved(puzzle);
+    if (!sudoku)
+        return Board{};
+    Board solution{};
+    for (std::size_t field = 0; field < solution.size(); ++field)
+        solution[field] = sudoku->graph.nodes[field].value;
+    return solution;
+}
+
 QString compare_searches(const BazeZnalosti::Sudoku &guarded, const BazeZnalosti::Sudoku &plain)
 {
     if (guarded.stack != plain.stack)

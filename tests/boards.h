@@ -117,6 +117,8 @@ std::vector<TrapBoard> completion_search_traps();
 bool solve(BazeZnalosti::Sudoku &sudoku, const Board &board);
 // A solver that has solved the board, or nothing when it has no solution.
 std::unique_ptr<BazeZnalosti::Sudoku> solved(const Board &board);
+// The solution the search finds for the board; all 0 when it has none.
+Board solution_of(const Board &puzzle);
 // Empty when the guarded search left what the plain search left (stack,
 // nodes, lists, count) with no more forward assignments; else what differs.
 QString compare_searches(const BazeZnalosti::Sudoku &guarded, const BazeZnalosti::Sudoku &plain);

@@ -36,15 +36,6 @@ namespace {
 
 using Fields = QList<int>;
 
-Fields framed_fields(MainWindow &window)
-{
-    Fields fields;
-    for (int i = 0; i < 81; ++i)
-        if (cell(window, i)->is_framed())
-            fields << i;
-    return fields;
-}
-
 QString status(MainWindow &window) { return window.status_message->text(); }
 
 // Whether the cell, as drawn, shows a pixel of about this colour.

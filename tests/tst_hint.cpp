@@ -48,15 +48,6 @@ struct Setup
     Notes notes;
 };
 
-Board solution_of(const Board &puzzle)
-{
-    const auto solver = Boards::solved(puzzle);
-    Board solution{};
-    for (std::size_t field = 0; field < solution.size(); ++field)
-        solution[field] = solver->graph.nodes[field].value;
-    return solution;
-}
-
 std::uint16_t mask_of(const QList<int> &digits)
 {
     std::uint16_t mask = 0;
@@ -115,15 +106,6 @@ void press_hint(MainWindow &window)
 
 QString text_area(MainWindow &window) { return window.scene->explanation_area->toPlainText(); }
 QString status(MainWindow &window) { return window.status_message->text(); }
-
-Fields framed_fields(MainWindow &window)
-{
-    Fields fields;
-    for (int i = 0; i < 81; ++i)
-        if (cell(window, i)->is_framed())
-            fields << i;
-    return fields;
-}
 
 // Each empty field's digits as the board shows them: the player's notes in
 // a game, the candidates otherwise; and the struck ones.
@@ -300,7 +282,7 @@ void HintTest::stagedHint()
     if (QTest::currentTestFailed())
         return;
     cell(window, 80)->setFocus();
-    const Board solution = solution_of(setup.puzzle);
+    const Board solution = Boards::solution_of(setup.puzzle);
     const Board before = window.scene->shown_board();
     const auto game_before = setup.playing ? fields_of(*window.game()) : decltype(fields_of(*window.game())){};
     if (texts.isEmpty()) {
@@ -430,7 +412,7 @@ void HintTest::hintNeverNamesAGiven()
     const QRegularExpression box_name(QStringLiteral("3x3 [A-I][0-8]–[A-I][0-8]"));
     const QRegularExpression field_name(QStringLiteral("\\b([A-I][0-8])\\b"));
     for (const Board &puzzle : puzzles) {
-        const Board solution = solution_of(puzzle);
+        const Board solution = Boards::solution_of(puzzle);
         Setup setup;
         setup.puzzle = puzzle;
         setup.playing = true;

@@ -80,14 +80,6 @@ Fields empty_fields(const Board &board)
 
 QString text_area(MainWindow &window) { return window.scene->explanation_area->toPlainText(); }
 
-Board solved_board(const BazeZnalosti::Sudoku &solver)
-{
-    Board solution{};
-    for (std::size_t field = 0; field < solution.size(); ++field)
-        solution[field] = solver.graph.nodes[field].value;
-    return solution;
-}
-
 QString description(MainWindow &window, int field)
 {
     return QAccessible::queryAccessibleInterface(cell(window, field))->text(QAccessible::Description);
@@ -797,7 +789,7 @@ void StepViewTest::personPathWalked()
     const BazeZnalosti::HumanPath path = BazeZnalosti::human_path(puzzle);
     const auto reference = Boards::solved(puzzle);
     QVERIFY(reference);
-    const Board solution = solved_board(*reference);
+    const Board solution = Boards::solution_of(puzzle);
     const int steps = static_cast<int>(path.steps.size());
     QVERIFY(steps > 1);
     Board board = puzzle;

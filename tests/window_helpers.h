@@ -42,6 +42,16 @@ inline QList<int> fields_with(MainWindow &window, KomunikacniModul::SudokuCell::
     return fields;
 }
 
+// The fields whose cells are framed, as an explanation or a hint frames them.
+inline QList<int> framed_fields(MainWindow &window)
+{
+    QList<int> fields;
+    for (int i = 0; i < BazeDat::NUMBER_OF_TILES; ++i)
+        if (cell(window, i)->is_framed())
+            fields << i;
+    return fields;
+}
+
 // Types text as a keyboard would: an ASCII character by its key, any other as
 // the text of a key Qt has no code for, as an Arabic keyboard sends it.
 inline void type(QWidget *widget, const QString &text)
