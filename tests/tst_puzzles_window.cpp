@@ -525,6 +525,9 @@ void PuzzlesWindowTest::practiceATechnique()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // No progress window, however slow the build: the keys stay with the
+    // board.
+    window.progress_shown_after_ms = 600 * 1000;
     window.practice_technique(technique, 7);
     QCOMPARE(window.state(), MainWindow::State::playing);
     QCOMPARE(window.status_message->text(), status);
@@ -541,14 +544,16 @@ void PuzzlesWindowTest::practiceATechnique()
     }
 
     const QString name = KomunikacniModul::technique_name(static_cast<int>(technique));
+    QWidget *board = cell(window, 40);
+    board->setFocus();
     for (int press = 1; press <= 3; ++press)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(board, Qt::Key_H, Qt::ControlModifier);
     const QStringList lines = window.scene->explanation_area->toPlainText().split(QLatin1Char('\n'));
     QVERIFY2(lines.size() >= 3 && lines[2].startsWith(name + QLatin1Char(':')),
              qPrintable(window.scene->explanation_area->toPlainText()));
 
     for (int press = 0; press < 200 && window.game()->can_undo(); ++press)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window.game()->board(), puzzle);
     for (int field = 0; field < 81; ++field)
         QVERIFY(window.game()->notes(field).empty());
@@ -561,13 +566,14 @@ void PuzzlesWindowTest::practiceFromTheMenu()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QStringList offered;
+    // The search's progress, in a slow build, is left to run.
     ModalBoxes::closing([&] { window.scene->practice_action->trigger(); },
                         [&](QWidget *modal) {
-                            auto *dialog = qobject_cast<QInputDialog *>(modal);
-                            QVERIFY(dialog);
-                            offered = dialog->comboBoxItems();
-                            dialog->setTextValue(QStringLiteral("X-wing"));
-                            dialog->accept();
+                            if (auto *dialog = qobject_cast<QInputDialog *>(modal)) {
+                                offered = dialog->comboBoxItems();
+                                dialog->setTextValue(QStringLiteral("X-wing"));
+                                dialog->accept();
+                            }
                         });
     QCOMPARE(offered.size(), 21);
     QCOMPARE(offered.front(), QStringLiteral("Nahá jednička"));
@@ -580,7 +586,10 @@ void PuzzlesWindowTest::practiceFromTheMenu()
     window.leave_game_action();
     const Board before = window.scene->shown_board();
     ModalBoxes::closing([&] { window.scene->practice_action->trigger(); },
-                        [](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+                        [](QWidget *modal) {
+                            if (auto *dialog = qobject_cast<QInputDialog *>(modal))
+                                dialog->reject();
+                        });
     QCOMPARE(window.state(), MainWindow::State::editing);
     QCOMPARE(window.scene->shown_board(), before);
 }
