@@ -57,10 +57,14 @@ void MainWindow::mark_procedure_line(int step)
     colour.setAlpha(70);
     mark.format.setBackground(colour);
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-    // The whole line, each of its rows where the text area wraps it.
+    // The whole line, each of its rows where the text area wraps it: the
+    // line selected takes every row but the last across the width, and a
+    // cursor at its end the last.
     mark.cursor = QTextCursor(line);
     mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    area->setExtraSelections({mark});
+    QTextEdit::ExtraSelection last_row = mark;
+    last_row.cursor.clearSelection();
+    area->setExtraSelections({mark, last_row});
     if (area->textCursor().block() != line) {
         // Moved here, the cursor must not walk the board again.
         const QSignalBlocker quiet(area);

@@ -80,6 +80,30 @@ Fields empty_fields(const Board &board)
 
 QString text_area(MainWindow &window) { return window.scene->explanation_area->toPlainText(); }
 
+// The one line of the text area marked across its width, every row of it,
+// by marks that cover nothing else; -1 for none.
+int marked_line_of(QTextEdit *area)
+{
+    const QList<QTextEdit::ExtraSelection> marks = area->extraSelections();
+    if (marks.isEmpty())
+        return -1;
+    const QTextBlock line = marks.front().cursor.block();
+    QString covered;
+    for (const QTextEdit::ExtraSelection &mark : marks) {
+        if (mark.cursor.block() != line || !mark.format.boolProperty(QTextFormat::FullWidthSelection))
+            return -1;
+        covered += mark.cursor.selectedText();
+    }
+    // Its whole text, and its last row too, which a selection of the whole
+    // line does not take across the width: a mark at the line's end.
+    const int end = line.position() + line.length() - 1;
+    const bool last_row = std::any_of(marks.begin(), marks.end(), [end](const QTextEdit::ExtraSelection &mark) {
+        return !mark.cursor.hasSelection() && mark.cursor.position() == end;
+    });
+    const bool whole = covered == line.text() && last_row;
+    return whole ? line.blockNumber() : -1;
+}
+
 QString description(MainWindow &window, int field)
 {
     return QAccessible::queryAccessibleInterface(cell(window, field))->text(QAccessible::Description);
@@ -465,12 +489,7 @@ void StepViewTest::walkedProcedureLineMarked()
     click_explain(window);
     const QString procedure = text_area(window);
     QVERIFY(area->extraSelections().isEmpty());
-    const auto marked_line = [area]() -> int {
-        const QList<QTextEdit::ExtraSelection> marks = area->extraSelections();
-        if (marks.size() != 1 || !marks[0].format.boolProperty(QTextFormat::FullWidthSelection))
-            return -1;
-        return marks[0].cursor.blockNumber();
-    };
+    const auto marked_line = [area] { return marked_line_of(area); };
     const auto in_view = [area](int line) {
         const QRect where = area->cursorRect(QTextCursor(area->document()->findBlockByNumber(line)));
         return area->viewport()->rect().contains(where);
@@ -877,10 +896,7 @@ void StepViewTest::personPathListed()
              QStringLiteral("Krok 12: ") + V::explain_human_step(path.steps[11]));
     QCOMPARE(area->document()->findBlockByNumber(1).text(),
              QStringLiteral("Krok  1: ") + V::explain_human_step(path.steps[0]));
-    const auto marked_line = [area]() -> int {
-        const QList<QTextEdit::ExtraSelection> marks = area->extraSelections();
-        return marks.size() == 1 ? marks[0].cursor.blockNumber() : -1;
-    };
+    const auto marked_line = [area] { return marked_line_of(area); };
     const auto click_line = [area](int line) {
         const QRect where = area->cursorRect(QTextCursor(area->document()->findBlockByNumber(line)));
         QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, where.center() + QPoint(20, 0));
