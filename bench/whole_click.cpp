@@ -84,6 +84,16 @@ std::vector<NamedSet> question_sets()
                    }};
     for (const auto &board : BlameClimb::benchmark_boards())
         blame.boards.push_back(board.board);
+    // Climbed from the two boards above against the smallest set to blame,
+    // 400 steps each: sets of 7 and 8 that take the core-guided proof far
+    // longer.
+    NamedSet smallest_set{
+        QStringLiteral("smallest_set_climbed"),
+        {
+            Boards::parse("308074290020096803006300074100025307009030050084100069900012685005603002701500000"),
+            Boards::parse("043806150800379020900540867000782004068093000137605000020000408050004236006920701"),
+            Boards::parse("308071290427096800006380174100025307009030050084100069900017685000603002751400003"),
+        }};
     NamedSet hard{QStringLiteral("hard"), {Boards::nineteen_digits(), Boards::four_in_field_zero()}};
     for (const auto &trap : Boards::plain_search_traps())
         hard.boards.push_back(trap.board);
@@ -95,7 +105,7 @@ std::vector<NamedSet> question_sets()
     for (const int wrong : {2, 3, 5, 7})
         for (const Board &board : mistyped_boards(wrong, wrong >= 5 ? 6 : 10))
             mistyped.boards.push_back(board);
-    return {climbed, hill, blame, hard, mistyped};
+    return {climbed, smallest_set, hill, blame, hard, mistyped};
 }
 
 } // namespace WholeClick

@@ -39,7 +39,8 @@ struct NamedSet
     std::vector<BazeDat::Board> boards;
 };
 // Every board the questions are timed on, by set: the boards climbed against
-// single questions, the hill-climbed set of the guarded search, the blame
+// single questions and those climbed further against the smallest set to
+// blame, the hill-climbed set of the guarded search, the blame
 // climber's set, the traps of both exact searches, the famous puzzles and the
 // mistyped ones.
 std::vector<NamedSet> question_sets();
