@@ -84,9 +84,9 @@ std::vector<NamedSet> question_sets()
                    }};
     for (const auto &board : BlameClimb::benchmark_boards())
         blame.boards.push_back(board.board);
-    // Climbed from the two boards above against the smallest set to blame,
-    // 400 steps each: sets of 7 and 8 that take the core-guided proof far
-    // longer.
+    // Climbed against the smallest set to blame, 400 steps from each of the
+    // two climbed boards named for it: sets of 7 and 8 whose proof takes the
+    // core-guided search far longer.
     NamedSet smallest_set{
         QStringLiteral("smallest_set_climbed"),
         {
