@@ -84,16 +84,9 @@ std::vector<NamedSet> question_sets()
                    }};
     for (const auto &board : BlameClimb::benchmark_boards())
         blame.boards.push_back(board.board);
-    // Climbed against the smallest set to blame, 400 steps from each of the
-    // two climbed boards named for it: sets of 7 and 8 whose proof takes the
-    // core-guided search far longer.
-    NamedSet smallest_set{
-        QStringLiteral("smallest_set_climbed"),
-        {
-            Boards::parse("308074290020096803006300074100025307009030050084100069900012685005603002701500000"),
-            Boards::parse("043806150800379020900540867000782004068093000137605000020000408050004236006920701"),
-            Boards::parse("308071290427096800006380174100025307009030050084100069900017685000603002751400003"),
-        }};
+    NamedSet smallest_set{QStringLiteral("smallest_set_climbed"), {}};
+    for (const auto &named : Boards::smallest_set_climbed_boards())
+        smallest_set.boards.push_back(named.board);
     NamedSet hard{QStringLiteral("hard"), {Boards::nineteen_digits(), Boards::four_in_field_zero()}};
     for (const auto &trap : Boards::plain_search_traps())
         hard.boards.push_back(trap.board);

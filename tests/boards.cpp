@@ -357,6 +357,19 @@ std::vector<NamedBoard> question_climbed_boards()
     };
 }
 
+std::vector<NamedBoard> smallest_set_climbed_boards()
+{
+    // 400 steps each from the two boards above climbed for the question.
+    return {
+        {QStringLiteral("a set of 7"),
+         parse("308074290020096803006300074100025307009030050084100069900012685005603002701500000")},
+        {QStringLiteral("a set of 8"),
+         parse("043806150800379020900540867000782004068093000137605000020000408050004236006920701")},
+        {QStringLiteral("another set of 8"),
+         parse("308071290427096800006380174100025307009030050084100069900017685000603002751400003")},
+    };
+}
+
 std::vector<TrapBoard> plain_search_traps()
 {
     return {

@@ -96,6 +96,9 @@ Board famous_board(const QString &name);
 // Boards climbed to be slow for one question a click asks, each named by
 // the question and what the board is.
 std::vector<NamedBoard> question_climbed_boards();
+// Climbed further against the smallest set to blame: puzzles without a
+// solution whose smallest set takes the longest proofs, named by its size.
+std::vector<NamedBoard> smallest_set_climbed_boards();
 
 // Boards on which the plain search makes from tens of millions to billions
 // of forward assignments.

@@ -337,6 +337,13 @@ void PuzzleQuestionsTest::smallestSetToBlame_data()
     for (const auto &climbed : Boards::question_climbed_boards())
         if (climbed.name.startsWith(QLatin1String("smallest set to blame")))
             QTest::newRow(qPrintable(QStringLiteral("climbed against the ") + climbed.name)) << climbed.board << 7;
+    // Their sizes as another encoding of the question, written apart from
+    // the program's, found them.
+    const int climbed_further[] = {7, 8, 8};
+    const auto further = Boards::smallest_set_climbed_boards();
+    for (std::size_t k = 0; k < further.size(); ++k)
+        QTest::newRow(qPrintable(QStringLiteral("climbed further: ") + further[k].name))
+            << further[k].board << climbed_further[k];
 }
 
 // The set works, by our exact search; no smaller set does: every smaller one
