@@ -50,10 +50,7 @@ const std::vector<ClickBoard> &click_boards()
                 if (!click.clash) {
                     Sudoku sudoku;
                     if (Boards::solve(sudoku, board)) {
-                        Board solution{};
-                        for (std::size_t field = 0; field < solution.size(); ++field)
-                            solution[field] = sudoku.graph.nodes[field].value;
-                        click.solution = solution;
+                        click.solution = sudoku.graph.board();
                         click.solutions = sudoku.count_solutions(board);
                     } else {
                         sudoku.reset_sudoku();

@@ -29,9 +29,7 @@ void click(Sudoku &sudoku, const Board &board)
             benchmark::DoNotOptimize(sudoku.smallest_set_to_blame(board));
         return;
     }
-    Board solution{};
-    for (std::size_t field = 0; field < solution.size(); ++field)
-        solution[field] = sudoku.graph.nodes[field].value;
+    const Board solution = sudoku.graph.board();
     const auto other = sudoku.other_solution(board, solution);
     benchmark::DoNotOptimize(BazeZnalosti::rate_like_a_person(board));
     if (!other)

@@ -74,6 +74,14 @@ bool Graph::has_edge(int node1, int node2) const
         && std::find(second.begin(), second.end(), node1) != second.end();
 }
 
+BazeDat::Board Graph::board() const
+{
+    BazeDat::Board digits{};
+    for (std::size_t field = 0; field < digits.size() && field < nodes.size(); ++field)
+        digits[field] = nodes[field].value;
+    return digits;
+}
+
 // --- Board text ----------------------------------------------------------
 
 QString toStr(const DisplayBoard &board, const QString &blank_marker, const QString &position_marker)

@@ -91,6 +91,9 @@ public:
     void add_node(const Node &node);
     void add_edge(int node1, int node2);
     bool has_edge(int node1, int node2) const;
+    // The fields' digits as a board, 0 where a field has none; after a
+    // solve, the solution.
+    BazeDat::Board board() const;
 };
 
 // One assignment of the search: the field, its digit, and the field's

@@ -17,10 +17,7 @@ PuzzleExamination examine_puzzle(Sudoku &sudoku, const Board &puzzle, const Keep
         return examination;
 
     if (sudoku.solve(puzzle) == Sudoku::Outcome::solved) {
-        Board solution{};
-        for (std::size_t field = 0; field < solution.size(); ++field)
-            solution[field] = sudoku.graph.nodes[field].value;
-        examination.solution = solution;
+        examination.solution = sudoku.graph.board();
         examination.rating = rate(sudoku.stack);
         examination.human_rating = techniques::rate_by_rounds(techniques::grid_of(puzzle));
     }

@@ -30,14 +30,6 @@ namespace {
 // it from lagging behind.
 constexpr int clock_tick_ms = 250;
 
-Board solution_of(const BazeZnalosti::Graph &graph)
-{
-    Board solution{};
-    for (std::size_t field = 0; field < solution.size(); ++field)
-        solution[field] = graph.nodes[field].value;
-    return solution;
-}
-
 } // namespace
 
 void MainWindow::create_game_controls()
@@ -97,7 +89,7 @@ std::optional<Game> MainWindow::game_of(const Board &puzzle)
     }
     if (hint_solver.solve(puzzle) != BazeZnalosti::Sudoku::Outcome::solved)
         return std::nullopt;
-    return Game(puzzle, solution_of(hint_solver.graph));
+    return Game(puzzle, hint_solver.graph.board());
 }
 
 void MainWindow::play_saved_game(const SdkPuzzle &saved)

@@ -19,18 +19,6 @@ using BazeDat::Board;
 using BazeZnalosti::Level;
 using KomunikacniModul::SudokuCell;
 
-namespace {
-
-Board solution_on(const BazeZnalosti::Graph &graph)
-{
-    Board solution{};
-    for (std::size_t field = 0; field < solution.size(); ++field)
-        solution[field] = graph.nodes[field].value;
-    return solution;
-}
-
-} // namespace
-
 void MainWindow::create_puzzle_controls()
 {
     // The SAT solver's rules encoded now, for the solve's questions and the
@@ -95,7 +83,7 @@ bool MainWindow::ask_with_progress(BazeZnalosti::Sudoku &solver, const QString &
 void MainWindow::show_solution_notes()
 {
     const Board puzzle = BazeDat::sudoku;
-    const Board solution = solution_on(sudoku.graph);
+    const Board solution = sudoku.graph.board();
     solution_marks = {};
     // The other solution tells one from several, and shows where they
     // differ.

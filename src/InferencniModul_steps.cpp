@@ -92,10 +92,7 @@ void MainWindow::show_board_of_state(State next)
     if (next == State::solved) {
         scene->hide_candidates();
         if (was_stepping) {
-            BazeDat::Board solution{};
-            for (std::size_t i = 0; i < solution.size(); ++i)
-                solution[i] = sudoku.graph.nodes[i].value;
-            scene->load_result(solution);
+            scene->load_result(sudoku.graph.board());
             show_solution_marks();
         }
         return;

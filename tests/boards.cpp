@@ -420,10 +420,7 @@ Board solution_of(const Board &puzzle)
     const auto sudoku = solved(puzzle);
     if (!sudoku)
         return Board{};
-    Board solution{};
-    for (std::size_t field = 0; field < solution.size(); ++field)
-        solution[field] = sudoku->graph.nodes[field].value;
-    return solution;
+    return sudoku->graph.board();
 }
 
 QString compare_searches(const BazeZnalosti::Sudoku &guarded, const BazeZnalosti::Sudoku &plain)

@@ -139,14 +139,6 @@ private:
     std::array<std::vector<int>, 81> possible;
 };
 
-Board node_values(const Sudoku &sudoku)
-{
-    Board board{};
-    for (std::size_t i = 0; i < 81; ++i)
-        board[i] = sudoku.graph.nodes[i].value;
-    return board;
-}
-
 // Every live list equals a recomputation from scratch, in ascending order,
 // and the filled count matches the nodes.
 QString check_lists(const Sudoku &sudoku)
@@ -398,14 +390,14 @@ void KnowledgeBaseTest::samplePuzzleSequence()
     QCOMPARE(sudoku.stack[0].field, 40);
     QCOMPARE(sudoku.stack[1].field, 37);
     QCOMPARE(sudoku.stack[2].field, 43);
-    QCOMPARE(node_values(sudoku), Boards::solved_sample());
+    QCOMPARE(sudoku.graph.board(), Boards::solved_sample());
 }
 
 void KnowledgeBaseTest::emptyBoardFillOrderAndSolution()
 {
     Sudoku sudoku;
     QVERIFY(Boards::solve(sudoku, Boards::empty()));
-    QCOMPARE(node_values(sudoku), Boards::solved_empty());
+    QCOMPARE(sudoku.graph.board(), Boards::solved_empty());
     QCOMPARE(sudoku.stack[0], (Step{0, 1, CandidateList::fromDigits({1, 2, 3, 4, 5, 6, 7, 8, 9})}));
     QCOMPARE(sudoku.stack[1], (Step{1, 2, CandidateList::fromDigits({2, 3, 4, 5, 6, 7, 8, 9})}));
 

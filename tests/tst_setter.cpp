@@ -72,14 +72,6 @@ std::size_t agreeing(const std::vector<Board> &solutions, const std::vector<Give
     }));
 }
 
-Board solution_of(const Sudoku &sudoku)
-{
-    Board board{};
-    for (std::size_t field = 0; field < board.size(); ++field)
-        board[field] = sudoku.graph.nodes[field].value;
-    return board;
-}
-
 } // namespace
 
 class SetterTest : public QObject
@@ -118,7 +110,7 @@ void SetterTest::otherSolution()
         const Board &puzzle = boards[i];
         const auto sudoku = Boards::solved(puzzle);
         QVERIFY(sudoku);
-        const Board shown = solution_of(*sudoku);
+        const Board shown = sudoku->graph.board();
         const auto other = questions.other_solution(puzzle, shown);
         const QString name = Boards::format(puzzle);
         QCOMPARE(other.has_value(), i < several);
@@ -145,7 +137,7 @@ void SetterTest::givensForUniquenessAgainstEverySolution()
                 one_suffices = puzzle[static_cast<std::size_t>(field)] == 0
                     && agreeing(solutions, {{field, digit}}) == 1;
 
-        const Board shown = solution_of(*Boards::solved(puzzle));
+        const Board shown = Boards::solved(puzzle)->graph.board();
         const std::vector<Given> givens = questions.givens_for_uniqueness(puzzle, shown);
         const QString name = Boards::format(puzzle);
         QVERIFY2(agreeing(solutions, givens) == 1, qPrintable(name));
@@ -189,7 +181,7 @@ void SetterTest::givensForUniquenessOnSparseBoards_data()
 void SetterTest::givensForUniquenessOnSparseBoards()
 {
     QFETCH(Board, puzzle);
-    const Board shown = solution_of(*Boards::solved(puzzle));
+    const Board shown = Boards::solved(puzzle)->graph.board();
     for (const bool warmed : {false, true}) {
         Sudoku questions;
         questions.prepare_questions();

@@ -477,10 +477,7 @@ void WindowTest::resetClearsWindowAndSolver()
     click_solve(window);
     BazeZnalosti::Sudoku fresh;
     QVERIFY(Boards::solve(fresh, Boards::four_in_field_zero()));
-    Board solution{};
-    for (int i = 0; i < 81; ++i)
-        solution[static_cast<std::size_t>(i)] = fresh.graph.nodes[static_cast<std::size_t>(i)].value;
-    verify_solved(window, Boards::four_in_field_zero(), solution);
+    verify_solved(window, Boards::four_in_field_zero(), fresh.graph.board());
     QVERIFY(window.sudoku.stack == fresh.stack);
 }
 
