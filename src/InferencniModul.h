@@ -351,6 +351,13 @@ private:
     // While the procedure is in the text area, its line of step (1-based)
     // marked and in view; no line for 0.
     void mark_procedure_line(int step);
+    // The text area for the current step of a walk of steps in all: the
+    // listed walk stays there with the step's line marked when keep_text is
+    // set and the list is shown; without keep_text the step's own
+    // explanation (text and the description for a screen reader, made only
+    // then) takes its place. Either walk's step view ends with it.
+    void show_step_text(int steps, bool keep_text, Explanation listed, Explanation own,
+                        const std::function<std::pair<QString, QString>()> &own_text);
     // A move of the step bar: the procedure, when the text area shows it,
     // stays there and follows the walk; else the step's field explanation.
     void walk_to_step(int step);

@@ -56,18 +56,9 @@ void MainWindow::go_to_person_step(int step, bool keep_text)
     // The cells keep their fonts: the digits the program filled are bold.
     scene->load_result(grid.board);
     show_human_step(shown, grid, true);
-    scene->step_bar->show_step(current_step, steps);
-    // The path stays while the step view walks it, its line marked.
-    if (keep_text && shown_explanation == Explanation::person_path) {
-        mark_procedure_line(current_step);
-    } else if (!keep_text) {
-        mark_procedure_line(0);
-        shown_explanation = Explanation::person_step;
-        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_human_step(shown) + QLatin1Char('\n'));
-        scene->explanation_area->setAccessibleDescription(QString());
-    }
-    update_controls();
-    scene->update_cell_descriptions();
+    show_step_text(steps, keep_text, Explanation::person_path, Explanation::person_step, [&shown] {
+        return std::pair(VysvetlovaciModul::explain_human_step(shown) + QLatin1Char('\n'), QString());
+    });
 }
 
 void MainWindow::show_listed_walk()

@@ -129,17 +129,27 @@ void MainWindow::go_to_step(int step, bool keep_text)
     const auto rejected =
         BazeZnalosti::CandidateList::fromMask(static_cast<std::uint16_t>(record.possible_colors.mask() & below_value));
     scene->show_candidates(BazeZnalosti::candidates_of(board), record.field, rejected);
+    show_step_text(steps, keep_text, Explanation::procedure, Explanation::field, [this, &record] {
+        // The field's explanation, and the board as it stood in words for a
+        // screen reader.
+        return std::pair(VysvetlovaciModul::explain_step_field(sudoku, current_step),
+                         VysvetlovaciModul::snapshot_in_words(KomunikacniModul::get_field_coordinate(record.field),
+                                                              sudoku));
+    });
+}
+
+void MainWindow::show_step_text(int steps, bool keep_text, Explanation listed, Explanation own,
+                                const std::function<std::pair<QString, QString>()> &own_text)
+{
     scene->step_bar->show_step(current_step, steps);
-    // The procedure stays while the step view walks it, its line marked.
-    if (keep_text && shown_explanation == Explanation::procedure) {
+    if (keep_text && shown_explanation == listed) {
         mark_procedure_line(current_step);
     } else if (!keep_text) {
         mark_procedure_line(0);
-        shown_explanation = Explanation::field;
-        scene->explanation_area->setPlainText(VysvetlovaciModul::explain_step_field(sudoku, current_step));
-        // The board snapshot in words, for a screen reader.
-        scene->explanation_area->setAccessibleDescription(
-            VysvetlovaciModul::snapshot_in_words(KomunikacniModul::get_field_coordinate(record.field), sudoku));
+        shown_explanation = own;
+        const auto [text, description] = own_text();
+        scene->explanation_area->setPlainText(text);
+        scene->explanation_area->setAccessibleDescription(description);
     }
     update_controls();
     scene->update_cell_descriptions();
